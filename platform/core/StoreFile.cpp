@@ -1,0 +1,201 @@
+#include "StoreFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "SysUtils.h"
+
+namespace norvane {
+
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+FileIdentity IdentityOf(const struct stat& st) {
+    FileIdentity id;
+    id.exists = true;
+    id.dev = st.st_dev;
+    id.ino = st.st_ino;
+    id.size = st.st_size;
+    id.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.ctimeNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return id;
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path) {
+    throw Exception(what + " " + path + ": " + std::strerror(errno));
+}
+
+bool ReadFd(int fd, std::string& out) {
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        out.append(buf, static_cast<size_t>(n));
+    }
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The file a write must replace: a symbolic link is written through, so it stays a link.
+std::string WriteTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        fs::path link = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = link.is_absolute() ? link : p.parent_path() / link;
+    }
+    return p.lexically_normal().string();
+}
+
+}  // namespace
+
+std::string StoreFileKey(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::absolute(fs::path(path), ec), ec);
+    if (ec) p = fs::absolute(fs::path(path), ec).lexically_normal();
+    return p.string();
+}
+
+StoreFile::StoreFile(std::string path) : path_(std::move(path)) {}
+
+void StoreFile::Load() {
+    std::string bytes;
+    Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0) {
+        // A missing file reads as empty; one that exists but cannot be read must never
+        // be replaced by what little we know of it.
+        readable_ = errno == ENOENT || errno == ENOTDIR;
+        identity_ = FileIdentity{};
+    } else if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !ReadFd(fd.get(), bytes)) {
+        readable_ = false;
+        identity_ = FileIdentity{};
+        bytes.clear();
+    } else {
+        readable_ = true;
+        identity_ = IdentityOf(st);
+    }
+    Parse(std::move(bytes));
+    ReplayJournal();
+}
+
+void StoreFile::Refresh() {
+    struct stat st {};
+    FileIdentity now = ::stat(path_.c_str(), &st) == 0 ? IdentityOf(st) : FileIdentity{};
+    if (loaded_ && readable_ && now == identity_) return;
+    Load();
+    loaded_ = true;
+}
+
+void StoreFile::Commit() {
+    if (!HasPendingChanges()) return;
+    if (!readable_) {
+        errno = EACCES;
+        Fail("Cannot read", path_);
+    }
+    std::string target = WriteTarget(path_);
+    std::filesystem::path targetPath(target);
+    std::string dir = targetPath.parent_path().string();
+    if (dir.empty()) dir = ".";
+
+    // Writers of one directory take turns; the lock is on the directory because the
+    // file itself is replaced (and may not exist yet).
+    Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.get() < 0) Fail("Cannot open the folder of", target);
+    while (::flock(dirFd.get(), LOCK_EX) != 0)
+        if (errno != EINTR) Fail("Cannot lock the folder of", target);
+
+    struct stat st {};
+    bool exists = ::stat(target.c_str(), &st) == 0;
+    // A file marked read-only is respected even by a privileged user.
+    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+        errno = S_ISREG(st.st_mode) ? EACCES : EISDIR;
+        Fail("Cannot write", target);
+    }
+    FileIdentity now = exists ? IdentityOf(st) : FileIdentity{};
+    if (!(now == identity_)) {
+        // Another process wrote since this pass read: start from its content and put
+        // this pass's changes on top.
+        std::string bytes;
+        if (exists) {
+            Fd in(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+            if (in.get() < 0 || !ReadFd(in.get(), bytes)) Fail("Cannot read", target);
+        }
+        Parse(std::move(bytes));
+        ReplayJournal();
+    }
+    std::string data = Serialize();
+
+    std::string base = targetPath.filename().string();
+    std::string tmpl = dir + "/." + base + ".XXXXXX";
+    int rawTmp = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (rawTmp < 0) Fail("Cannot create a temporary file for", target);
+    Fd tmp(rawTmp);
+    struct TmpGuard {
+        std::string name;
+        bool keep = false;
+        ~TmpGuard() {
+            if (!keep) ::unlink(name.c_str());
+        }
+    } guard{tmpl};
+    mode_t mode;
+    if (exists) {
+        mode = st.st_mode & 07777;
+        if (::fchown(tmp.get(), st.st_uid, st.st_gid) != 0) { /* keeping the owner is best effort */ }
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(tmp.get(), mode) != 0) Fail("Cannot set the permissions of", target);
+    if (!WriteAll(tmp.get(), data) || ::fsync(tmp.get()) != 0) Fail("Cannot write", target);
+    if (::close(tmp.release()) != 0) Fail("Cannot write", target);
+    if (::rename(tmpl.c_str(), target.c_str()) != 0) Fail("Cannot replace", target);
+    guard.keep = true;
+    ::fsync(dirFd.get());  // makes the rename itself durable; a failure here loses nothing
+
+    struct stat after {};
+    identity_ = ::stat(target.c_str(), &after) == 0 ? IdentityOf(after) : FileIdentity{};
+    ClearJournal();
+}
+
+}  // namespace norvane

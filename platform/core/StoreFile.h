@@ -1,0 +1,107 @@
+#pragma once
+// The file mechanics under the profile and registry services: one in-memory copy of a
+// store file per process, refreshed when a pass starts, and a commit that takes an
+// advisory lock, merges with what other processes wrote and replaces the file
+// atomically.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace norvane {
+
+struct FileIdentity {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int64_t size = 0;
+    int64_t mtimeNs = 0;
+    int64_t ctimeNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// One store file's content in memory: the parsed text plus a journal of this process's
+// changes that are not committed yet. A subclass parses, serialises and replays its
+// own journal onto freshly read content.
+class StoreFile {
+public:
+    explicit StoreFile(std::string path);
+    virtual ~StoreFile() = default;
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+    // False when the file exists but could not be read; such a file is never replaced.
+    bool Readable() const { return readable_; }
+
+    // Brings the content up to what is on disk now (one stat when nothing changed),
+    // keeping the uncommitted changes on top.
+    void Refresh();
+    // Writes the uncommitted changes: lock, re-read if another process changed the file,
+    // replay, replace atomically. Raises Exception with the reason on failure; the
+    // changes then stay uncommitted.
+    void Commit();
+
+    virtual bool HasPendingChanges() const = 0;
+
+protected:
+    // Replaces the parsed content with these bytes (the whole file; empty when missing).
+    virtual void Parse(std::string bytes) = 0;
+    virtual std::string Serialize() const = 0;
+    // Applies the journal again after Parse brought in another process's content.
+    virtual void ReplayJournal() = 0;
+    virtual void ClearJournal() = 0;
+
+    void Load();
+
+private:
+    std::string path_;
+    FileIdentity identity_;
+    bool readable_ = true;
+    bool loaded_ = false;
+};
+
+// The process-wide table of open store files: streams of one process on one file share
+// one copy and see each other's writes at once. A file is forgotten when its last
+// user lets go of it, so the next pass starts from the disk.
+template <class Doc>
+class SharedStoreFiles {
+public:
+    std::shared_ptr<Doc> Open(const std::string& path);
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::weak_ptr<Doc>> open_;
+};
+
+// The absolute, normalised form of a path with symbolic links resolved where they exist:
+// two names of one file give one key.
+std::string StoreFileKey(const std::string& path);
+
+template <class Doc>
+std::shared_ptr<Doc> SharedStoreFiles<Doc>::Open(const std::string& path) {
+    std::string key = StoreFileKey(path);
+    std::lock_guard lock(mutex_);
+    if (auto existing = open_[key].lock()) {
+        existing->Refresh();
+        return existing;
+    }
+    auto doc = std::make_shared<Doc>(key);
+    doc->Refresh();
+    open_[key] = doc;
+    // Forget expired entries now and then, so the table does not grow with every file
+    // ever opened.
+    if (open_.size() > 64) {
+        for (auto it = open_.begin(); it != open_.end();) {
+            if (it->second.expired()) it = open_.erase(it);
+            else ++it;
+        }
+    }
+    return doc;
+}
+
+}  // namespace norvane

@@ -1,0 +1,98 @@
+#pragma once
+// The runtime's exceptions, message formatting and UTF-8 text helpers.
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvane {
+
+// Base of every exception the runtime and the library raise: it carries a message.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const noexcept { return message_; }
+    void SetMessage(std::string message) { message_ = std::move(message); }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+#define NORVANE_EXCEPTION(Name, Base)                                   \
+    class Name : public Base {                                          \
+    public:                                                             \
+        using Base::Base;                                               \
+    }
+
+NORVANE_EXCEPTION(EListError, Exception);        // list index out of bounds, duplicates refused
+NORVANE_EXCEPTION(EStringListError, EListError);
+NORVANE_EXCEPTION(EAbstractError, Exception);    // an abstract operation was called
+NORVANE_EXCEPTION(EConvertError, Exception);     // a text is no valid value, an assignment is impossible
+NORVANE_EXCEPTION(EIniFileException, Exception); // the profile service refused a read or a write
+NORVANE_EXCEPTION(EStreamError, Exception);
+NORVANE_EXCEPTION(EFOpenError, EStreamError);
+NORVANE_EXCEPTION(EFCreateError, EStreamError);
+NORVANE_EXCEPTION(EReadError, EStreamError);
+NORVANE_EXCEPTION(EWriteError, EStreamError);
+NORVANE_EXCEPTION(EComponentError, Exception);   // bad or duplicate component names
+
+#undef NORVANE_EXCEPTION
+
+// One argument of Format: a text or an integer.
+class FormatArg {
+public:
+    FormatArg(const std::string& s) : isText_(true), text_(s) {}
+    FormatArg(std::string_view s) : isText_(true), text_(s) {}
+    FormatArg(const char* s) : isText_(true), text_(s ? s : "") {}
+    FormatArg(int v) : number_(v) {}
+    FormatArg(long v) : number_(v) {}
+    FormatArg(long long v) : number_(v) {}
+    FormatArg(unsigned v) : number_(v) {}
+    FormatArg(unsigned long v) : number_(static_cast<long long>(v)) {}
+    FormatArg(unsigned long long v) : number_(static_cast<long long>(v)) {}
+
+    bool IsText() const { return isText_; }
+    const std::string& Text() const { return text_; }
+    long long Number() const { return number_; }
+
+private:
+    bool isText_ = false;
+    std::string text_;
+    long long number_ = 0;
+};
+
+// The platform's Format for the directives messages use: %s, %d, %u, %x, %X and %%,
+// with the flags '-' and '0', a width and a precision (%.8x gives at least eight
+// digits; %.3s cuts a text). A directive without a matching argument, or of the
+// wrong kind, raises EConvertError.
+std::string Format(std::string_view pattern, const std::vector<FormatArg>& args);
+
+std::string IntToStr(long long value);
+
+// --- UTF-8 ---------------------------------------------------------------------
+// Texts are UTF-8; bytes that are no valid sequence count as one character each, so
+// nothing ever fails on bad input and a text is never cut inside a valid sequence.
+
+// Decodes the character at `pos` and advances `pos`; an invalid byte is returned as
+// itself (0x80..0xFF) and advances by one.
+char32_t Utf8Next(std::string_view s, size_t& pos);
+void Utf8Append(std::string& out, char32_t cp);
+size_t Utf8Length(std::string_view s);
+// Byte offset of the character with the 0-based index `index` (s.size() past the end).
+size_t Utf8Offset(std::string_view s, size_t index);
+
+// Simple lower-case mapping of one code point, for every script.
+char32_t LowerCaseChar(char32_t cp);
+// The text in lower case; invalid bytes are kept as they are.
+std::string AnsiLowerCase(std::string_view s);
+// Equality without regard to case (Š equals š).
+bool SameText(std::string_view a, std::string_view b);
+// Order without regard to case: <0, 0, >0.
+int CompareText(std::string_view a, std::string_view b);
+// Order with regard to case (code point order): <0, 0, >0.
+int CompareStr(std::string_view a, std::string_view b);
+
+}  // namespace norvane

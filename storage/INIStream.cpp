@@ -1,0 +1,155 @@
+#include "INIStream.h"
+
+#include "INIUtils.h"
+#include "platform/core/IniFiles.h"
+
+namespace norvane {
+
+namespace {
+[[noreturn]] void Abstract() { throw EAbstractError("Abstract Error"); }
+
+// Does name lie below section ("section\..."), without regard to case?
+bool IsBelow(const std::string& name, const std::string& section) {
+    return SameLeftText(name, section + "\\", static_cast<int32_t>(Utf8Length(section)) + 1);
+}
+}  // namespace
+
+// --- TINIStream ------------------------------------------------------------------
+
+const TINIStreamClass& TINIStream::ClassType() {
+    static const TINIStreamClass type{"TINIStream", nullptr};
+    return type;
+}
+
+std::string TINIStream::GetDestination() const { Abstract(); }
+void TINIStream::WriteText(const std::string&, const std::string&, const std::string&) { Abstract(); }
+std::string TINIStream::ReadText(const std::string&, const std::string&, const std::string&) { Abstract(); }
+void TINIStream::WriteString(const std::string&, const std::string&, const std::string&) { Abstract(); }
+std::string TINIStream::ReadString(const std::string&, const std::string&, const std::string&) { Abstract(); }
+void TINIStream::WriteInteger(const std::string&, const std::string&, int32_t) { Abstract(); }
+int32_t TINIStream::ReadInteger(const std::string&, const std::string&, int32_t) { Abstract(); }
+int32_t TINIStream::ReadList(const std::string&, TStrings*, int32_t&) { Abstract(); }
+int32_t TINIStream::WriteList(const std::string&, const TStrings*, int32_t) { Abstract(); }
+void TINIStream::DeleteKey(const std::string&, const std::string&) { Abstract(); }
+void TINIStream::EraseSection(const std::string&) { Abstract(); }
+void TINIStream::ReadSubSections(const std::string&, TStrings*) { Abstract(); }
+void TINIStream::ReadSection(const std::string&, TStrings*) { Abstract(); }
+void TINIStream::CopySection(const std::string&, const std::string&) { Abstract(); }
+void TINIStream::Commit() {}
+
+int32_t TINIStream::ReadStoredList(const std::string& section, TStrings* strings, int32_t& selected) {
+    TUpdateScope update(strings);
+    int32_t count = ReadInteger(section, "Last", 0);
+    for (int32_t i = 0; i < count; ++i) strings->Add(ReadString(section, std::to_string(i), ""));
+    selected = ReadInteger(section, "Selected", 0);
+    if (count == 0) selected = -1;
+    update.End();
+    return count - 1;
+}
+
+// --- TINIStreamFile --------------------------------------------------------------
+
+TINIStreamFile::TINIStreamFile(const std::string& computer, const std::string& fileName)
+    : TINIStream(computer, fileName), ini_(std::make_unique<TIniFile>(fileName)) {}
+
+TINIStreamFile::~TINIStreamFile() = default;
+
+const TINIStreamClass& TINIStreamFile::ClassType() {
+    static const TINIStreamClass type{"TINIStreamFile", [](const std::string& computer, const std::string& fileName) {
+                                          return std::unique_ptr<TINIStream>(new TINIStreamFile(computer, fileName));
+                                      }};
+    return type;
+}
+
+void TINIStreamFile::WriteText(const std::string& section, const std::string& ident, const std::string& value) {
+    ini_->WriteString(section, ident, "\"" + value + "\"");
+}
+
+std::string TINIStreamFile::ReadText(const std::string& section, const std::string& ident, const std::string& def) {
+    return ini_->ReadString(section, ident, def);
+}
+
+void TINIStreamFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    ini_->WriteString(section, ident, value);
+}
+
+std::string TINIStreamFile::ReadString(const std::string& section, const std::string& ident, const std::string& def) {
+    return ini_->ReadString(section, ident, def);
+}
+
+void TINIStreamFile::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {
+    ini_->WriteInteger(section, ident, value);
+}
+
+int32_t TINIStreamFile::ReadInteger(const std::string& section, const std::string& ident, int32_t def) {
+    return ini_->ReadInteger(section, ident, def);
+}
+
+int32_t TINIStreamFile::ReadList(const std::string& section, TStrings* strings, int32_t& selected) {
+    return ReadStoredList(section, strings, selected);
+}
+
+int32_t TINIStreamFile::WriteList(const std::string& section, const TStrings* strings, int32_t selected) {
+    ini_->EraseSection(section);  // the section alone: its sub-sections stay
+    int32_t count = strings->Count();
+    if (count <= 0) return 0;
+    for (int32_t i = 0; i < count; ++i) WriteText(section, std::to_string(i), strings->Get(i));
+    ini_->WriteInteger(section, "Last", count);
+    if (selected != 0) ini_->WriteInteger(section, "Selected", selected);
+    else ini_->DeleteKey(section, "Selected");
+    return count;
+}
+
+void TINIStreamFile::DeleteKey(const std::string& section, const std::string& ident) {
+    ini_->DeleteKey(section, ident);
+}
+
+void TINIStreamFile::EraseSection(const std::string& section) {
+    TStringList names;
+    ini_->ReadSections(&names);
+    for (int i = 0; i < names.Count(); ++i)
+        if (IsBelow(names.Get(i), section)) ini_->EraseSection(names.Get(i));
+    ini_->EraseSection(section);
+}
+
+void TINIStreamFile::ReadSubSections(const std::string& section, TStrings* strings) {
+    TStringList names;
+    ini_->ReadSections(&names);
+    int32_t prefix = section.empty() ? 0 : static_cast<int32_t>(Utf8Length(section)) + 1;
+    TUpdateScope update(strings);
+    for (int i = 0; i < names.Count(); ++i) {
+        std::string name = names.Get(i);
+        if (!section.empty() && !SameTextLower(name, section) && !IsBelow(name, section)) continue;
+        std::string child = TextBefore(RightText(name, static_cast<int32_t>(Utf8Length(name)) - prefix), '\\');
+        if (strings->IndexOf(child) < 0) strings->Add(child);
+    }
+    update.End();
+}
+
+void TINIStreamFile::ReadSection(const std::string& section, TStrings* strings) {
+    ini_->ReadSection(section, strings);
+}
+
+void TINIStreamFile::CopySection(const std::string& source, const std::string& dest) {
+    auto copyKeys = [&](const std::string& from, const std::string& to) {
+        TStringList keys;
+        ini_->ReadSection(from, &keys);
+        for (int i = 0; i < keys.Count(); ++i) WriteText(to, keys.Get(i), ReadString(from, keys.Get(i), ""));
+    };
+    // The section list is taken before anything is copied, so that a destination
+    // below the source is not copied into itself again.
+    TStringList names;
+    ini_->ReadSections(&names);
+    copyKeys(source, dest);
+    int32_t prefix = static_cast<int32_t>(Utf8Length(source)) + 1;
+    for (int i = 0; i < names.Count(); ++i) {
+        const std::string name = names.Get(i);
+        if (!IsBelow(name, source)) continue;
+        std::string rest = RightText(name, static_cast<int32_t>(Utf8Length(name)) - prefix);
+        copyKeys(name, JoinPath(dest, rest));
+    }
+}
+
+void TINIStreamFile::Commit() { ini_->UpdateFile(); }
+
+}  // namespace norvane

@@ -1,0 +1,105 @@
+#pragma once
+// Storage streams: INI-style access (section, key, value) to one store for one pass.
+// Store section names are paths joined with a backslash.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Classes.h"
+#include "platform/core/Sets.h"
+
+namespace norvane {
+
+class TIniFile;
+
+// Where a section keeps its values: common to all, per user group, or per user.
+enum TPrivateMode { pmPublic, pmGroupPrivate, pmUserPrivate };
+using TPrivateModes = TSet<TPrivateMode>;
+
+class TINIStream;
+
+// A class reference to a stream class: its name and its virtual constructor. The
+// abstract stream class has no constructor.
+struct TINIStreamClass {
+    std::string className;
+    std::function<std::unique_ptr<TINIStream>(const std::string& computer, const std::string& fileName)> create;
+};
+
+// The abstract stream: every operation raises the abstract-method error.
+class TINIStream : public TObject {
+public:
+    TINIStream(std::string computer, std::string fileName)
+        : computer_(std::move(computer)), fileName_(std::move(fileName)) {}
+
+    static const TINIStreamClass& ClassType();
+
+    const std::string& FileName() const { return fileName_; }
+    const std::string& Computer() const { return computer_; }
+
+    virtual std::string GetDestination() const;
+    virtual void WriteText(const std::string& section, const std::string& ident, const std::string& value);
+    virtual std::string ReadText(const std::string& section, const std::string& ident, const std::string& def);
+    virtual void WriteString(const std::string& section, const std::string& ident, const std::string& value);
+    virtual std::string ReadString(const std::string& section, const std::string& ident, const std::string& def);
+    virtual void WriteInteger(const std::string& section, const std::string& ident, int32_t value);
+    virtual int32_t ReadInteger(const std::string& section, const std::string& ident, int32_t def);
+    // Appends the stored list's items; gives the index of the last item (-1 when empty).
+    virtual int32_t ReadList(const std::string& section, TStrings* strings, int32_t& selected);
+    // Replaces the section by the list; gives the number of items written.
+    virtual int32_t WriteList(const std::string& section, const TStrings* strings, int32_t selected);
+    virtual void DeleteKey(const std::string& section, const std::string& ident);
+    virtual void EraseSection(const std::string& section);
+    // Adds the names of the direct children of section (an empty name for the section
+    // itself when it holds keys).
+    virtual void ReadSubSections(const std::string& section, TStrings* strings);
+    // Clears strings and fills it with the key names of the section.
+    virtual void ReadSection(const std::string& section, TStrings* strings);
+    virtual void CopySection(const std::string& source, const std::string& dest);
+
+    // Ends the pass: makes this pass's writes durable and visible to other processes.
+    // Raises when that fails. Sections call it at the end of every pass; a stream
+    // destroyed without it still tries, silently.
+    virtual void Commit();
+
+protected:
+    // The stored list reading shared by the back-ends.
+    int32_t ReadStoredList(const std::string& section, TStrings* strings, int32_t& selected);
+
+private:
+    std::string computer_;
+    std::string fileName_;
+};
+
+// The INI-file back-end: sections are INI sections named by their full path.
+class TINIStreamFile : public TINIStream {
+public:
+    TINIStreamFile(const std::string& computer, const std::string& fileName);
+    ~TINIStreamFile() override;
+
+    static const TINIStreamClass& ClassType();
+
+    std::string GetDestination() const override { return "File"; }
+    void WriteText(const std::string& section, const std::string& ident, const std::string& value) override;
+    std::string ReadText(const std::string& section, const std::string& ident, const std::string& def) override;
+    void WriteString(const std::string& section, const std::string& ident, const std::string& value) override;
+    std::string ReadString(const std::string& section, const std::string& ident, const std::string& def) override;
+    void WriteInteger(const std::string& section, const std::string& ident, int32_t value) override;
+    int32_t ReadInteger(const std::string& section, const std::string& ident, int32_t def) override;
+    int32_t ReadList(const std::string& section, TStrings* strings, int32_t& selected) override;
+    int32_t WriteList(const std::string& section, const TStrings* strings, int32_t selected) override;
+    void DeleteKey(const std::string& section, const std::string& ident) override;
+    void EraseSection(const std::string& section) override;
+    void ReadSubSections(const std::string& section, TStrings* strings) override;
+    void ReadSection(const std::string& section, TStrings* strings) override;
+    void CopySection(const std::string& source, const std::string& dest) override;
+    void Commit() override;
+
+    TIniFile* IniFile() const { return ini_.get(); }
+
+private:
+    std::unique_ptr<TIniFile> ini_;
+};
+
+}  // namespace norvane

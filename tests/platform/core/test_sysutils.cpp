@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/SysUtils.h"
+
+using namespace norvane;
+
+TEST(Format, Directives) {
+    struct Case {
+        const char* pattern;
+        std::vector<FormatArg> args;
+        const char* expected;
+    } cases[] = {
+        {"Stream [%s] not registered", {"Foo"}, "Stream [Foo] not registered"},
+        {"$%.8x", {0x00FF8000}, "$00ff8000"},
+        {"$%.8x", {-16777201}, "$ff00000f"},
+        {"%d items, 100%%", {-3}, "-3 items, 100%"},
+        {"[%5s|%-5s]", {"ab", "cd"}, "[   ab|cd   ]"},
+        {"%03d/%X/%u", {7, 255, 4}, "007/FF/4"},
+        {"%.2s", {"\xC5\xA0\xC5\xA1x"}, "\xC5\xA0\xC5\xA1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format(c.pattern, c.args), c.expected) << c.pattern;
+}
+
+TEST(Format, MissingOrWrongArgumentRaises) {
+    EXPECT_THROW(Format("%s and %s", {"one"}), EConvertError);
+    EXPECT_THROW(Format("%d", {"text"}), EConvertError);
+    EXPECT_THROW(Format("%q", {1}), EConvertError);
+}
+
+TEST(CaseFolding, NonAsciiLettersCompareWithoutCase) {
+    EXPECT_TRUE(SameText("\xC5\xA0kola", "\xC5\xA1KOLA"));            // Škola / šKOLA
+    EXPECT_TRUE(SameText("\xCE\xA3\xCE\xA9", "\xCF\x83\xCF\x89"));    // ΣΩ / σω
+    EXPECT_TRUE(SameText("\xD0\x96\xD0\x96", "\xD0\xB6\xD0\xB6"));    // ЖЖ / жж
+    EXPECT_FALSE(SameText("a", "\xC3\xA1"));                          // a / á
+    EXPECT_EQ(AnsiLowerCase("\xC3\x84pfel ABC"), "\xC3\xA4pfel abc"); // Äpfel
+    EXPECT_LT(CompareText("apple", "Banana"), 0);
+    EXPECT_GT(CompareStr("apple", "Banana"), 0);
+}
+
+TEST(CaseFolding, InvalidBytesAreKeptAndNeverEqualValidLetters) {
+    std::string invalid = "A\xC3";  // a lead byte with nothing after it
+    EXPECT_EQ(AnsiLowerCase(invalid), "a\xC3");
+    EXPECT_FALSE(SameText("\xC3", "\xC3\x83"));  // the lone byte is not the letter Ã
+    EXPECT_TRUE(SameText("x\xFF", "X\xFF"));
+    EXPECT_EQ(Utf8Length("\xFF\xFE" "ab\xC5\xA0"), 5u);
+}

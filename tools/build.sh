@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds. Usage: tools/build.sh [--sanitize]   (build/ or build-asan/)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+dir="$root/build"
+flags=()
+if [[ "${1:-}" == "--sanitize" ]]; then
+  dir="$root/build-asan"
+  flags+=(-DNORVANE_SANITIZE=ON -DNORVANE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+fi
+cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir"

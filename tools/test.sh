@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole suite: the normal build, then
+# the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/setup.sh"
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+"$root/tools/build.sh"
+(cd "$root/build" && ctest --output-on-failure -j"$jobs")
+
+if [[ "${NORVANE_SKIP_SANITIZE:-0}" != 1 ]]; then
+  "$root/tools/build.sh" --sanitize
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
+fi
