@@ -134,8 +134,7 @@ void StoreFile::Commit() {
     }
     std::string target = WriteTarget(path_);
     std::filesystem::path targetPath(target);
-    std::string dir = targetPath.parent_path().string();
-    if (dir.empty()) dir = ".";
+    const std::string dir = targetPath.has_parent_path() ? targetPath.parent_path().string() : std::string(".");
 
     // Writers of one directory take turns; the lock is on the directory because the
     // file itself is replaced (and may not exist yet).
