@@ -200,7 +200,42 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
 
 void TComponent::Loaded() { state_.Exclude(csLoading); }
 
-void TComponent::GetChildren(const TGetChildProc& /*proc*/, TComponent* /*root*/) const {}
+void TComponent::GetChildren(const TGetChildProc& proc, TComponent* root) const {
+    // A root stores the components it owns that have no parent of their own.
+    if (root != this) return;
+    for (TComponent* c : components_)
+        if (!c->HasParent()) proc(c);
+}
+
+void TComponent::DefineMethod(const std::string& name, std::any handler) {
+    for (auto& [n, h] : methods_)
+        if (SameText(n, name)) {
+            h = std::move(handler);
+            return;
+        }
+    methods_.emplace_back(name, std::move(handler));
+}
+
+const std::any* TComponent::MethodAddress(std::string_view name) const {
+    for (const auto& [n, h] : methods_)
+        if (SameText(n, name)) return &h;
+    return nullptr;
+}
+
+std::string TComponent::EventHandlerName(std::string_view property) const {
+    for (const auto& [p, m] : eventNames_)
+        if (SameText(p, property)) return m;
+    return {};
+}
+
+void TComponent::SetEventHandlerName(const std::string& property, const std::string& method) {
+    for (auto& [p, m] : eventNames_)
+        if (SameText(p, property)) {
+            m = method;
+            return;
+        }
+    eventNames_.emplace_back(property, method);
+}
 
 // --- TList -----------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
 // Objects, persistent objects, components with owners, lists and string lists.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,9 @@
 #include "SysUtils.h"
 
 namespace norvane {
+
+class TClassInfo;
+class TReader;
 
 class TObject {
 public:
@@ -33,6 +37,8 @@ public:
     // raises EConvertError when neither side knows how.
     virtual void Assign(const TPersistent* source);
     virtual std::string GetNamePath() const { return ClassName(); }
+    // The published properties of the object's class, for form data; null: none.
+    virtual const TClassInfo* GetClassInfo() const { return nullptr; }
 
 protected:
     virtual void AssignTo(TPersistent* dest) const;
@@ -118,6 +124,19 @@ public:
 
     std::string GetNamePath() const override { return name_; }
 
+    // Form data: the published properties (Tag), and reading this component's part of a
+    // form text; the base reads its properties and children.
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    virtual void ReadState(TReader& reader);
+
+    // The method table of a root: event handlers that form data names.
+    void DefineMethod(const std::string& name, std::any handler);
+    const std::any* MethodAddress(std::string_view name) const;
+    // The method name an event property was assigned from (empty when unknown).
+    std::string EventHandlerName(std::string_view property) const;
+    void SetEventHandlerName(const std::string& property, const std::string& method);
+
 protected:
     // Runs while the whole object is still alive (from Free) and again, harmlessly,
     // from the destructor.
@@ -138,6 +157,8 @@ private:
     intptr_t tag_ = 0;
     TComponentState state_;
     bool tornDown_ = false;
+    std::vector<std::pair<std::string, std::any>> methods_;
+    std::vector<std::pair<std::string, std::string>> eventNames_;
 };
 
 bool IsValidIdent(std::string_view ident);
