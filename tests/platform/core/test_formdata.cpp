@@ -48,6 +48,7 @@ public:
     void ReadState(TReader& reader) override {
         TComponent::ReadState(reader);
         readerParent = reader.Parent();
+        stateWhileReading = ComponentState();
     }
     void Loaded() override {
         TComponent::Loaded();
@@ -68,6 +69,7 @@ public:
     std::vector<std::pair<int32_t, std::string>> groups;
     TTestGroup* group = nullptr;
     TComponent* readerParent = nullptr;
+    TComponentState stateWhileReading;
 };
 
 class TTestGroup : public TComponent {
@@ -223,6 +225,7 @@ TEST(FormData, ReadsEveryKindAndWritesTheSameText) {
     EXPECT_EQ(first->groups, (std::vector<std::pair<int32_t, std::string>>{{1, "Messages"}, {132, "Models"}}));
     EXPECT_TRUE(second->modes.Empty());
     EXPECT_EQ(first->readerParent, group);
+    EXPECT_TRUE(first->stateWhileReading.Contains(csLoading) && first->stateWhileReading.Contains(csReading));
     EXPECT_EQ(first->group, group);
     ASSERT_TRUE(first->onChange);
     first->onChange(first);
