@@ -1,0 +1,283 @@
+#include "SectionedText.h"
+
+#include "SysUtils.h"
+
+namespace norvane {
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+}  // namespace
+
+size_t NameHash::operator()(std::string_view s) const {
+    uint64_t h = 1469598103934665603ULL;
+    for (size_t pos = 0; pos < s.size();) {
+        unsigned char b = static_cast<unsigned char>(s[pos]);
+        char32_t c;
+        if (b < 0x80) {
+            c = (b >= 'A' && b <= 'Z') ? b + 32 : b;
+            ++pos;
+        } else {
+            size_t before = pos;
+            c = Utf8Next(s, pos);
+            c = pos == before + 1 ? 0x110000 + c : LowerCaseChar(c);
+        }
+        h = (h ^ c) * 1099511628211ULL;
+    }
+    return static_cast<size_t>(h);
+}
+
+bool NameEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+
+std::string_view SectionedText::NormalizeName(std::string_view name) const { return TrimView(name); }
+
+SectionedText::Section* SectionedText::FindSection(std::string_view name) {
+    auto it = sectionIndex_.find(NormalizeName(name));
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second.front()];
+}
+
+SectionedText::Section& SectionedText::AddSection(std::string_view name) {
+    Section added;
+    added.added = true;
+    added.name = Own(std::string(name));
+    added.lines.push_back(Line{Own(FormatHeader(name)), {}, 0, defaultEol_, kHeader});
+    sectionIndex_[added.name].push_back(static_cast<uint32_t>(sections_.size()));
+    sections_.push_back(std::move(added));
+    return sections_.back();
+}
+
+void SectionedText::IndexKeys(Section& s) {
+    s.keys.reserve(s.lines.size());
+    for (size_t i = 0; i < s.lines.size(); ++i)
+        if (s.lines[i].kind == kKey && !s.keys.emplace(s.lines[i].name, i).second) s.duplicateKeys = true;
+    s.indexed = true;
+}
+
+int SectionedText::FindKey(Section& s, std::string_view name) {
+    if (!s.indexed && s.lines.size() > kIndexThreshold) IndexKeys(s);
+    if (s.indexed) {
+        auto it = s.keys.find(name);
+        return it == s.keys.end() ? -1 : static_cast<int>(it->second);
+    }
+    for (size_t i = 0; i < s.lines.size(); ++i)
+        if (s.lines[i].kind == kKey && SameText(s.lines[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+bool SectionedText::GetRaw(std::string_view section, std::string_view name, std::string_view& raw) {
+    Section* s = FindSection(section);
+    if (!s) return false;
+    int i = FindKey(*s, NormalizeName(name));
+    if (i < 0) return false;
+    raw = s->lines[i].text.substr(s->lines[i].valOff);
+    return true;
+}
+
+void SectionedText::ForEachSection(const std::function<void(std::string_view)>& f) const {
+    for (const Section& s : sections_)
+        if (!s.preamble && !s.erased) f(s.name);
+}
+
+void SectionedText::ForEachKey(std::string_view section,
+                               const std::function<void(std::string_view, std::string_view)>& f) {
+    Section* s = FindSection(section);
+    if (!s) return;
+    for (const Line& line : s->lines)
+        if (line.kind == kKey) f(line.name, line.text.substr(line.valOff));
+}
+
+void SectionedText::SetRaw(std::string_view section, std::string_view name, std::string_view raw) {
+    journal_.push_back(Op{Op::kSet, std::string(section), std::string(name), std::string(raw)});
+    ApplySet(section, name, raw);
+}
+
+void SectionedText::Delete(std::string_view section, std::string_view name) {
+    Section* s = FindSection(section);
+    if (!s || FindKey(*s, NormalizeName(name)) < 0) return;  // nothing to journal
+    journal_.push_back(Op{Op::kDelete, std::string(section), std::string(name), {}});
+    ApplyDelete(section, name);
+}
+
+void SectionedText::Erase(std::string_view section) {
+    if (!FindSection(section)) return;
+    journal_.push_back(Op{Op::kErase, std::string(section), {}, {}});
+    ApplyErase(section);
+}
+
+void SectionedText::Ensure(std::string_view section) {
+    if (FindSection(section)) return;
+    journal_.push_back(Op{Op::kEnsure, std::string(section), {}, {}});
+    ApplyEnsure(section);
+}
+
+void SectionedText::ReplayJournal() {
+    for (const Op& op : journal_) {
+        switch (op.kind) {
+            case Op::kSet: ApplySet(op.section, op.name, op.raw); break;
+            case Op::kDelete: ApplyDelete(op.section, op.name); break;
+            case Op::kErase: ApplyErase(op.section); break;
+            case Op::kEnsure: ApplyEnsure(op.section); break;
+        }
+    }
+}
+
+void SectionedText::ApplyEnsure(std::string_view section) {
+    if (!FindSection(section)) AddSection(NormalizeName(section));
+}
+
+void SectionedText::ApplySet(std::string_view sectionName, std::string_view nameRaw, std::string_view raw) {
+    std::string_view name = NormalizeName(nameRaw);
+    Section* s = FindSection(sectionName);
+    if (!s) s = &AddSection(NormalizeName(sectionName));
+    int i = FindKey(*s, name);
+    if (i >= 0) {
+        Line& line = s->lines[i];
+        std::string text(line.text.substr(0, line.valOff));
+        text += raw;
+        line.text = Own(std::move(text));
+        return;
+    }
+    // A new key goes after the section's last key, ahead of the blank lines and
+    // comments that usually lead into the next section.
+    size_t pos = s->lastKey >= 0 ? s->lastKey + 1 : 1;
+    std::string text = FormatKey(name, raw);
+    Line line;
+    line.text = Own(std::move(text));
+    line.eol = defaultEol_;
+    line.kind = kKey;
+    KeyLine key;
+    ParseKey(line.text, key);
+    line.name = key.name;
+    line.valOff = key.valOff;
+    s->lines.insert(s->lines.begin() + pos, line);
+    s->lastKey = static_cast<int>(pos);
+    if (s->indexed) s->keys.emplace(line.name, pos);
+}
+
+void SectionedText::ApplyDelete(std::string_view sectionName, std::string_view nameRaw) {
+    Section* s = FindSection(sectionName);
+    if (!s) return;
+    std::string_view name = NormalizeName(nameRaw);
+    int i = FindKey(*s, name);
+    if (i < 0) return;
+    s->lines[i].kind = kDeleted;
+    if (s->indexed) s->keys.erase(name);
+    if (s->indexed && !s->duplicateKeys) return;
+    // Later lines with the same name would otherwise come to light.
+    for (Line& line : s->lines)
+        if (line.kind == kKey && SameText(line.name, name)) line.kind = kDeleted;
+}
+
+void SectionedText::ApplyErase(std::string_view sectionName) {
+    auto it = sectionIndex_.find(NormalizeName(sectionName));
+    if (it == sectionIndex_.end()) return;
+    for (uint32_t index : it->second) {
+        Section& s = sections_[index];
+        s.erased = true;
+        s.lines.clear();
+        s.keys.clear();
+    }
+    sectionIndex_.erase(it);
+}
+
+void SectionedText::Parse(std::string bytes) {
+    base_ = std::move(bytes);
+    owned_.clear();
+    sections_.clear();
+    sectionIndex_.clear();
+    std::string_view all(base_);
+    empty_ = all.empty();
+    bom_ = all.substr(0, 3) == "\xEF\xBB\xBF";
+    if (bom_) all.remove_prefix(3);
+    Section preamble;
+    preamble.preamble = true;
+    sections_.push_back(std::move(preamble));
+    defaultEol_ = kNone;
+    size_t pos = 0;
+    auto nextLine = [&](Line& line) {
+        size_t nl = all.find('\n', pos);
+        size_t start = pos;
+        if (nl == std::string_view::npos) {
+            pos = all.size();
+            line.eol = kNone;
+            return all.substr(start);
+        }
+        pos = nl + 1;
+        std::string_view text = all.substr(start, nl - start);
+        line.eol = kLf;
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+            line.eol = kCrLf;
+        }
+        return text;
+    };
+    while (pos < all.size()) {
+        Line line;
+        size_t start = pos;
+        line.text = nextLine(line);
+        if (defaultEol_ == kNone) defaultEol_ = line.eol;
+        std::string_view name;
+        if (ParseHeader(line.text, name)) {
+            Section s;
+            s.name = name;
+            line.kind = kHeader;
+            s.lines.push_back(line);
+            sectionIndex_[name].push_back(static_cast<uint32_t>(sections_.size()));
+            sections_.push_back(std::move(s));
+            continue;
+        }
+        Section& s = sections_.back();
+        KeyLine key;
+        // A value that goes on over several lines is one line here, line ends inside.
+        while (line.eol != kNone && pos < all.size() && Continues(line.text)) {
+            Line more;
+            std::string_view tail = nextLine(more);
+            line.text = all.substr(start, (tail.data() + tail.size()) - (all.data() + start));
+            line.eol = more.eol;
+        }
+        if (ParseKey(line.text, key)) {
+            line.kind = kKey;
+            line.name = key.name;
+            line.valOff = key.valOff;
+            s.lastKey = static_cast<int>(s.lines.size());
+        }
+        s.lines.push_back(line);
+    }
+    if (defaultEol_ == kNone) defaultEol_ = kLf;
+}
+
+std::string SectionedText::Serialize() const {
+    std::string out;
+    out.reserve(base_.size() + base_.size() / 8 + 64);
+    if (bom_) out += "\xEF\xBB\xBF";
+    const char* eolText[] = {"", "\n", "\r\n"};
+    bool needEol = false, any = false, lastBlank = true;
+    auto emit = [&](std::string_view text, Eol eol) {
+        if (needEol) out += eolText[defaultEol_];
+        out += text;
+        out += eolText[eol];
+        needEol = eol == kNone;
+        any = true;
+        lastBlank = TrimView(text).empty();
+    };
+    if (empty_) {
+        std::string preamble = NewFilePreamble();
+        if (!preamble.empty()) {
+            emit(preamble, defaultEol_);
+            emit({}, defaultEol_);
+        }
+    }
+    for (const Section& s : sections_) {
+        if (s.erased) continue;
+        if (s.added && any && !lastBlank) emit({}, defaultEol_);
+        for (const Line& line : s.lines)
+            if (line.kind != kDeleted) emit(line.text, line.eol);
+    }
+    return out;
+}
+
+}  // namespace norvane

@@ -1,0 +1,124 @@
+#pragma once
+// A store file made of sections of lines — "[name]" headers, "name=value" lines and
+// lines of anything else — kept byte for byte: a rewrite gives back every line it did
+// not change. The INI profile service and the registry hives are both of this shape;
+// a subclass says how its lines read and how new ones are written.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "StoreFile.h"
+
+namespace norvane {
+
+// Hashing and equality of names without regard to case, straight on the text.
+struct NameHash {
+    size_t operator()(std::string_view s) const;
+};
+struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+template <class V>
+using NameMap = std::unordered_map<std::string_view, V, NameHash, NameEqual>;
+
+class SectionedText : public StoreFile {
+public:
+    explicit SectionedText(std::string path) : StoreFile(std::move(path)) {}
+
+    // The raw text after the key's "=" (and the blanks after it); false when missing.
+    bool GetRaw(std::string_view section, std::string_view name, std::string_view& raw);
+    bool HasSection(std::string_view section) { return FindSection(section) != nullptr; }
+    void ForEachSection(const std::function<void(std::string_view name)>& f) const;
+    void ForEachKey(std::string_view section, const std::function<void(std::string_view name, std::string_view raw)>& f);
+
+    // Changes, each kept in the journal until the commit.
+    void SetRaw(std::string_view section, std::string_view name, std::string_view raw);
+    void Delete(std::string_view section, std::string_view name);
+    void Erase(std::string_view section);            // every section of that name
+    void Ensure(std::string_view section);           // an empty section when there is none
+
+    bool HasPendingChanges() const override { return !journal_.empty(); }
+
+protected:
+    struct KeyLine {
+        std::string_view name;  // the name as it reads (decoded), kept alive by the document
+        uint32_t valOff = 0;    // where the raw value starts in the line
+    };
+    // A header line: its section name; false when the line is no header.
+    virtual bool ParseHeader(std::string_view text, std::string_view& name) = 0;
+    // A key line: its name and value start; false when the line is no key. May keep
+    // decoded names alive with Own().
+    virtual bool ParseKey(std::string_view text, KeyLine& key) = 0;
+    // Whether a key line goes on in the next line (a value broken over lines).
+    virtual bool Continues(std::string_view /*text*/) const { return false; }
+    virtual std::string FormatHeader(std::string_view name) const = 0;
+    virtual std::string FormatKey(std::string_view name, std::string_view raw) const = 0;
+    // What a new file starts with (for example a signature line), or nothing.
+    virtual std::string NewFilePreamble() const { return {}; }
+    // Names are looked up trimmed of blanks by default.
+    virtual std::string_view NormalizeName(std::string_view name) const;
+
+    std::string_view Own(std::string s) {
+        owned_.push_back(std::move(s));
+        return owned_.back();
+    }
+
+    void Parse(std::string bytes) override;
+    std::string Serialize() const override;
+    void ReplayJournal() override;
+    void ClearJournal() override { journal_.clear(); }
+
+private:
+    enum Kind : uint8_t { kOther, kHeader, kKey, kDeleted };
+    enum Eol : uint8_t { kNone, kLf, kCrLf };
+    struct Line {
+        std::string_view text;  // may span several physical lines (a continued value)
+        std::string_view name;
+        uint32_t valOff = 0;
+        Eol eol = kNone;
+        Kind kind = kOther;
+    };
+    struct Section {
+        std::string_view name;
+        bool preamble = false;  // the lines before the first header
+        bool erased = false;
+        bool added = false;     // created by this process: gets a blank line before it
+        int lastKey = -1;
+        std::vector<Line> lines;
+        bool indexed = false;
+        bool duplicateKeys = false;
+        NameMap<uint32_t> keys;  // name -> first line with it
+    };
+    struct Op {
+        enum Kind { kSet, kDelete, kErase, kEnsure } kind;
+        std::string section, name, raw;
+    };
+
+    // Sections this small are searched line by line; a hash index pays off above it.
+    static constexpr size_t kIndexThreshold = 12;
+
+    Section* FindSection(std::string_view name);
+    Section& AddSection(std::string_view name);
+    void IndexKeys(Section& s);
+    int FindKey(Section& s, std::string_view name);
+    void ApplySet(std::string_view section, std::string_view name, std::string_view raw);
+    void ApplyDelete(std::string_view section, std::string_view name);
+    void ApplyErase(std::string_view section);
+    void ApplyEnsure(std::string_view section);
+
+    std::string base_;
+    std::deque<std::string> owned_;
+    std::vector<Section> sections_;
+    NameMap<std::vector<uint32_t>> sectionIndex_;  // every section of a name
+    std::vector<Op> journal_;
+    bool bom_ = false;
+    bool empty_ = true;
+    Eol defaultEol_ = kLf;
+};
+
+}  // namespace norvane
