@@ -16,6 +16,7 @@ struct INISecUnit {
 
     INISecUnit() {
         RegisterInto(*this, "File", TINIStreamFile::ClassType(), true);
+        RegisterInto(*this, "Registry", TINIStreamRegistry::ClassType(), false);
     }
 
     static void RegisterInto(INISecUnit& unit, const std::string& name, const TINIStreamClass& streamClass,

@@ -1,7 +1,10 @@
 #include "INIStream.h"
 
 #include "INIUtils.h"
+#include <algorithm>
+
 #include "platform/core/IniFiles.h"
+#include "platform/core/Registry.h"
 
 namespace norvane {
 
@@ -151,5 +154,145 @@ void TINIStreamFile::CopySection(const std::string& source, const std::string& d
 }
 
 void TINIStreamFile::Commit() { ini_->UpdateFile(); }
+
+}  // namespace norvane
+
+// --- TINIStreamRegistry ------------------------------------------------------------------
+
+namespace norvane {
+
+TINIStreamRegistry::TINIStreamRegistry(const std::string& computer, const std::string& fileName)
+    : TINIStream(computer, fileName), registry_(std::make_unique<TRegistry>()) {
+    TRootKey root = HKEY_CURRENT_USER;
+    if (RootKeyFromName(ExtractWord(fileName, 1, "\\"), root)) {
+        registry_->SetRootKey(root);
+        SetFileName(TextAfter(fileName, '\\'));
+    }
+    // Never the local registry in place of another computer's: the values would go to
+    // the wrong computer.
+    if (!registry_->RegistryConnect(computer))
+        throw ERegistryException(Format("Cannot reach the registry of computer %s: there is no folder for it in %s",
+                                        {computer, RegistryBase()}));
+    // Keys are created by the writes that need them, not by opening the stream: a read
+    // pass leaves the store as it found it.
+}
+
+TINIStreamRegistry::~TINIStreamRegistry() = default;
+
+const TINIStreamClass& TINIStreamRegistry::ClassType() {
+    static const TINIStreamClass type{"TINIStreamRegistry", [](const std::string& computer, const std::string& fileName) {
+                                          return std::unique_ptr<TINIStream>(new TINIStreamRegistry(computer, fileName));
+                                      }};
+    return type;
+}
+
+uint32_t TINIStreamRegistry::RootKey() const { return registry_->RootKey(); }
+
+std::string TINIStreamRegistry::KeyOf(const std::string& section) const {
+    return "\\" + FileName() + "\\" + section;
+}
+
+void TINIStreamRegistry::WriteText(const std::string& section, const std::string& ident, const std::string& value) {
+    WriteString(section, ident, value);
+}
+
+std::string TINIStreamRegistry::ReadText(const std::string& section, const std::string& ident, const std::string& def) {
+    return ReadString(section, ident, def);
+}
+
+void TINIStreamRegistry::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    registry_->OpenKey(KeyOf(section), true);
+    registry_->WriteString(ident, value);
+}
+
+std::string TINIStreamRegistry::ReadString(const std::string& section, const std::string& ident, const std::string& def) {
+    if (!registry_->OpenKey(KeyOf(section), false) || !registry_->ValueExists(ident)) return def;
+    try {
+        return registry_->ReadString(ident);
+    } catch (const Exception&) {
+        return def;  // a value of another type
+    }
+}
+
+void TINIStreamRegistry::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {
+    WriteString(section, ident, std::to_string(value));
+}
+
+int32_t TINIStreamRegistry::ReadInteger(const std::string& section, const std::string& ident, int32_t def) {
+    int32_t value;
+    if (!registry_->OpenKey(KeyOf(section), false) || !registry_->ValueExists(ident)) return def;
+    try {
+        return ParseProfileInteger(registry_->ReadString(ident), value) ? value : def;
+    } catch (const Exception&) {
+        return def;
+    }
+}
+
+int32_t TINIStreamRegistry::ReadList(const std::string& section, TStrings* strings, int32_t& selected) {
+    // Unlike single values, a list value of the wrong type raises.
+    TUpdateScope update(strings);
+    int32_t count = 0;
+    selected = 0;
+    if (registry_->OpenKey(KeyOf(section), false)) {
+        int32_t value;
+        if (registry_->ValueExists("Last") && ParseProfileInteger(registry_->ReadString("Last"), value)) count = value;
+        for (int32_t i = 0; i < count; ++i) strings->Add(registry_->ReadString(std::to_string(i)));
+        if (registry_->ValueExists("Selected") && ParseProfileInteger(registry_->ReadString("Selected"), value))
+            selected = value;
+    }
+    if (count <= 0) selected = -1;
+    update.End();
+    return std::max(count, 0) - 1;
+}
+
+int32_t TINIStreamRegistry::WriteList(const std::string& section, const TStrings* strings, int32_t selected) {
+    const std::string key = KeyOf(section);
+    int32_t count = strings->Count();
+    int32_t old = 0;
+    if (registry_->OpenKey(key, false)) {
+        int32_t value;
+        try {
+            if (ParseProfileInteger(registry_->ReadString("Last"), value)) old = value;
+        } catch (const Exception&) {
+        }
+        for (int32_t i = count; i < old; ++i) registry_->DeleteValue(std::to_string(i));
+        registry_->DeleteValue("Selected");
+        registry_->DeleteValue("Last");
+    }
+    if (count <= 0) {
+        registry_->DeleteKey(key);
+        return 0;
+    }
+    registry_->OpenKey(key, true);
+    for (int32_t i = 0; i < count; ++i) registry_->WriteString(std::to_string(i), strings->Get(i));
+    registry_->WriteString("Last", std::to_string(count));
+    if (selected != 0) registry_->WriteString("Selected", std::to_string(selected));
+    return count;
+}
+
+void TINIStreamRegistry::DeleteKey(const std::string& section, const std::string& ident) {
+    if (registry_->OpenKey(KeyOf(section), false)) registry_->DeleteValue(ident);
+}
+
+void TINIStreamRegistry::EraseSection(const std::string& section) { registry_->DeleteKey(KeyOf(section)); }
+
+void TINIStreamRegistry::ReadSubSections(const std::string& section, TStrings* strings) {
+    if (registry_->OpenKey(KeyOf(section), false)) {
+        registry_->GetKeyNames(strings);
+    } else {
+        strings->Clear();
+    }
+}
+
+void TINIStreamRegistry::ReadSection(const std::string& section, TStrings* strings) {
+    if (registry_->OpenKey(KeyOf(section), false)) registry_->GetValueNames(strings);
+}
+
+void TINIStreamRegistry::CopySection(const std::string& source, const std::string& dest) {
+    if (registry_->KeyExists(KeyOf(source)) && !registry_->KeyExists(KeyOf(dest)))
+        registry_->CopyKey(KeyOf(source), KeyOf(dest));
+}
+
+void TINIStreamRegistry::Commit() { registry_->Commit(); }
 
 }  // namespace norvane

@@ -13,6 +13,7 @@
 namespace norvane {
 
 class TIniFile;
+class TRegistry;
 
 // Where a section keeps its values: common to all, per user group, or per user.
 enum TPrivateMode { pmPublic, pmGroupPrivate, pmUserPrivate };
@@ -64,6 +65,7 @@ public:
     virtual void Commit();
 
 protected:
+    void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
     // The stored list reading shared by the back-ends.
     int32_t ReadStoredList(const std::string& section, TStrings* strings, int32_t& selected);
 
@@ -100,6 +102,43 @@ public:
 
 private:
     std::unique_ptr<TIniFile> ini_;
+};
+
+// The registry back-end: the file name is a key path, optionally starting with the
+// name of a root (HKEY_CURRENT_USER when there is none); sections are sub-keys of it,
+// keys are string values. A computer other than the local one means that computer's
+// registry; creating the stream fails when it cannot be reached.
+class TINIStreamRegistry : public TINIStream {
+public:
+    TINIStreamRegistry(const std::string& computer, const std::string& fileName);
+    ~TINIStreamRegistry() override;
+
+    static const TINIStreamClass& ClassType();
+
+    std::string GetDestination() const override { return "Registry"; }
+    void WriteText(const std::string& section, const std::string& ident, const std::string& value) override;
+    std::string ReadText(const std::string& section, const std::string& ident, const std::string& def) override;
+    void WriteString(const std::string& section, const std::string& ident, const std::string& value) override;
+    std::string ReadString(const std::string& section, const std::string& ident, const std::string& def) override;
+    void WriteInteger(const std::string& section, const std::string& ident, int32_t value) override;
+    int32_t ReadInteger(const std::string& section, const std::string& ident, int32_t def) override;
+    int32_t ReadList(const std::string& section, TStrings* strings, int32_t& selected) override;
+    int32_t WriteList(const std::string& section, const TStrings* strings, int32_t selected) override;
+    void DeleteKey(const std::string& section, const std::string& ident) override;
+    void EraseSection(const std::string& section) override;
+    void ReadSubSections(const std::string& section, TStrings* strings) override;
+    void ReadSection(const std::string& section, TStrings* strings) override;
+    void CopySection(const std::string& source, const std::string& dest) override;
+    void Commit() override;
+
+    TRegistry* Registry() const { return registry_.get(); }
+    // The root in use, as its number (HKEY_CURRENT_USER unless the path named another).
+    uint32_t RootKey() const;
+
+private:
+    // The absolute key of a section below the base key ("\base\section").
+    std::string KeyOf(const std::string& section) const;
+    std::unique_ptr<TRegistry> registry_;
 };
 
 }  // namespace norvane

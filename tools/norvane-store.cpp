@@ -9,6 +9,7 @@
 
 #include "model/INIDecl.h"
 #include "platform/core/IniFiles.h"
+#include "platform/core/Registry.h"
 
 using namespace norvane;
 
@@ -58,10 +59,8 @@ int Run(int argc, char** argv) {
         std::string value = argv[++i];
         if (option == "--destination") destination = value;
         else if (option == "--computer") computer = value;
-        else if (option == "--registry-base") {
-            // Takes effect once the registry back-end is registered; accepted already so
-            // that scripts can pass it everywhere.
-        } else throw UsageError{"unknown option " + option};
+        else if (option == "--registry-base") SetRegistryBase(value);
+        else throw UsageError{"unknown option " + option};
     }
     if (argc - i < 2) throw UsageError{"STORE and COMMAND are required"};
     std::string store = argv[i++];

@@ -29,6 +29,9 @@ TEST(StreamRegistry, FileIsRegisteredAndIsTheFallback) {
     EXPECT_EQ(&StreamClassByName("Carrier pigeon"), &TINIStreamFile::ClassType());
     EXPECT_TRUE(StreamUsesDirectories("File"));
     EXPECT_TRUE(StreamUsesDirectories("unknown")) << "the first registration's flag";
+    EXPECT_EQ(&StreamClassByName("registry"), &TINIStreamRegistry::ClassType());
+    EXPECT_FALSE(StreamUsesDirectories("REGISTRY"));
+    EXPECT_EQ(StreamRegistry().IndexOf("TINIStreamRegistry"), 1);
 }
 
 TEST(StreamRegistry, RegistrationRules) {
@@ -40,7 +43,7 @@ TEST(StreamRegistry, RegistrationRules) {
     RegisterStream("Memo", TMemoStream::ClassType(), true);
     EXPECT_EQ(&StreamClassByName("memo"), &TMemoStream::ClassType());
     EXPECT_FALSE(StreamUsesDirectories("MEMO"));
-    EXPECT_EQ(StreamRegistry().IndexOf("TMemoStream"), 1);
+    EXPECT_EQ(StreamRegistry().IndexOf("TMemoStream"), 2);
 
     test::TempDir dir;
     auto stream = CreateStream("", dir.File("x.ini"), "Memo");

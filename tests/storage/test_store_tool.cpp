@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -126,4 +127,44 @@ TEST(StoreTool, ConcurrentWritersLoseNothing) {
                 << key;
         }
     EXPECT_EQ(ReadFile(ini).rfind("; kept\n[Existing]\nk=v\n", 0), 0u);
+}
+
+TEST(StoreTool, RegistryDestinationWithConcurrentWriters) {
+    norvane::test::TempDir dir;
+    const std::string base = dir.File("registry");
+    auto reg = [&](std::vector<std::string> args) {
+        std::vector<std::string> all = {"--destination", "Registry", "--registry-base", base};
+        all.insert(all.end(), args.begin(), args.end());
+        return all;
+    };
+    constexpr int kWriters = 6;
+    std::vector<pid_t> pids;
+    for (int w = 0; w < kWriters; ++w) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            int failures = 0;
+            for (int k = 0; k < 8; ++k) {
+                pid_t child = Spawn(reg({"HKEY_LOCAL_MACHINE\\Software\\Acme", "write", "Shared",
+                                         "v" + std::to_string(w) + "_" + std::to_string(k), std::to_string(k)}),
+                                    1, 2);
+                int status = 0;
+                ::waitpid(child, &status, 0);
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+            }
+            ::_exit(failures);
+        }
+        pids.push_back(pid);
+    }
+    for (pid_t pid : pids) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Result keys = Store(dir, reg({"HKEY_LOCAL_MACHINE\\Software\\Acme", "keys", "Shared"}));
+    EXPECT_EQ(std::count(keys.out.begin(), keys.out.end(), '\n'), kWriters * 8) << keys.out;
+    EXPECT_EQ(Store(dir, reg({"HKEY_LOCAL_MACHINE\\Software\\Acme", "read", "shared", "V3_7"})).out, "7\n");
+
+    Result remote = Store(dir, reg({"--computer", "faraway", "Software", "write", "S", "k", "v"}));
+    EXPECT_EQ(remote.status, 1);
+    EXPECT_NE(remote.err.find("faraway"), std::string::npos);
 }

@@ -1,0 +1,441 @@
+#include "Registry.h"
+
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+#include "SectionedText.h"
+#include "SysInfo.h"
+
+namespace norvane {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+struct RootName {
+    TRootKey root;
+    const char* name;
+};
+constexpr RootName kRoots[] = {
+    {HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"}, {HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
+    {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"}, {HKEY_USERS, "HKEY_USERS"},
+    {HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"},
+};
+
+std::string EncodeString(std::string_view value) {
+    std::string out = "\"";
+    for (char c : value) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+bool DecodeString(std::string_view raw, std::string& out) {
+    raw = TrimView(raw);
+    if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return false;
+    out.clear();
+    for (size_t i = 1; i + 1 < raw.size(); ++i) {
+        if (raw[i] == '\\' && i + 2 < raw.size()) ++i;
+        out += raw[i];
+    }
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
+}
+
+TRegDataType TypeOf(std::string_view raw) {
+    raw = TrimView(raw);
+    if (!raw.empty() && raw.front() == '"') return rdString;
+    if (StartsWithNoCase(raw, "dword:")) return rdInteger;
+    if (StartsWithNoCase(raw, "hex(2):")) return rdExpandString;
+    if (StartsWithNoCase(raw, "hex:")) return rdBinary;
+    return rdUnknown;
+}
+
+// Key paths: parts joined by one backslash, no empty parts.
+std::string NormalizeKeyPath(std::string_view path) {
+    std::string out;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t end = path.find('\\', pos);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > pos) {
+            if (!out.empty()) out += '\\';
+            out += path.substr(pos, end - pos);
+        }
+        pos = end + 1;
+    }
+    return out;
+}
+
+std::mutex g_baseMutex;
+std::string g_base;
+
+}  // namespace
+
+// The registry-export dialect: "[KEY\PATH]" headers, "name"= or @= values with typed
+// data, values broken over lines with a trailing backslash, ";" comments.
+class HiveDocument : public SectionedText {
+public:
+    explicit HiveDocument(std::string path) : SectionedText(std::move(path)) {}
+
+protected:
+    bool ParseHeader(std::string_view text, std::string_view& name) override {
+        std::string_view t = TrimView(text);
+        if (t.size() < 2 || t.front() != '[' || t[1] == '-') return false;  // [-KEY] deletes, in an export
+        size_t close = t.rfind(']');
+        name = close == 0 ? t.substr(1) : t.substr(1, close - 1);
+        return true;
+    }
+    bool ParseKey(std::string_view text, KeyLine& key) override {
+        size_t p = 0;
+        while (p < text.size() && IsBlank(text[p])) ++p;
+        if (p >= text.size()) return false;
+        if (text[p] == '@') {
+            key.name = {};
+            ++p;
+        } else if (text[p] == '"') {
+            std::string decoded;
+            bool escaped = false;
+            size_t q = p + 1;
+            for (; q < text.size() && text[q] != '"'; ++q) {
+                if (text[q] == '\\' && q + 1 < text.size()) {
+                    ++q;
+                    escaped = true;
+                }
+                decoded += text[q];
+            }
+            if (q >= text.size()) return false;
+            key.name = escaped ? Own(std::move(decoded)) : text.substr(p + 1, q - p - 1);
+            p = q + 1;
+        } else {
+            return false;
+        }
+        while (p < text.size() && IsBlank(text[p])) ++p;
+        if (p >= text.size() || text[p] != '=') return false;
+        ++p;
+        while (p < text.size() && IsBlank(text[p])) ++p;
+        key.valOff = static_cast<uint32_t>(p);
+        return true;
+    }
+    bool Continues(std::string_view text) const override {
+        std::string_view t = TrimView(text);
+        return !t.empty() && t.back() == '\\' && (t.front() == '"' || t.front() == '@');
+    }
+    std::string FormatHeader(std::string_view name) const override { return "[" + std::string(name) + "]"; }
+    std::string FormatKey(std::string_view name, std::string_view raw) const override {
+        return (name.empty() ? std::string("@") : EncodeString(name)) + "=" + std::string(raw);
+    }
+    std::string NewFilePreamble() const override { return "REGEDIT4"; }
+    std::string_view NormalizeName(std::string_view name) const override { return name; }
+};
+
+namespace {
+SharedStoreFiles<HiveDocument>& OpenHives() {
+    static SharedStoreFiles<HiveDocument> hives;
+    return hives;
+}
+}  // namespace
+
+std::string RootKeyName(TRootKey root) {
+    for (const RootName& r : kRoots)
+        if (r.root == root) return r.name;
+    return "HKEY_CURRENT_USER";
+}
+
+bool RootKeyFromName(std::string_view name, TRootKey& root) {
+    for (const RootName& r : kRoots)
+        if (SameText(r.name, name)) {
+            root = r.root;
+            return true;
+        }
+    return false;
+}
+
+void SetRegistryBase(const std::string& folder) {
+    std::lock_guard lock(g_baseMutex);
+    g_base = folder;
+}
+
+std::string RegistryBase() {
+    std::lock_guard lock(g_baseMutex);
+    return g_base.empty() ? ConfigDirectory() + "/norvane/registry" : g_base;
+}
+
+// --- TRegistry ----------------------------------------------------------------------------
+
+TRegistry::TRegistry() : folder_(RegistryBase() + "/" + ComputerName()) {}
+
+TRegistry::~TRegistry() {
+    if (hive_ && hive_.use_count() == 1 && hive_->HasPendingChanges()) {
+        try {
+            Commit();
+        } catch (...) {
+        }
+    }
+}
+
+void TRegistry::OpenHive() {
+    hive_ = OpenHives().Open(folder_ + "/" + RootKeyName(root_) + ".reg");
+}
+
+HiveDocument& TRegistry::Hive() {
+    if (!hive_) OpenHive();
+    return *hive_;
+}
+
+void TRegistry::SetRootKey(TRootKey root) {
+    if (root == root_) return;
+    // Each hive is its own file: what this pass wrote to the old one is committed now.
+    Commit();
+    root_ = root;
+    current_.clear();
+    hive_.reset();
+}
+
+bool TRegistry::RegistryConnect(const std::string& computer) {
+    namespace fs = std::filesystem;
+    std::string base = RegistryBase();
+    std::string folder;
+    if (computer.empty() || SameText(computer, ComputerName())) {
+        folder = base + "/" + ComputerName();
+    } else {
+        std::error_code ec;
+        if (fs::is_directory(base + "/" + computer, ec)) {
+            folder = base + "/" + computer;
+        } else {
+            for (const auto& entry : fs::directory_iterator(base, ec))
+                if (entry.is_directory(ec) && SameText(entry.path().filename().string(), computer))
+                    folder = entry.path().string();
+        }
+        if (folder.empty()) return false;
+    }
+    if (folder == folder_) return true;
+    Commit();
+    folder_ = folder;
+    hive_.reset();
+    return true;
+}
+
+std::string TRegistry::ResolveKey(const std::string& key) const {
+    if (!key.empty() && key[0] == '\\') return NormalizeKeyPath(key);
+    return NormalizeKeyPath(current_ + "\\" + key);
+}
+
+std::string TRegistry::SectionOf(const std::string& fullPath) const {
+    return fullPath.empty() ? RootKeyName(root_) : RootKeyName(root_) + "\\" + fullPath;
+}
+
+bool TRegistry::KeyExists(const std::string& key) {
+    std::string path = ResolveKey(key);
+    if (path.empty()) return true;
+    std::string section = SectionOf(path);
+    if (Hive().HasSection(section)) return true;
+    // A hand-written file may leave out the keys above the ones it lists.
+    bool found = false;
+    std::string prefix = section + "\\";
+    Hive().ForEachSection([&](std::string_view name) {
+        if (!found && name.size() > prefix.size() && SameText(name.substr(0, prefix.size()), prefix)) found = true;
+    });
+    return found;
+}
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+    std::string path = ResolveKey(key);
+    if (HasLineBreak(path)) throw ERegistryException(Format("Failed to create key %s", {key}));
+    if (!KeyExists("\\" + path)) {
+        if (!canCreate) return false;
+        std::string partial;
+        size_t pos = 0;
+        while (pos <= path.size()) {
+            size_t end = path.find('\\', pos);
+            if (end == std::string::npos) end = path.size();
+            partial = path.substr(0, end);
+            Hive().Ensure(SectionOf(partial));
+            pos = end + 1;
+        }
+    }
+    current_ = path;
+    return true;
+}
+
+bool TRegistry::DeleteKey(const std::string& key) {
+    std::string path = ResolveKey(key);
+    if (path.empty()) return false;  // a root cannot go
+    std::string section = SectionOf(path);
+    std::string prefix = section + "\\";
+    std::vector<std::string> doomed;
+    Hive().ForEachSection([&](std::string_view name) {
+        if (SameText(name, section) || (name.size() > prefix.size() && SameText(name.substr(0, prefix.size()), prefix)))
+            doomed.emplace_back(name);
+    });
+    for (const std::string& name : doomed) Hive().Erase(name);
+    return !doomed.empty();
+}
+
+void TRegistry::CopyKey(const std::string& source, const std::string& dest) {
+    std::string from = ResolveKey(source), to = ResolveKey(dest);
+    std::string fromSection = SectionOf(from);
+    std::string prefix = fromSection + "\\";
+    std::vector<std::string> sections;
+    Hive().ForEachSection([&](std::string_view name) {
+        if (SameText(name, fromSection) || (name.size() > prefix.size() && SameText(name.substr(0, prefix.size()), prefix)))
+            sections.emplace_back(name);
+    });
+    std::string saved = current_;
+    for (const std::string& section : sections) {
+        std::string rest = section.size() > fromSection.size() ? section.substr(fromSection.size() + 1) : "";
+        OpenKey("\\" + NormalizeKeyPath(to + "\\" + rest), true);
+        std::vector<std::pair<std::string, std::string>> values;
+        Hive().ForEachKey(section, [&](std::string_view name, std::string_view raw) {
+            values.emplace_back(name, TrimView(raw));
+        });
+        for (const auto& [name, raw] : values) Hive().SetRaw(SectionOf(current_), name, raw);
+    }
+    current_ = saved;
+}
+
+bool TRegistry::ValueExists(const std::string& name) {
+    std::string_view raw;
+    return Hive().GetRaw(SectionOf(current_), name, raw);
+}
+
+bool TRegistry::DeleteValue(const std::string& name) {
+    if (!ValueExists(name)) return false;
+    Hive().Delete(SectionOf(current_), name);
+    return true;
+}
+
+TRegDataType TRegistry::GetDataType(const std::string& name) {
+    std::string_view raw;
+    return Hive().GetRaw(SectionOf(current_), name, raw) ? TypeOf(raw) : rdUnknown;
+}
+
+std::string TRegistry::ReadString(const std::string& name) {
+    std::string_view raw;
+    if (!Hive().GetRaw(SectionOf(current_), name, raw)) return {};
+    std::string value;
+    if (!DecodeString(raw, value)) throw ERegistryException(Format("Invalid data type for '%s'", {name}));
+    return value;
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+    if (HasLineBreak(name) || HasLineBreak(value))
+        throw ERegistryException(Format("Failed to set data for '%s'", {name}));
+    OpenKey("\\" + current_, true);
+    Hive().SetRaw(SectionOf(current_), name, EncodeString(value));
+}
+
+int32_t TRegistry::ReadInteger(const std::string& name) {
+    std::string_view raw;
+    if (!Hive().GetRaw(SectionOf(current_), name, raw) || TypeOf(raw) != rdInteger)
+        throw ERegistryException(Format("Invalid data type for '%s'", {name}));
+    std::string_view digits = TrimView(raw).substr(6);
+    uint32_t value = 0;
+    if (digits.empty() || digits.size() > 8) throw ERegistryException(Format("Invalid data type for '%s'", {name}));
+    for (char c : digits) {
+        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        if (d < 0) throw ERegistryException(Format("Invalid data type for '%s'", {name}));
+        value = value * 16 + static_cast<uint32_t>(d);
+    }
+    return static_cast<int32_t>(value);
+}
+
+void TRegistry::WriteInteger(const std::string& name, int32_t value) {
+    if (HasLineBreak(name)) throw ERegistryException(Format("Failed to set data for '%s'", {name}));
+    OpenKey("\\" + current_, true);
+    Hive().SetRaw(SectionOf(current_), name, Format("dword:%.8x", {value}));
+}
+
+void TRegistry::GetKeyNames(TStrings* strings) {
+    TUpdateScope update(strings);
+    strings->Clear();
+    std::string prefix = SectionOf(current_) + "\\";
+    Hive().ForEachSection([&](std::string_view name) {
+        if (name.size() <= prefix.size() || !SameText(name.substr(0, prefix.size()), prefix)) return;
+        std::string_view rest = name.substr(prefix.size());
+        std::string child(rest.substr(0, rest.find('\\')));
+        if (!child.empty() && strings->IndexOf(child) < 0) strings->Add(child);
+    });
+    update.End();
+}
+
+void TRegistry::GetValueNames(TStrings* strings) {
+    TUpdateScope update(strings);
+    strings->Clear();
+    Hive().ForEachKey(SectionOf(current_), [&](std::string_view name, std::string_view) { strings->Add(std::string(name)); });
+    update.End();
+}
+
+void TRegistry::Commit() {
+    if (!hive_ || !hive_->HasPendingChanges()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    try {
+        hive_->Commit();
+    } catch (const Exception&) {
+        throw ERegistryException(Format("Unable to write to %s", {hive_->Path()}));
+    }
+}
+
+// --- TRegIniFile --------------------------------------------------------------------------
+
+TRegIniFile::TRegIniFile(const std::string& fileName) {
+    if (!NormalizeKeyPath(fileName).empty()) OpenKey(fileName, true);
+}
+
+std::string TRegIniFile::ReadString(const std::string& section, const std::string& ident, const std::string& def) {
+    std::string saved = CurrentPath();
+    std::string result = def;
+    if (OpenKey(section, false)) {
+        try {
+            if (ValueExists(ident)) result = TRegistry::ReadString(ident);
+        } catch (const ERegistryException&) {
+            result = def;
+        }
+    }
+    OpenKey("\\" + saved, false);
+    return result;
+}
+
+void TRegIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    std::string saved = CurrentPath();
+    struct Back {
+        TRegIniFile* self;
+        std::string path;
+        ~Back() { self->OpenKey("\\" + path, false); }
+    } back{this, saved};
+    OpenKey(section, true);
+    TRegistry::WriteString(ident, value);
+}
+
+int32_t TRegIniFile::ReadInteger(const std::string& section, const std::string& ident, int32_t def) {
+    std::string text = ReadString(section, ident, "");
+    int32_t value = def;
+    if (text.empty()) return def;
+    size_t used = 0;
+    try {
+        long long v = std::stoll(text, &used, 0);
+        if (used == text.size() && v >= INT32_MIN && v <= INT32_MAX) value = static_cast<int32_t>(v);
+    } catch (...) {
+    }
+    return value;
+}
+
+void TRegIniFile::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {
+    WriteString(section, ident, std::to_string(value));
+}
+
+}  // namespace norvane

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestSupport.h"
+#include "platform/core/Registry.h"
+#include "platform/core/SysInfo.h"
+
+using namespace norvane;
+using norvane::test::ReadFile;
+using norvane::test::WriteFile;
+
+namespace {
+
+class RegistryTest : public ::testing::Test {
+protected:
+    RegistryTest() {
+        SetRegistryBase(dir.Path().string());
+        std::filesystem::create_directories(local);
+    }
+    ~RegistryTest() override { SetRegistryBase(""); }
+    std::string Hive(const char* root = "HKEY_CURRENT_USER") { return local + "/" + root + ".reg"; }
+
+    norvane::test::TempDir dir;
+    std::string local = dir.Path().string() + "/" + ComputerName();
+};
+
+}  // namespace
+
+TEST_F(RegistryTest, WritesAReadableExportFile) {
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("Software\\Acme\\Tools", true));
+        reg.WriteString("Path", "C:\\Program Files\\\"Acme\"");
+        reg.WriteString("", "default text");
+        reg.WriteInteger("Count", 31);
+        reg.Commit();
+    }
+    EXPECT_EQ(ReadFile(Hive()),
+              "REGEDIT4\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\Software]\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\Software\\Acme]\n"
+              "\n"
+              "[HKEY_CURRENT_USER\\Software\\Acme\\Tools]\n"
+              "\"Path\"=\"C:\\\\Program Files\\\\\\\"Acme\\\"\"\n"
+              "@=\"default text\"\n"
+              "\"Count\"=dword:0000001f\n");
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKey("software\\ACME\\tools", false));
+    EXPECT_EQ(again.ReadString("path"), "C:\\Program Files\\\"Acme\"");
+    EXPECT_EQ(again.ReadString(""), "default text");
+    EXPECT_EQ(again.ReadInteger("COUNT"), 31);
+    EXPECT_EQ(again.GetDataType("Count"), rdInteger);
+    EXPECT_THROW(again.ReadString("Count"), ERegistryException);
+    EXPECT_EQ(again.ReadString("missing"), "");
+}
+
+TEST_F(RegistryTest, HandWrittenHiveIsReadAndKeptOnWrite) {
+    const std::string original =
+        "REGEDIT4\r\n"
+        "; exported by hand\r\n"
+        "\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Acme]\r\n"
+        "  \"Name\" = \"Acme \\\"Tools\\\"\"   \r\n"
+        "\"Number\"=dword:0000002a\r\n"
+        "\"Blob\"=hex:01,02,03,\\\r\n"
+        "  04,05\r\n"
+        "\"Expand\"=hex(2):25,00,00,00\r\n"
+        "\"Multi\"=hex(7):41,00,00,00,00,00\r\n"
+        "@=\"the default\"\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Acme\\Sub]\r\n"
+        "\"x\"=\"1\"\r\n";
+    WriteFile(Hive(), original);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Software\\Acme", false));
+    EXPECT_EQ(reg.ReadString("name"), "Acme \"Tools\"");
+    EXPECT_EQ(reg.ReadInteger("Number"), 42);
+    EXPECT_EQ(reg.GetDataType("Blob"), rdBinary);
+    EXPECT_EQ(reg.GetDataType("Expand"), rdExpandString);
+    EXPECT_EQ(reg.GetDataType("Multi"), rdUnknown);
+    EXPECT_EQ(reg.ReadString(""), "the default");
+    TStringList names;
+    reg.GetValueNames(&names);
+    EXPECT_EQ(names.ToVector(), (std::vector<std::string>{"Name", "Number", "Blob", "Expand", "Multi", ""}));
+    reg.GetKeyNames(&names);
+    EXPECT_EQ(names.ToVector(), (std::vector<std::string>{"Sub"}));
+
+    reg.WriteString("Number", "changed");
+    reg.CopyKey("\\Software\\Acme", "\\Software\\Copy");
+    reg.Commit();
+    std::string expected = original;
+    expected.replace(expected.find("dword:0000002a"), 14, "\"changed\"");
+    std::string text = ReadFile(Hive());
+    EXPECT_EQ(text.substr(0, expected.size()), expected) << "what was not changed is kept byte for byte";
+    TRegistry copy;
+    ASSERT_TRUE(copy.OpenKey("Software\\Copy", false));
+    EXPECT_EQ(copy.GetDataType("Blob"), rdBinary) << "a copy keeps the type and data";
+    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Copy]\r\n\"Name\"=\"Acme \\\"Tools\\\"\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\"Blob\"=hex:01,02,03,\\\r\n  04,05\r\n", expected.size()), std::string::npos);
+    ASSERT_TRUE(copy.OpenKey("\\Software\\Copy\\Sub", false));
+    EXPECT_EQ(copy.ReadString("x"), "1");
+}
+
+TEST_F(RegistryTest, BadInputIsReadAsFarAsReadable) {
+    WriteFile(Hive(), std::string("garbage\0\xFF", 9) + " line\n[HKEY_CURRENT_USER\\K]\n\"unterminated=1\n\"ok\"=\"v\"\n[broken\n");
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("K", false));
+    EXPECT_EQ(reg.ReadString("ok"), "v");
+    reg.WriteString("new", "n");
+    reg.Commit();
+    EXPECT_EQ(ReadFile(Hive()).substr(0, 9), std::string("garbage\0\xFF", 9));
+}
+
+TEST_F(RegistryTest, DeleteKeyTakesSubKeysAndNamesCompareWithoutCase) {
+    TRegistry reg;
+    reg.OpenKey("\\A\\B\\C", true);
+    reg.WriteString("v", "1");
+    reg.OpenKey("\\AB", true);
+    reg.WriteString("v", "2");
+    EXPECT_TRUE(reg.KeyExists("\\a\\b"));
+    EXPECT_TRUE(reg.DeleteKey("\\a"));
+    EXPECT_FALSE(reg.KeyExists("\\A\\B\\C"));
+    EXPECT_TRUE(reg.KeyExists("\\AB"));
+    EXPECT_FALSE(reg.DeleteKey("\\nothing"));
+}
+
+TEST_F(RegistryTest, StructureChangingNamesAreRefused) {
+    TRegistry reg;
+    EXPECT_THROW(reg.OpenKey("Soft\nware", true), ERegistryException);
+    reg.OpenKey("Software", true);
+    try {
+        reg.WriteString("two\nlines", "v");
+        FAIL();
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message(), "Failed to set data for 'two\nlines'");
+    }
+    EXPECT_THROW(reg.WriteString("n", "a\r\nb"), ERegistryException);
+}
+
+TEST_F(RegistryTest, RemoteComputersAreFoldersAndNeverTheLocalRegistry) {
+    TRegistry reg;
+    EXPECT_TRUE(reg.RegistryConnect(""));
+    EXPECT_TRUE(reg.RegistryConnect(ComputerName()));
+    EXPECT_FALSE(reg.RegistryConnect("nosuchhost"));
+    std::filesystem::create_directories(dir.Path() / "Remote1");
+    EXPECT_TRUE(reg.RegistryConnect("REMOTE1"));
+    reg.OpenKey("Software", true);
+    reg.WriteString("where", "remote");
+    reg.Commit();
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Remote1" / "HKEY_CURRENT_USER.reg"));
+    EXPECT_FALSE(std::filesystem::exists(Hive()));
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestSupport.h"
+#include "model/INIDecl.h"
+#include "platform/core/Registry.h"
+#include "platform/core/SysInfo.h"
+
+using namespace norvane;
+using norvane::test::ReadFile;
+using norvane::test::WriteFile;
+
+namespace {
+
+class RegistryStreamTest : public ::testing::Test {
+protected:
+    RegistryStreamTest() { SetRegistryBase(dir.Path().string()); }
+    ~RegistryStreamTest() override { SetRegistryBase(""); }
+    std::unique_ptr<TINIStream> Open(const std::string& key, const std::string& computer = "") {
+        return CreateStream(computer, key, "Registry");
+    }
+    std::string Hive(const char* root) { return (dir.Path() / ComputerName() / (std::string(root) + ".reg")).string(); }
+
+    norvane::test::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(RegistryStreamTest, RootNamesAndBaseKeys) {
+    struct Case {
+        const char* fileName;
+        TRootKey root;
+        const char* base;
+        const char* hive;
+        const char* section;
+    } cases[] = {
+        {"HKEY_LOCAL_MACHINE\\Software\\Acme", HKEY_LOCAL_MACHINE, "Software\\Acme", "HKEY_LOCAL_MACHINE",
+         "[HKEY_LOCAL_MACHINE\\Software\\Acme\\S]"},
+        {"hkey_local_machine\\Software\\Acme", HKEY_LOCAL_MACHINE, "Software\\Acme", "HKEY_LOCAL_MACHINE",
+         "[HKEY_LOCAL_MACHINE\\Software\\Acme\\S]"},
+        {"Software\\Acme", HKEY_CURRENT_USER, "Software\\Acme", "HKEY_CURRENT_USER", "[HKEY_CURRENT_USER\\Software\\Acme\\S]"},
+        {"HKEY_CURRENT_USER\\Software\\Tools\\", HKEY_CURRENT_USER, "Software\\Tools\\", "HKEY_CURRENT_USER",
+         "[HKEY_CURRENT_USER\\Software\\Tools\\S]"},
+        {"\\HKEY_USERS\\X", HKEY_USERS, "HKEY_USERS\\X", "HKEY_USERS", "[HKEY_USERS\\HKEY_USERS\\X\\S]"},
+    };
+    for (const Case& c : cases) {
+        auto s = Open(c.fileName);
+        auto* reg = dynamic_cast<TINIStreamRegistry*>(s.get());
+        ASSERT_TRUE(reg);
+        EXPECT_EQ(reg->RootKey(), c.root) << c.fileName;
+        EXPECT_EQ(reg->FileName(), c.base) << c.fileName;
+        EXPECT_EQ(reg->GetDestination(), "Registry");
+        s->WriteString("S", "k", "v");
+        s->Commit();
+        EXPECT_NE(ReadFile(Hive(c.hive)).find(std::string(c.section) + "\n\"k\"=\"v\"\n"), std::string::npos) << c.fileName;
+        EXPECT_EQ(ReadFile(Hive(c.hive)).find("\\\\"), std::string::npos) << "no doubled backslash";
+    }
+}
+
+TEST_F(RegistryStreamTest, ValuesAreUnquotedStringsAndNumbersGiveTheDefault) {
+    auto s = Open("Software\\Acme");
+    s->WriteText("S", "text", "  two  ");
+    s->WriteInteger("S", "n", -7);
+    EXPECT_EQ(s->ReadText("S", "text", ""), "  two  ");
+    EXPECT_EQ(s->ReadString("s", "N", ""), "-7");
+    EXPECT_EQ(s->ReadInteger("S", "n", 0), -7);
+    EXPECT_EQ(s->ReadString("S", "missing", "def"), "def");
+    EXPECT_EQ(s->ReadString("Missing", "x", "def"), "def");
+    s->Commit();
+    auto* reg = dynamic_cast<TINIStreamRegistry*>(s.get())->Registry();
+    reg->OpenKey("\\Software\\Acme\\S", false);
+    reg->WriteInteger("number", 31);  // a registry number, not text
+    reg->WriteString("hex", "0x1F");
+    EXPECT_EQ(s->ReadInteger("S", "number", 5), 5);
+    EXPECT_EQ(s->ReadString("S", "number", "def"), "def");
+    EXPECT_EQ(s->ReadInteger("S", "hex", 5), 31);
+}
+
+TEST_F(RegistryStreamTest, ListsShrinkAndEmptyListsDeleteTheKey) {
+    auto s = Open("Software\\Acme");
+    TStringList five;
+    for (const char* item : {"a", "b", "c", "d", "e"}) five.Add(item);
+    EXPECT_EQ(s->WriteList("L", &five, 3), 5);
+    s->WriteString("L", "extra", "kept");
+    TStringList two;
+    two.Add("x");
+    two.Add("y");
+    EXPECT_EQ(s->WriteList("L", &two, 0), 2);
+    TStringList names;
+    s->ReadSection("L", &names);
+    EXPECT_EQ(names.ToVector(), (std::vector<std::string>{"0", "1", "extra", "Last"}));
+    TStringList items;
+    int32_t selected = 9;
+    EXPECT_EQ(s->ReadList("L", &items, selected), 1);
+    EXPECT_EQ(items.ToVector(), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(selected, 0);
+
+    TStringList empty;
+    EXPECT_EQ(s->WriteList("L", &empty, 0), 0);
+    TStringList subs;
+    s->ReadSubSections("", &subs);
+    EXPECT_EQ(subs.Count(), 0);
+    EXPECT_EQ(s->ReadList("L", &items, selected), -1);
+    EXPECT_EQ(selected, -1);
+}
+
+TEST_F(RegistryStreamTest, ListValueOfTheWrongTypeRaises) {
+    auto s = Open("Software\\Acme");
+    auto* reg = dynamic_cast<TINIStreamRegistry*>(s.get())->Registry();
+    reg->OpenKey("\\Software\\Acme\\L", true);
+    reg->WriteInteger("Last", 2);
+    TStringList items;
+    int32_t selected;
+    EXPECT_THROW(s->ReadList("L", &items, selected), ERegistryException);
+}
+
+TEST_F(RegistryStreamTest, SectionsEraseCopyAndListing) {
+    auto s = Open("Software\\Acme");
+    s->WriteString("A", "k", "1");
+    s->WriteString("A\\x", "j", "2");
+    s->WriteString("C", "k", "old");
+    s->CopySection("A", "C");
+    EXPECT_EQ(s->ReadString("C", "k", ""), "old") << "an existing destination is left alone";
+    s->CopySection("A", "B");
+    EXPECT_EQ(s->ReadString("B\\x", "j", ""), "2");
+    EXPECT_EQ(s->ReadString("A", "k", ""), "1");
+    TStringList subs;
+    subs.Add("stale");
+    s->ReadSubSections("", &subs);
+    EXPECT_EQ(subs.ToVector(), (std::vector<std::string>{"A", "C", "B"}));
+    TStringList keys;
+    keys.Add("kept");
+    s->ReadSection("Nothing", &keys);
+    EXPECT_EQ(keys.ToVector(), (std::vector<std::string>{"kept"}));
+    s->EraseSection("a");
+    EXPECT_EQ(s->ReadString("A\\x", "j", "gone"), "gone");
+    s->DeleteKey("B", "k");
+    EXPECT_EQ(s->ReadString("B", "k", "gone"), "gone");
+}
+
+TEST_F(RegistryStreamTest, ReadPassesWriteNothing) {
+    {
+        auto s = Open("Software\\Acme");
+        EXPECT_EQ(s->ReadString("S", "k", "d"), "d");
+        TStringList l;
+        int32_t sel;
+        s->ReadList("L", &l, sel);
+        s->Commit();
+    }
+    EXPECT_FALSE(std::filesystem::exists(Hive("HKEY_CURRENT_USER")));
+}
+
+TEST_F(RegistryStreamTest, UnknownRemoteComputerFailsClearlyAndWritesNothing) {
+    try {
+        Open("Software\\Acme", "faraway");
+        FAIL();
+    } catch (const ERegistryException& e) {
+        EXPECT_NE(e.Message().find("faraway"), std::string::npos) << e.Message();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / ComputerName()));
+    auto local = Open("Software\\Acme", ComputerName());
+    local->WriteString("S", "k", "v");
+    local->Commit();
+    EXPECT_TRUE(std::filesystem::exists(Hive("HKEY_CURRENT_USER")));
+}
