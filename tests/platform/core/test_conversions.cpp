@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Conversions.h"
+
+using namespace norvane;
+
+namespace {
+TFormatSettings Dot() { return TFormatSettings{}; }
+TFormatSettings Comma() {
+    TFormatSettings fs;
+    fs.DecimalSeparator = ',';
+    fs.ThousandSeparator = '.';
+    fs.DateSeparator = '.';
+    fs.ShortDateFormat = "dd/mm/yyyy";
+    return fs;
+}
+}  // namespace
+
+TEST(Conversions, GeneralFloatFormat) {
+    struct Case {
+        double value;
+        const char* dot;
+        const char* comma;
+    } cases[] = {
+        {0, "0", "0"},          {3.14159, "3.14159", "3,14159"}, {-2.5, "-2.5", "-2,5"},
+        {1e20, "1E20", "1E20"}, {1.5e-7, "1.5E-7", "1,5E-7"},    {123456789012345.0, "123456789012345", "123456789012345"},
+        {0.1, "0.1", "0,1"},    {1.0 / 3, "0.333333333333333", "0,333333333333333"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FloatToStr(c.value, Dot()), c.dot);
+        EXPECT_EQ(FloatToStr(c.value, Comma()), c.comma);
+    }
+}
+
+TEST(Conversions, NumberFormatPatterns) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"0.00", 3.14159, "3.14"},          {"0.00", -3.14159, "-3.14"},   {"#,##0.00", 1234567.891, "1,234,567.89"},
+        {"#.##", 0.5, ".5"},                {"000", 7, "007"},              {"0.0##", 2.5, "2.5"},
+        {"0.00E+00", 12345, "1.23E+04"},    {"0.0e-0", 0.00012, "1.2e-4"},  {"0.00 'km'", 3.5, "3.50 km"},
+        {"0.0;(0.0);'zero'", -2, "(2.0)"},  {"0.0;(0.0);'zero'", 0, "zero"}, {"0", 2.5, "3"},
+        {"", 1.25, "1.25"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.format, c.value, Dot()), c.expected) << c.format;
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5, Comma()), "1.234,50");
+}
+
+TEST(Conversions, TextToNumbers) {
+    double v = -1;
+    EXPECT_TRUE(TryStrToFloat(" 3.14 ", v, Dot()));
+    EXPECT_DOUBLE_EQ(v, 3.14);
+    EXPECT_TRUE(TryStrToFloat("-1,5e3", v, Comma()));
+    EXPECT_DOUBLE_EQ(v, -1500);
+    for (const char* bad : {"", "abc", "1.5", "1,2,3", "1e", "--1", "1.0x"})
+        EXPECT_FALSE(TryStrToFloat(bad, v, Comma())) << bad;
+    int32_t n = 0;
+    EXPECT_TRUE(TryStrToInt(" 7", n));
+    EXPECT_EQ(n, 7);
+    EXPECT_TRUE(TryStrToInt("$FF", n));
+    EXPECT_EQ(n, 255);
+    EXPECT_TRUE(TryStrToInt("-2147483648", n));
+    for (const char* bad : {"7 ", "7.0", "abc", "", "2147483648", "0x1F"}) EXPECT_FALSE(TryStrToInt(bad, n)) << bad;
+}
+
+TEST(Conversions, Dates) {
+    EXPECT_EQ(EncodeDate(1899, 12, 30), 0);
+    EXPECT_EQ(EncodeDate(2000, 1, 1), 36526);
+    int y, m, d;
+    DecodeDate(36526 + 59, y, m, d);
+    EXPECT_EQ(y * 10000 + m * 100 + d, 20000229);
+    EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 5), Dot()), "3/5/2024");
+    EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 5), Comma()), "05.03.2024");
+    double date = 0;
+    EXPECT_TRUE(TryStrToDate("05.03.2024", date, Comma()));
+    EXPECT_EQ(date, EncodeDate(2024, 3, 5));
+    EXPECT_TRUE(TryStrToDate("1/2/49", date, Dot()));
+    EXPECT_EQ(date, EncodeDate(2049, 1, 2));
+    EXPECT_TRUE(TryStrToDate("1/2/50", date, Dot()));
+    EXPECT_EQ(date, EncodeDate(1950, 1, 2));
+    for (const char* bad : {"", "31.02.2024", "1.2.3.4", "a.b.c", "1..2024"}) EXPECT_FALSE(TryStrToDate(bad, date, Comma())) << bad;
+}
+
+TEST(Conversions, Colours) {
+    int count = 0;
+    ColorIdents(count);
+    EXPECT_EQ(count, 42);
+    EXPECT_EQ(ColorToString(0xFF), "clRed");
+    EXPECT_EQ(ColorToString(0x123456), "$00123456");
+    EXPECT_EQ(ColorToString(0xABCDEF), "$00ABCDEF");
+    EXPECT_EQ(ColorToString(clBtnFace), "clBtnFace");
+    EXPECT_EQ(ColorToString(clNone), "clNone");
+    TColor c = 0;
+    EXPECT_TRUE(TryStringToColor("CLRED", c));
+    EXPECT_EQ(c, 0xFF);
+    EXPECT_TRUE(TryStringToColor("$FF00", c));
+    EXPECT_EQ(c, 0xFF00);
+    EXPECT_TRUE(TryStringToColor("clInfoBk", c));
+    EXPECT_EQ(c, static_cast<TColor>(0x80000018));
+    EXPECT_FALSE(TryStringToColor("reddish", c));
+    EXPECT_FALSE(TryStringToColor("", c));
+}
