@@ -2,4 +2,8 @@
 // The configuration model core.
 
 #include "model/INIDecl.h"
+#include "model/INIEntry.h"
 #include "model/INIMessages.h"
+#include "model/INISection.h"
+#include "model/INITable.h"
+#include "model/Norvane.h"

@@ -1,5 +1,6 @@
 #include "FormData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -131,7 +132,12 @@ const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
 
 std::vector<const TPropInfo*> TClassInfo::Properties() const {
     std::vector<const TPropInfo*> out = parent_ ? parent_->Properties() : std::vector<const TPropInfo*>{};
-    for (const TPropInfo& p : props_) out.push_back(&p);
+    for (const TPropInfo& p : props_) {
+        // A class that declares a property of its base again replaces it in its place.
+        auto same = std::find_if(out.begin(), out.end(), [&](const TPropInfo* q) { return SameText(q->name, p.name); });
+        if (same != out.end()) *same = &p;
+        else out.push_back(&p);
+    }
     return out;
 }
 

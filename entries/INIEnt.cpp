@@ -1,0 +1,306 @@
+#include "entries/INIEnt.h"
+
+#include <cmath>
+
+#include "entries/INIEntEx.h"
+#include "platform/core/DataModule.h"
+#include "platform/core/FormData.h"
+#include "storage/INIUtils.h"
+
+namespace norvane {
+
+bool IsTrueText(const std::string& text) {
+    if (text.empty()) return false;
+    char c = text[0];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return c == '1' || c == 'D' || c == 'O' || c == 'T' || c == 'Y';
+}
+
+// --- integer -----------------------------------------------------------------------------
+
+TINIEntryInteger::TINIEntryInteger(TComponent* owner) : TINIEntryStreamed(owner) {
+    MutableValue() = TVariant::FromInteger(0);
+    MutableDefault() = TVariant::FromInteger(0);
+}
+
+const TClassInfo& TINIEntryInteger::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryInteger>("TINIEntryInteger", &TINIEntryStreamed::ClassInfo(), [](auto& p) {
+        using E = TINIEntryInteger;
+        p.Integer("IMinValue", &E::IMinValue, &E::SetIMinValue, 0);
+        p.Integer("IMaxValue", &E::IMaxValue, &E::SetIMaxValue, 0);
+        p.Integer("IIncrement", &E::IIncrement, &E::SetIIncrement, 1);
+        p.Integer("DefaultValue", &E::GetDefaultAsInteger, &E::SetDefaultAsInteger, 0);
+    });
+    return info;
+}
+
+void TINIEntryInteger::SetIMinValue(int32_t value) {
+    iMin_ = value;
+    if (GetDefaultAsInteger() < value) SetDefaultAsInteger(value);
+}
+
+void TINIEntryInteger::SetIMaxValue(int32_t value) {
+    iMax_ = value;
+    if (GetDefaultAsInteger() > value) SetDefaultAsInteger(value);
+}
+
+void TINIEntryInteger::SetIntegerValue(int32_t value) {
+    MutableValue() = TVariant::FromInteger(LimitValue(value, iMin_, iMax_));
+}
+
+void TINIEntryInteger::SetAsInteger(int32_t value) {
+    if (static_cast<double>(value) == GetAsFloat()) return;
+    SetIntegerValue(value);
+    Change();
+}
+
+void TINIEntryInteger::SetAsFloat(double value) {
+    if (value == GetAsFloat()) return;
+    double truncated = std::trunc(value);
+    truncated = std::clamp(truncated, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX));
+    SetIntegerValue(static_cast<int32_t>(truncated));
+    Change();
+}
+
+void TINIEntryInteger::SetAsBoolean(bool value) {
+    if (value == GetAsBoolean()) return;
+    SetIntegerValue(value ? iMax_ : iMin_);
+    Change();
+}
+
+void TINIEntryInteger::SetAsString(const std::string& value) {
+    if (value.empty() || value == GetAsString()) return;
+    int32_t n;
+    if (!TryStrToInt(value, n)) n = iMin_;
+    SetIntegerValue(n);
+    Change();
+}
+
+void TINIEntryInteger::GetCaption(std::string& text) const {
+    text = DisplayLabel();
+    if (iMin_ != iMax_) text += Format(" [%d,%d]", {iMin_, iMax_});
+}
+
+// --- colour ------------------------------------------------------------------------------
+
+TINIEntryColor::TINIEntryColor(TComponent* owner) : TINIEntryInteger(owner) {
+    MutableValue() = TVariant::FromInteger(clWhite);
+    MutableDefault() = TVariant::FromInteger(clWhite);
+}
+
+const TClassInfo& TINIEntryColor::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryColor>("TINIEntryColor", &TINIEntryInteger::ClassInfo(), [](auto& p) {
+        // A colour is written by its identifier where it has one, as the platform did.
+        p.Custom(
+            "DefaultValue",
+            [](TINIEntryColor& e, const TFormValue& v) {
+                TColor c;
+                if (v.kind == TFormValue::vaInteger) c = static_cast<TColor>(v.integer);
+                else if (!IdentToColor(v.AsIdent(), c)) throw EConvertError("Invalid property value " + v.text);
+                e.SetDefaultAsInteger(c);
+            },
+            [](const TINIEntryColor& e) {
+                TColor c = e.GetDefaultAsInteger();
+                std::string name = ColorToString(c);
+                return name[0] == '$' ? TFormValue::Integer(c) : TFormValue::Ident(name);
+            },
+            [](const TINIEntryColor& e) { return e.GetDefaultAsInteger() != clWhite; });
+    });
+    return info;
+}
+
+void TINIEntryColor::SetColor(TColor color) {
+    if (color == GetAsInteger()) return;
+    MutableValue() = TVariant::FromInteger(color);
+    Change();
+}
+
+void TINIEntryColor::SetAsInteger(int32_t value) {
+    if (value == GetAsInteger()) return;
+    SetIntegerValue(value);
+    Change();
+}
+
+void TINIEntryColor::SetAsString(const std::string& value) {
+    if (value == GetAsString()) return;
+    TColor c;
+    if (TryStringToColor(value, c)) MutableValue() = TVariant::FromInteger(c);
+    Change();
+}
+
+// --- floating-point ----------------------------------------------------------------------
+
+TINIEntryFloat::TINIEntryFloat(TComponent* owner) : TINIEntryStreamed(owner) {
+    MutableValue() = TVariant::FromFloat(0);
+    MutableDefault() = TVariant::FromFloat(0);
+}
+
+const TClassInfo& TINIEntryFloat::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryFloat>("TINIEntryFloat", &TINIEntryStreamed::ClassInfo(), [](auto& p) {
+        using E = TINIEntryFloat;
+        p.Float("DefaultValue", &E::GetDefaultAsFloat, &E::SetDefaultAsFloat, 0.0);
+        p.String("EditMask", &E::EditMask, &E::SetEditMask);
+        p.String("DisplayFormat", &E::DisplayFormat, &E::SetDisplayFormat);
+    });
+    return info;
+}
+
+int32_t TINIEntryFloat::GetAsInteger() const {
+    double t = std::trunc(GetAsFloat());
+    return static_cast<int32_t>(std::clamp(t, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+
+std::string TINIEntryFloat::GetAsString() const {
+    return displayFormat_.empty() ? FloatToStr(GetAsFloat()) : FormatFloat(displayFormat_, GetAsFloat());
+}
+
+void TINIEntryFloat::SetAsFloat(double value) {
+    if (value == GetAsFloat()) return;
+    MutableValue() = TVariant::FromFloat(value);
+    Change();
+}
+
+void TINIEntryFloat::SetAsInteger(int32_t value) {
+    if (value == GetAsInteger()) return;
+    MutableValue() = TVariant::FromInteger(value);
+    Change();
+}
+
+void TINIEntryFloat::SetAsBoolean(bool value) {
+    if (value == GetAsBoolean()) return;
+    MutableValue() = TVariant::FromInteger(value ? 1 : 0);
+    Change();
+}
+
+void TINIEntryFloat::SetAsString(const std::string& value) {
+    if (value.empty() || value == GetAsString()) return;
+    double x;
+    if (TryStrToFloat(value, x)) MutableValue() = TVariant::FromFloat(x);
+    else MutableValue() = TVariant::FromInteger(0);
+    Change();
+}
+
+// --- string ------------------------------------------------------------------------------
+
+TINIEntryString::TINIEntryString(TComponent* owner) : TINIEntryStreamed(owner) {
+    MutableValue() = TVariant::FromString("");
+    MutableDefault() = TVariant::FromString("");
+}
+
+const TClassInfo& TINIEntryString::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryString>("TINIEntryString", &TINIEntryStreamed::ClassInfo(), [](auto& p) {
+        using E = TINIEntryString;
+        p.String("DefaultValue", &E::GetDefaultAsString, &E::SetDefaultAsString);
+        p.Integer("Length", &E::Length, &E::SetLength, 0);
+        p.String("EditMask", &E::EditMask, &E::SetEditMask);
+    });
+    return info;
+}
+
+bool TINIEntryString::GetAsBoolean() const { return IsTrueText(GetAsString()); }
+
+double TINIEntryString::GetAsFloat() const {
+    std::string text = TrimBlanks(GetAsString());
+    double x;
+    return !text.empty() && TryStrToFloat(text, x) ? x : 0;
+}
+
+void TINIEntryString::SetAsString(const std::string& value) {
+    if (value == GetAsString()) return;
+    MutableValue() = TVariant::FromString(value);
+    Change();
+}
+
+void TINIEntryString::SetAsBoolean(bool value) {
+    if (value == GetAsBoolean()) return;
+    MutableValue() = TVariant::FromString(value ? "Yes" : "No");
+    Change();
+}
+
+void TINIEntryString::SetAsFloat(double value) {
+    if (value == GetAsFloat()) return;
+    MutableValue() = TVariant::FromString(FloatToStr(value));
+    Change();
+}
+
+void TINIEntryString::SetAsInteger(int32_t value) {
+    if (value == GetAsInteger()) return;
+    MutableValue() = TVariant::FromString(std::to_string(value));
+    Change();
+}
+
+void TINIEntryString::ReadValue() {
+    SetAsString(PassStream().ReadText(StoreSectionName(), FieldName(), GetAsString()));
+}
+
+void TINIEntryString::WriteValue() { PassStream().WriteText(StoreSectionName(), FieldName(), GetAsString()); }
+
+// --- Boolean -----------------------------------------------------------------------------
+
+TINIEntryBoolean::TINIEntryBoolean(TComponent* owner) : TINIEntryStreamed(owner) {
+    MutableValue() = TVariant::FromBoolean(false);
+    MutableDefault() = TVariant::FromBoolean(false);
+}
+
+const TClassInfo& TINIEntryBoolean::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryBoolean>("TINIEntryBoolean", &TINIEntryStreamed::ClassInfo(), [](auto& p) {
+        p.Boolean("DefaultValue", &TINIEntryBoolean::GetDefaultAsBoolean, &TINIEntryBoolean::SetDefaultAsBoolean, false);
+    });
+    return info;
+}
+
+void TINIEntryBoolean::SetAsBoolean(bool value) {
+    if (value == GetAsBoolean()) return;
+    MutableValue() = TVariant::FromBoolean(value);
+    Change();
+}
+
+void TINIEntryBoolean::SetAsInteger(int32_t value) {
+    if (value == GetAsInteger()) return;
+    MutableValue() = TVariant::FromBoolean(value != 0);
+    Change();
+}
+
+void TINIEntryBoolean::SetAsFloat(double value) {
+    if (value == GetAsFloat()) return;
+    MutableValue() = TVariant::FromBoolean(value != 0);
+    Change();
+}
+
+void TINIEntryBoolean::SetAsString(const std::string& value) {
+    if (value == GetAsString()) return;
+    MutableValue() = TVariant::FromBoolean(IsTrueText(value));
+    Change();
+}
+
+// --- date --------------------------------------------------------------------------------
+
+TINIEntryDate::TINIEntryDate(TComponent* owner) : TINIEntryString(owner) { SetDisplayWidth(10); }
+
+const TClassInfo& TINIEntryDate::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryDate>("TINIEntryDate", &TINIEntryString::ClassInfo(), [](auto&) {});
+    return info;
+}
+
+double TINIEntryDate::GetAsDate() const {
+    double date;
+    return TryStrToDate(GetAsString(), date) ? date : 0;
+}
+
+void TINIEntryDate::SetAsDate(double date) { SetAsString(DateToStr(date)); }
+
+// --- registration ------------------------------------------------------------------------
+
+void RegisterNorvaneClasses() {
+    TDataModule::Register();
+    RegisterComponentClass<TNorvane>();
+    RegisterComponentClass<TINISection>();
+    RegisterComponentClass<TINIEntryInteger>();
+    RegisterComponentClass<TINIEntryColor>();
+    RegisterComponentClass<TINIEntryFloat>();
+    RegisterComponentClass<TINIEntryString>();
+    RegisterComponentClass<TINIEntryDate>();
+    RegisterComponentClass<TINIEntryBoolean>();
+}
+
+}  // namespace norvane

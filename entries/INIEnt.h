@@ -1,0 +1,142 @@
+#pragma once
+// The scalar entries: integer, colour, floating-point, string and Boolean.
+
+#include "model/INISec.h"
+#include "platform/core/Conversions.h"
+
+namespace norvane {
+
+class TINIEntryInteger : public TINIEntryStreamed {
+public:
+    explicit TINIEntryInteger(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    int32_t IMinValue() const { return iMin_; }
+    // Raises the default to the new lower bound when it lies below it.
+    void SetIMinValue(int32_t value);
+    int32_t IMaxValue() const { return iMax_; }
+    // Lowers the default to the new upper bound when it lies above it.
+    void SetIMaxValue(int32_t value);
+    int32_t IIncrement() const { return iIncrement_; }
+    void SetIIncrement(int32_t value) { iIncrement_ = value; }
+
+    // Stores the value limited by the bounds, without Change.
+    virtual void SetIntegerValue(int32_t value);
+
+    bool GetAsBoolean() const override { return GetAsInteger() != 0; }
+    double GetAsFloat() const override { return GetAsInteger(); }
+    int32_t GetAsInteger() const override { return Value().AsInteger(); }
+    std::string GetAsString() const override { return std::to_string(GetAsInteger()); }
+    void SetAsBoolean(bool value) override;
+    void SetAsFloat(double value) override;
+    void SetAsInteger(int32_t value) override;
+    void SetAsString(const std::string& value) override;
+    bool NeedsStoring() const override { return GetAsInteger() != GetDefaultAsInteger(); }
+    void SetToDefault() override { SetAsInteger(GetDefaultAsInteger()); }
+    // The label with the bounds: "Scroll speed [1,12]".
+    void GetCaption(std::string& text) const override;
+
+private:
+    int32_t iMin_ = 0, iMax_ = 0, iIncrement_ = 1;
+};
+
+class TINIEntryColor : public TINIEntryInteger {
+public:
+    explicit TINIEntryColor(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TColor GetColor() const { return GetAsInteger(); }
+    // Without bounds.
+    void SetColor(TColor color);
+
+    // The colour's identifier, or "$" and eight hexadecimal digits.
+    std::string GetAsString() const override { return ColorToString(GetAsInteger()); }
+    void SetAsInteger(int32_t value) override;
+    // A text that is no colour leaves the colour as it was (Change is called all the same).
+    void SetAsString(const std::string& value) override;
+    bool NeedsStoring() const override { return GetAsInteger() != GetDefaultAsInteger(); }
+    void SetToDefault() override { SetColor(GetDefaultAsInteger()); }
+};
+
+class TINIEntryFloat : public TINIEntryStreamed {
+public:
+    explicit TINIEntryFloat(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    const std::string& DisplayFormat() const { return displayFormat_; }
+    void SetDisplayFormat(const std::string& format) { displayFormat_ = format; }
+
+    bool GetAsBoolean() const override { return GetAsFloat() != 0; }
+    double GetAsFloat() const override { return Value().AsFloat(); }
+    int32_t GetAsInteger() const override;
+    // The DisplayFormat pattern, or the general 15-digit form.
+    std::string GetAsString() const override;
+    void SetAsBoolean(bool value) override;
+    void SetAsFloat(double value) override;
+    void SetAsInteger(int32_t value) override;
+    // A text that is no number gives 0.
+    void SetAsString(const std::string& value) override;
+    bool NeedsStoring() const override { return GetAsFloat() != GetDefaultAsFloat(); }
+    void SetToDefault() override { SetAsFloat(GetDefaultAsFloat()); }
+
+private:
+    std::string displayFormat_;
+};
+
+class TINIEntryString : public TINIEntryStreamed {
+public:
+    explicit TINIEntryString(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    int32_t Length() const { return length_; }
+    void SetLength(int32_t value) { length_ = std::clamp(value, 0, 255); }
+
+    // True when the first character is 1, D, O, T or Y (any case).
+    bool GetAsBoolean() const override;
+    double GetAsFloat() const override;
+    // A text has no integer reading.
+    int32_t GetAsInteger() const override { return -1; }
+    std::string GetAsString() const override { return Value().AsString(); }
+    void SetAsBoolean(bool value) override;
+    void SetAsFloat(double value) override;
+    void SetAsInteger(int32_t value) override;
+    void SetAsString(const std::string& value) override;
+    bool NeedsStoring() const override { return GetAsString() != GetDefaultAsString(); }
+    void SetToDefault() override { SetAsString(GetDefaultAsString()); }
+    // Quoted in INI files, so that blanks at the ends survive.
+    void ReadValue() override;
+    void WriteValue() override;
+
+private:
+    int32_t length_ = 0;
+};
+
+class TINIEntryBoolean : public TINIEntryStreamed {
+public:
+    explicit TINIEntryBoolean(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    bool GetAsBoolean() const override { return Value().AsBoolean(); }
+    double GetAsFloat() const override { return GetAsBoolean() ? 1 : 0; }
+    int32_t GetAsInteger() const override { return GetAsBoolean() ? 1 : 0; }
+    std::string GetAsString() const override { return GetAsBoolean() ? "Yes" : "No"; }
+    void SetAsBoolean(bool value) override;
+    void SetAsFloat(double value) override;
+    void SetAsInteger(int32_t value) override;
+    void SetAsString(const std::string& value) override;
+    bool NeedsStoring() const override { return GetAsBoolean() != GetDefaultAsBoolean(); }
+    void SetToDefault() override { SetAsBoolean(GetDefaultAsBoolean()); }
+};
+
+// True for the texts a Boolean reads as true: first character 1, D, O, T or Y.
+bool IsTrueText(const std::string& text);
+
+// Registers every component class of the library for form data.
+void RegisterNorvaneClasses();
+
+}  // namespace norvane

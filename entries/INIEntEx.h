@@ -1,0 +1,20 @@
+#pragma once
+// The date entry: a string entry whose text is a date.
+
+#include "entries/INIEnt.h"
+
+namespace norvane {
+
+class TINIEntryDate : public TINIEntryString {
+public:
+    explicit TINIEntryDate(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    int32_t GetDefaultDisplayWidth() const override { return 10; }
+    // The text read in the short date format; 0 when it is no date.
+    virtual double GetAsDate() const;
+    virtual void SetAsDate(double date);
+};
+
+}  // namespace norvane

@@ -1,0 +1,194 @@
+#include "model/INIEntry.h"
+
+#include "model/INISection.h"
+#include "model/Norvane.h"
+#include "platform/core/FormData.h"
+
+namespace norvane {
+
+// --- TINIEntry ---------------------------------------------------------------------------
+
+TINIEntry::TINIEntry(TComponent* owner) : TINIField(owner) { SetDisplayWidth(8); }
+
+const TClassInfo& TINIEntry::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntry>("TINIEntry", &TINIField::ClassInfo(), [](auto& p) {
+        p.Integer("GroupIndex", &TINIEntry::GroupIndex, &TINIEntry::SetGroupIndex, 0);
+        p.String("GroupName", &TINIEntry::GetGroupName, &TINIEntry::SetGroupName);
+        p.Integer("PrivilegLevel", &TINIEntry::OwnPrivilegLevel, &TINIEntry::SetPrivilegLevel, std::nullopt,
+                  [](const TINIEntry& e) { return e.OwnPrivilegLevel() != 0; });
+        p.String("Hint", &TINIEntry::Hint, &TINIEntry::SetHint);
+        p.template Event<TINIFieldNotifyEvent>("OnInit", &TINIEntry::OnInit, &TINIEntry::SetOnInit);
+    });
+    return info;
+}
+
+TINICustomSection* TINIEntry::Section() const { return dynamic_cast<TINICustomSection*>(Table()); }
+
+int32_t TINIEntry::GetPrivilegLevel() const {
+    if (auto* section = dynamic_cast<TINICustomSection*>(Owner())) return section->PrivilegLevel();
+    return privilegLevel_;
+}
+
+void TINIEntry::SetPrivilegLevel(int32_t level) { privilegLevel_ = std::clamp(level, 0, 128); }
+
+void TINIEntry::SetGroupIndex(int32_t index) {
+    if (TINICustomSection* s = Section()) {
+        if (s->Groups().Count() > 0) groupName_ = s->Groups().Get(index);  // raises for a bad index
+        else groupName_ = s->GetGroupName(index);
+    }
+    groupIndex_ = index;
+}
+
+void TINIEntry::SetGroupName(const std::string& name) {
+    if (TINICustomSection* s = Section()) {
+        int i = s->IndexOfGroup(name);
+        if (i < 0) return;
+        groupIndex_ = i;
+    }
+    groupName_ = name;
+}
+
+std::string TINIEntry::GetGroupName() const {
+    if (!groupName_.empty()) return groupName_;
+    if (TINICustomSection* s = Section())
+        return s->GetGroupName(groupIndex_ >= 0 && groupIndex_ < s->GroupCount() ? groupIndex_ : 0);
+    return {};
+}
+
+void TINIEntry::Describe(TStream& stream, int32_t level) {
+    if (!ShouldStore()) return;
+    std::string name = FieldName().empty() ? std::string("Default") : FieldName();
+    stream.WriteString(Format("%sField \"%s\"=\"%s\"", {std::string(level > 0 ? level : 0, '\t'), name, GetAsString()}) +
+                       "\r\n");
+}
+
+void TINIEntry::RestoreDefault() {
+    SetToDefault();
+    ShowValue();
+}
+
+void TINIEntry::DoInit() {
+    if (onInit_) onInit_(this);
+}
+
+void TINIEntry::ReadEntry() {
+    SetModified(false);
+    SetToDefault();
+    ReadValue();
+    if (onAfterRead_) onAfterRead_(this);
+}
+
+void TINIEntry::WriteEntry() {
+    TINITable* table = Table();
+    TNorvane* root = table ? table->FindDatabase() : nullptr;
+    if (!IsAccessible(root ? root->UserPrivilegLevel() : 0)) return;
+    try {
+        if (onBeforeWrite_) onBeforeWrite_(this);
+        if (!GetModified()) return;
+        if (ShouldStore() || forceWrite_) WriteValue();
+        else EraseValue();
+    } catch (...) {
+        // One entry that cannot be written must not stop the others.
+    }
+}
+
+void TINIEntry::WriteEntryForced() {
+    SetModified(true);
+    WriteEntry();
+}
+
+bool TINIEntry::ShouldStore() {
+    bool store = true;
+    if (onStoreIt_) onStoreIt_(this, store);
+    return store && NeedsStoring();
+}
+
+void TINIEntry::Assign(const TPersistent* source) {
+    auto* src = dynamic_cast<const TINIEntry*>(source);
+    if (!src) {
+        TINIField::Assign(source);
+        return;
+    }
+    SetCalculated(src->Calculated());
+    SetReadOnly(src->ReadOnly());
+    SetVisible(src->Visible());
+    SetGroupName(src->GetGroupName());
+    SetPrivilegLevel(src->GetPrivilegLevel());
+    hint_ = src->hint_;
+    SetIndex(src->Index());
+    captionStyle_ = src->captionStyle_;
+    SetDisplayLabel(src->OwnDisplayLabel());
+    SetDisplayWidth(src->DisplayWidth());
+    MutableDefault() = src->DefaultValue();
+    onInit_ = src->onInit_;
+    SetOnChange(src->OnChange());
+    SetOnFieldNameChange(src->OnFieldNameChange());
+    onAfterRead_ = src->onAfterRead_;
+    onBeforeWrite_ = src->onBeforeWrite_;
+    onStoreIt_ = src->onStoreIt_;
+    SetAsString(src->GetAsString());
+}
+
+void TINIEntry::Loaded() {
+    TINIField::Loaded();
+    DoInit();
+    SetToDefault();
+}
+
+void TINIEntry::Notification(TComponent* component, TOperation operation) {
+    TINIField::Notification(component, operation);
+    if (operation == opRemove && component == connectedControl_) connectedControl_ = nullptr;
+}
+
+// --- TINIEntryStreamed -------------------------------------------------------------------
+
+const TClassInfo& TINIEntryStreamed::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryStreamed>("TINIEntryStreamed", &TINIEntry::ClassInfo(), [](auto& p) {
+        using E = TINIEntryStreamed;
+        p.Boolean("Calculated", &E::Calculated, &E::SetCalculated, false);
+        p.Boolean("ReadOnly", &E::ReadOnly, &E::SetReadOnly, false);
+        p.Boolean("ForceWrite", &E::ForceWrite, &E::SetForceWrite, false);
+        p.Enumeration("CaptionStyle", {"csLeft", "csUp", "csWithout"}, &E::CaptionStyle, &E::SetCaptionStyle, csLeft);
+        p.template Event<TINIFieldNotifyEvent>("OnChange", &E::OnChange, &E::SetOnChange);
+        p.template Event<TINIFieldNotifyEvent>("OnFieldNameChange", &E::OnFieldNameChange, &E::SetOnFieldNameChange);
+        p.template Event<TINIFieldNotifyEvent>("OnAfterRead", &E::OnAfterRead, &E::SetOnAfterRead);
+        p.template Event<TINIFieldNotifyEvent>("OnBeforeWrite", &E::OnBeforeWrite, &E::SetOnBeforeWrite);
+        p.template Event<TStoreItNotifyEvent>("OnStoreIt", &E::OnStoreIt, &E::SetOnStoreIt);
+        p.Boolean("ShowInGrid", &E::ShowInGrid, &E::SetShowInGrid, false);
+        p.template Component<TComponent>("ConnectedControl", &E::ConnectedControl, &E::SetConnectedControl);
+    });
+    return info;
+}
+
+void TINIEntryStreamed::SetConnectedControl(TComponent* control) {
+    if (CanConnect(control)) SetConnectedControlField(control);
+}
+
+std::string TINIEntryStreamed::StoreSectionName() const {
+    TINICustomSection* section = Section();
+    if (!section) throw Exception(LoadResString(SINIStreamNotAssigned));
+    return section->GetFullSectionName();
+}
+
+TINIStream& TINIEntryStreamed::PassStream() const {
+    if (!Table()) throw Exception(LoadResString(SINIStreamNotAssigned));
+    return *Table()->GetStream();
+}
+
+void TINIEntryStreamed::EraseValue() { PassStream().DeleteKey(StoreSectionName(), FieldName()); }
+
+void TINIEntryStreamed::WriteValue() { PassStream().WriteString(StoreSectionName(), FieldName(), GetAsString()); }
+
+void TINIEntryStreamed::ReadValue() {
+    SetAsString(PassStream().ReadString(StoreSectionName(), FieldName(), GetAsString()));
+}
+
+void TINIEntryStreamed::Assign(const TPersistent* source) {
+    TINIEntry::Assign(source);
+    if (auto* src = dynamic_cast<const TINIEntryStreamed*>(source)) {
+        SetConnectedControl(src->ConnectedControl());
+        showInGrid_ = src->showInGrid_;
+    }
+}
+
+}  // namespace norvane

@@ -1,0 +1,120 @@
+#pragma once
+// Entries: the items of a section, and the entries that keep a value in the store.
+
+#include "model/INITable.h"
+#include "platform/core/FormData.h"
+
+namespace norvane {
+
+class TINICustomSection;
+
+class TINIEntry : public TINIField {
+public:
+    explicit TINIEntry(TComponent* owner = nullptr);
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    // The section listing this entry, when its table is one.
+    TINICustomSection* Section() const;
+
+    int32_t GroupIndex() const { return groupIndex_; }
+    void SetGroupIndex(int32_t index);
+    std::string GetGroupName() const;
+    void SetGroupName(const std::string& name);
+    int32_t PrivilegLevel() const { return GetPrivilegLevel(); }
+    int32_t OwnPrivilegLevel() const { return privilegLevel_; }
+    void SetPrivilegLevel(int32_t level);
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint) { hint_ = hint; }
+    bool ForceWrite() const { return forceWrite_; }
+    void SetForceWrite(bool value) { forceWrite_ = value; }
+    TCaptionStyle CaptionStyle() const { return captionStyle_; }
+    void SetCaptionStyle(TCaptionStyle style) { captionStyle_ = style; }
+    TComponent* ConnectedControl() const { return connectedControl_; }
+
+    const TINIFieldNotifyEvent& OnInit() const { return onInit_; }
+    void SetOnInit(TINIFieldNotifyEvent h) { onInit_ = std::move(h); }
+    const TINIFieldNotifyEvent& OnAfterRead() const { return onAfterRead_; }
+    void SetOnAfterRead(TINIFieldNotifyEvent h) { onAfterRead_ = std::move(h); }
+    const TINIFieldNotifyEvent& OnBeforeWrite() const { return onBeforeWrite_; }
+    void SetOnBeforeWrite(TINIFieldNotifyEvent h) { onBeforeWrite_ = std::move(h); }
+    const TStoreItNotifyEvent& OnStoreIt() const { return onStoreIt_; }
+    void SetOnStoreIt(TStoreItNotifyEvent h) { onStoreIt_ = std::move(h); }
+
+    // The entry operations, in their slot order (those that build or touch controls
+    // come with the pages).
+    virtual bool CanConnect(TPersistent* control) const { return control == nullptr; }
+    virtual int32_t GetPrivilegLevel() const;
+    virtual bool IsAccessible(int32_t userPrivilegLevel) const { return GetPrivilegLevel() >= userPrivilegLevel; }
+    virtual bool NeedsStoring() const { return false; }
+    // Writes the entry's line of the description text when it should be stored.
+    virtual void Describe(TStream& stream, int32_t level);
+    virtual void EraseValue() {}
+    virtual void WriteValue() {}
+    virtual void ReadValue() {}
+    virtual void GetCaption(std::string& text) const { text = DisplayLabel(); }
+    // Pushes the value into the entry's control; nothing without one.
+    virtual void ShowValue() {}
+    virtual void RestoreDefault();
+    virtual void DoInit();
+    virtual void SetToDefault() {}
+    virtual void ItemsChanged() {}
+    virtual void ExchangeConnected(bool /*toEntry*/) {}
+
+    // One entry's part of a section's read and write.
+    void ReadEntry();
+    // Skipped for a user without the privilege; every exception is swallowed so that
+    // one entry cannot stop the others.
+    void WriteEntry();
+    void WriteEntryForced();
+    bool ShouldStore();
+
+    void Assign(const TPersistent* source) override;
+    void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+protected:
+    void SetConnectedControlField(TComponent* c) { connectedControl_ = c; }
+
+private:
+    TINIFieldNotifyEvent onAfterRead_, onBeforeWrite_, onInit_;
+    TStoreItNotifyEvent onStoreIt_;
+    int32_t groupIndex_ = 0;
+    bool forceWrite_ = false;
+    std::string groupName_;
+    int32_t privilegLevel_ = 0;
+    std::string hint_;
+    TCaptionStyle captionStyle_ = csLeft;
+    TComponent* connectedControl_ = nullptr;
+};
+
+// An entry that keeps its value in the store under its FieldName.
+class TINIEntryStreamed : public TINIEntry {
+public:
+    explicit TINIEntryStreamed(TComponent* owner = nullptr) : TINIEntry(owner) {}
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    bool ShowInGrid() const { return showInGrid_; }
+    void SetShowInGrid(bool value) { showInGrid_ = value; }
+    // Kept only when CanConnect accepts the control; nil always is.
+    void SetConnectedControl(TComponent* control);
+
+    // The store section of the pass: the section's full name.
+    std::string StoreSectionName() const;
+    // The stream of the section's pass; raises 20102 outside one.
+    TINIStream& PassStream() const;
+
+    bool NeedsStoring() const override { return true; }
+    void EraseValue() override;
+    void WriteValue() override;
+    void ReadValue() override;
+    void Assign(const TPersistent* source) override;
+
+private:
+    bool showInGrid_ = false;
+};
+
+}  // namespace norvane

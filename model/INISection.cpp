@@ -1,0 +1,286 @@
+#include "model/INISection.h"
+
+#include "model/Norvane.h"
+#include "platform/core/FormData.h"
+#include "storage/INIDirs.h"
+#include "storage/INIUtils.h"
+
+namespace norvane {
+
+TINICustomSection::TINICustomSection(TComponent* owner)
+    : TINITable(owner), groups_(std::make_unique<TStringList>(true)) {
+    groups_->Add(UntitledName);
+}
+
+TINICustomSection::~TINICustomSection() { Detach(); }
+
+const TClassInfo& TINICustomSection::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINICustomSection>("TINICustomSection", &TINITable::ClassInfo(), [](auto& p) {
+        using S = TINICustomSection;
+        p.Boolean("ParentDestination", &S::ParentDestination, &S::SetParentDestination, true);
+        p.Enumeration("PrivateMode", {"pmPublic", "pmGroupPrivate", "pmUserPrivate"}, &S::PrivateMode, &S::SetPrivateMode, pmPublic);
+        p.String("SectionName", &S::SectionName, &S::SetSectionName);
+        p.Integer("PrivilegLevel", &S::PrivilegLevel, &S::SetPrivilegLevel, 0);
+        p.template Event<TNotifyEvent>("OnInit", &S::OnInit, &S::SetOnInit);
+        p.template Event<TNotifyEvent>("OnCalcFields", &S::OnCalcFields, &S::SetOnCalcFields);
+        p.template Event<TNotifyEvent>("OnBeforeEdit", &S::OnBeforeEdit, &S::SetOnBeforeEdit);
+        p.template Event<TNotifyEvent>("OnAfterEdit", &S::OnAfterEdit, &S::SetOnAfterEdit);
+        p.template Event<TNotifyEvent>("OnBeforeWrite", &S::OnBeforeWrite, &S::SetOnBeforeWrite);
+        p.template Event<TNotifyEvent>("OnAfterRead", &S::OnAfterRead, &S::SetOnAfterRead);
+        p.Custom("SectionGroups", [](S& s, const TFormValue& v) { s.SetSectionGroupsValue(v); },
+                 [](const S& s) { return s.SectionGroupsValue(); },
+                 [](const S& s) { return s.Groups().Count() > 0 && s.StoresGroups(); });
+    });
+    return info;
+}
+
+const TClassInfo& TINISection::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINISection>("TINISection", &TINICustomSection::ClassInfo(),
+                                                                   [](auto& p) { DeclareSectionLayout<TINISection>(p); });
+    return info;
+}
+
+void TINICustomSection::SetPrivilegLevel(int32_t level) {
+    privilegLevel_ = std::clamp(level, 0, 128);
+    if (LinkEntry()) LinkEntry()->SetPrivilegLevel(privilegLevel_);
+}
+
+// --- groups ------------------------------------------------------------------------------
+
+int32_t TINICustomSection::GroupCount() const { return std::max(1, groups_->Count()); }
+
+std::string TINICustomSection::GetGroupName(int32_t index) const {
+    if (groups_->Count() == 0) return UntitledName;
+    std::string name = groups_->Get(index);
+    return name.empty() ? UntitledName : name;
+}
+
+int32_t TINICustomSection::IndexOfGroup(const std::string& name) const {
+    for (int32_t i = 0; i < GroupCount(); ++i)
+        if (SameText(GetGroupName(i), name)) return i;
+    return -1;
+}
+
+int32_t TINICustomSection::GroupColumns(int32_t index) const {
+    if (groups_->Count() == 0) return 1;
+    auto* info = static_cast<TGroupInfo*>(groups_->GetObject(index));
+    return info ? (info->Number() & 0x7F) : 1;
+}
+
+bool TINICustomSection::GroupRowWise(int32_t index) const {
+    if (groups_->Count() == 0) return false;
+    auto* info = static_cast<TGroupInfo*>(groups_->GetObject(index));
+    return info && (info->Number() & ~0x7F) != 0;
+}
+
+int32_t TINICustomSection::GroupHasEntries(const std::string& groupName) const {
+    TNorvane* root = FindDatabase();
+    int32_t level = root ? root->UserPrivilegLevel() : 0;
+    for (int i = 0; i < FieldCount(); ++i) {
+        auto* e = dynamic_cast<TINIEntry*>(Fields(i));
+        if (e && SameText(e->GetGroupName(), groupName) && e->Visible() && e->IsAccessible(level)) return 1;
+    }
+    return 0;
+}
+
+void TINICustomSection::RenameGroup(const std::string& oldName, const std::string& newName) {
+    for (int i = 0; i < groups_->Count(); ++i) {
+        if (!SameText(groups_->Get(i), oldName)) continue;
+        TObject* info = groups_->GetObject(i);
+        bool owns = groups_->OwnsObjects();
+        groups_->SetOwnsObjects(false);  // the group keeps its TGroupInfo
+        groups_->Put(i, newName);
+        groups_->PutObject(i, info);
+        groups_->SetOwnsObjects(owns);
+        for (int f = 0; f < FieldCount(); ++f)
+            if (auto* e = dynamic_cast<TINIEntry*>(Fields(f)); e && SameText(e->GetGroupName(), oldName))
+                e->SetGroupName(newName);
+        return;
+    }
+}
+
+void TINICustomSection::RenameGroup(int32_t index, const std::string& newName) {
+    if (index < 0 || index >= groups_->Count()) return;
+    RenameGroup(groups_->Get(index), newName);
+}
+
+TFormValue TINICustomSection::SectionGroupsValue() const {
+    std::vector<TFormValue> pairs;
+    for (int i = 0; i < groups_->Count(); ++i) {
+        auto* info = static_cast<TGroupInfo*>(groups_->GetObject(i));
+        int32_t number = (!info || (GroupColumns(i) == 1 && !GroupRowWise(i))) ? 1 : info->Number();
+        pairs.push_back(TFormValue::Integer(number));
+        pairs.push_back(TFormValue::String(GetGroupName(i)));
+    }
+    return TFormValue::List(std::move(pairs));
+}
+
+void TINICustomSection::SetSectionGroupsValue(const TFormValue& value) {
+    if (value.kind != TFormValue::vaList || value.list.size() % 2 != 0)
+        throw EConvertError("Invalid property value: pairs of a number and a group name are expected");
+    TUpdateScope update(groups_.get());
+    groups_->Clear();
+    for (size_t i = 0; i < value.list.size(); i += 2) {
+        auto number = static_cast<int32_t>(value.list[i].AsInteger());
+        groups_->AddObject(value.list[i + 1].AsString(), new TGroupInfo(number));
+    }
+    update.End();
+}
+
+// --- where a pass goes -------------------------------------------------------------------
+
+std::string TINICustomSection::GetStoreFileName() const {
+    std::string destination = Destination();
+    std::string fileName = FileName();
+    if (!StreamUsesDirectories(destination)) return fileName;
+    const TDirs& dirs = GetDatabase()->Dirs();
+    return ExpandPrivateFileName(PrivateMode(), dirs.Public(), dirs.Group(), dirs.User(), fileName);
+}
+
+std::string TINICustomSection::GetPrivatePrefix() const {
+    if (IsLinked()) return {};
+    if (PrivateMode() == pmPublic) return {};
+    const TNames& names = GetDatabase()->Names();
+    return PrivateSectionPrefix(PrivateMode(), names.Group(), names.User());
+}
+
+std::string TINICustomSection::GetFullSectionName() const {
+    std::string prefix = GetPrivatePrefix();
+    if (!prefix.empty()) prefix += '\\';
+    return prefix + parentPath_ + sectionName_;
+}
+
+void TINICustomSection::UpdateParentPath() {
+    parentPath_.clear();
+    if (!IsLinked()) return;
+    auto* holder = dynamic_cast<TINICustomSection*>(LinkEntry()->Table());
+    if (!holder) return;
+    parentPath_ = holder->GetFullSectionName();
+    if (!parentPath_.empty() && parentPath_.back() != '\\') parentPath_ += '\\';
+}
+
+// --- passes ------------------------------------------------------------------------------
+
+void TINICustomSection::ForEachEntry(void* data, const TEntryAction& action) {
+    for (int i = 0; i < FieldCount(); ++i)
+        if (auto* e = dynamic_cast<TINIEntry*>(Fields(i))) action(e, data);
+}
+
+void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& action) {
+    TNorvane* root = GetDatabase();
+    std::unique_ptr<TINIStream> stream = CreateStream(root->Names().Computer(), GetStoreFileName(), Destination());
+    SetStream(stream.get());
+    struct ResetStream {
+        TINITable* table;
+        ~ResetStream() { table->SetStream(nullptr); }
+    } reset{this};
+    try {
+        ForEachEntry(data, action);
+    } catch (...) {
+        try {
+            stream->Commit();
+        } catch (...) {
+            // The pass is failing already; its own error is the one to report.
+        }
+        throw;
+    }
+    stream->Commit();
+}
+
+void TINICustomSection::ReadEntries() {
+    ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->ReadEntry(); });
+    if (onCalcFields_) onCalcFields_(this);
+}
+
+void TINICustomSection::WriteEntries() {
+    ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->WriteEntry(); });
+}
+
+void TINICustomSection::EraseEntries() {
+    ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->EraseValue(); });
+    TNorvane* root = GetDatabase();
+    std::unique_ptr<TINIStream> stream = CreateStream(root->Names().Computer(), GetStoreFileName(), Destination());
+    stream->EraseSection(GetFullSectionName());
+    stream->Commit();
+}
+
+void TINICustomSection::WriteEntriesAs(const std::string& /*name*/) {
+    ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->WriteEntryForced(); });
+}
+
+void TINICustomSection::Read() {
+    UpdateParentPath();
+    ReadEntries();
+    if (onAfterRead_) onAfterRead_(this);
+}
+
+void TINICustomSection::Write() {
+    UpdateParentPath();
+    if (onBeforeWrite_) onBeforeWrite_(this);
+    WriteEntries();
+}
+
+void TINICustomSection::Erase() {
+    UpdateParentPath();
+    EraseEntries();
+}
+
+void TINICustomSection::WriteAs(const std::string& name) {
+    UpdateParentPath();
+    WriteEntriesAs(name);
+}
+
+void TINICustomSection::Describe(TStream& stream, int32_t level) {
+    std::string tabs(level > 0 ? level : 0, '\t');
+    stream.WriteString(Format("%sSection \"%s\"={", {tabs, sectionName_}) + "\r\n");
+    ForEachEntryWithStream(&stream, [level](TINIEntry* e, void* s) { e->Describe(*static_cast<TStream*>(s), level + 1); });
+    stream.WriteString(Format("%s}", {tabs}) + "\r\n");
+}
+
+void TINICustomSection::ShowValues() {
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->ShowValue(); });
+}
+
+void TINICustomSection::DoInit() {
+    if (onInit_) onInit_(this);
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->DoInit(); });
+}
+
+void TINICustomSection::SetToDefaults() {
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->SetToDefault(); });
+}
+
+void TINICustomSection::RestoreDefaults() {
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->RestoreDefault(); });
+}
+
+void TINICustomSection::ExchangeConnected(bool toEntry) {
+    ForEachEntry(&toEntry, [](TINIEntry* e, void* d) { e->ExchangeConnected(*static_cast<bool*>(d)); });
+}
+
+// --- attachment and lifetime -------------------------------------------------------------
+
+void TINICustomSection::SetDatabase(TNorvane* root) {
+    if (root == Database()) return;
+    if (Database()) Database()->RemoveSection(this);
+    if (root) root->AddSection(this);
+}
+
+void TINICustomSection::SetParentComponent(TComponent* parent) { TINITable::SetParentComponent(parent); }
+
+void TINICustomSection::Loaded() {
+    TINITable::Loaded();
+    DoInit();
+    if (groups_->Count() == 0) groups_->Add(UntitledName);
+}
+
+void TINICustomSection::Detach() {
+    if (Database()) Database()->RemoveSection(this);
+}
+
+void TINICustomSection::BeforeDestruction() {
+    Detach();
+    TINITable::BeforeDestruction();
+}
+
+}  // namespace norvane

@@ -1,0 +1,151 @@
+#pragma once
+// Sections: the unit of storage (one store section, one pass) and of presentation.
+
+#include "model/INIEntry.h"
+
+namespace norvane {
+
+// A group's stored number: bits 0..6 its column count, bit 7 row-wise layout.
+class TGroupInfo : public TObject {
+public:
+    explicit TGroupInfo(int32_t number) : number_(number) {}
+    int32_t Number() const { return number_; }
+    void SetNumber(int32_t number) { number_ = number; }
+
+private:
+    int32_t number_;
+};
+
+class TINICustomSection : public TINITable {
+public:
+    explicit TINICustomSection(TComponent* owner = nullptr);
+    ~TINICustomSection() override;
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    const std::string& SectionName() const { return sectionName_; }
+    void SetSectionName(const std::string& name) { sectionName_ = name; }
+    int32_t PrivilegLevel() const { return privilegLevel_; }
+    void SetPrivilegLevel(int32_t level);
+    const std::string& ParentPath() const { return parentPath_; }
+
+    // Page layout (published by the concrete sections).
+    TGroupType GroupType() const { return groupType_; }
+    void SetGroupType(TGroupType t) { groupType_ = t; }
+    int32_t ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int32_t i) { imageIndex_ = std::max(-1, i); }
+    bool AlwaysShowGroup() const { return alwaysShowGroup_; }
+    void SetAlwaysShowGroup(bool v) { alwaysShowGroup_ = v; }
+    int32_t Rows() const { return rows_; }
+    void SetRows(int32_t rows) {
+        if (rows >= 1 && rows <= 16) rows_ = rows;
+    }
+    int32_t Height() const { return height_; }
+    void SetHeight(int32_t h) { height_ = std::max(0, h); }
+    TGroupTitlePosition GroupTitlePosition() const { return groupTitlePosition_; }
+    void SetGroupTitlePosition(TGroupTitlePosition p) { groupTitlePosition_ = p; }
+
+    // Events; Sender is the section.
+    const TNotifyEvent& OnInit() const { return onInit_; }
+    void SetOnInit(TNotifyEvent h) { onInit_ = std::move(h); }
+    const TNotifyEvent& OnCalcFields() const { return onCalcFields_; }
+    void SetOnCalcFields(TNotifyEvent h) { onCalcFields_ = std::move(h); }
+    const TNotifyEvent& OnBeforeEdit() const { return onBeforeEdit_; }
+    void SetOnBeforeEdit(TNotifyEvent h) { onBeforeEdit_ = std::move(h); }
+    const TNotifyEvent& OnAfterEdit() const { return onAfterEdit_; }
+    void SetOnAfterEdit(TNotifyEvent h) { onAfterEdit_ = std::move(h); }
+    const TNotifyEvent& OnBeforeWrite() const { return onBeforeWrite_; }
+    void SetOnBeforeWrite(TNotifyEvent h) { onBeforeWrite_ = std::move(h); }
+    const TNotifyEvent& OnAfterRead() const { return onAfterRead_; }
+    void SetOnAfterRead(TNotifyEvent h) { onAfterRead_ = std::move(h); }
+
+    // Groups.
+    TStringList& Groups() { return *groups_; }
+    const TStringList& Groups() const { return *groups_; }
+    int32_t GroupCount() const;
+    std::string GetGroupName(int32_t index) const;
+    int32_t IndexOfGroup(const std::string& name) const;
+    int32_t GroupColumns(int32_t index) const;
+    bool GroupRowWise(int32_t index) const;
+    int32_t GroupHasEntries(const std::string& groupName) const;
+    void RenameGroup(const std::string& oldName, const std::string& newName);
+    void RenameGroup(int32_t index, const std::string& newName);
+
+    // Where a pass goes.
+    std::string GetStoreFileName() const;
+    std::string GetPrivatePrefix() const;
+    virtual std::string GetFullSectionName() const;
+    void UpdateParentPath();
+
+    // Passes.
+    void Read();
+    void Write();
+    void Erase();
+    void WriteAs(const std::string& name);
+    using TEntryAction = std::function<void(TINIEntry* entry, void* data)>;
+    void ForEachEntry(void* data, const TEntryAction& action);
+    // One stream for the whole walk, committed at its end; on failure the commit is
+    // still tried (its own error swallowed) and the failure passes on.
+    void ForEachEntryWithStream(void* data, const TEntryAction& action);
+
+    virtual void Describe(TStream& stream, int32_t level);
+    virtual void WriteEntries();
+    virtual void ReadEntries();
+    virtual void EraseEntries();
+    virtual void WriteEntriesAs(const std::string& name);
+    virtual bool StoresGroups() const { return false; }
+    virtual void ShowValues();
+    virtual void DoInit();
+    virtual void SetToDefaults();
+    virtual void RestoreDefaults();
+    virtual void ExchangeConnected(bool toEntry);
+
+    void SetDatabase(TNorvane* root) override;
+    void SetParentComponent(TComponent* parent) override;
+    void Loaded() override;
+
+    // SectionGroups as form data: (number, name) pairs.
+    TFormValue SectionGroupsValue() const;
+    void SetSectionGroupsValue(const TFormValue& value);
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    void Detach();
+
+    std::string sectionName_;
+    int32_t privilegLevel_ = 0;
+    std::string parentPath_;
+    std::unique_ptr<TStringList> groups_;
+    TGroupType groupType_ = gtTile;
+    int32_t imageIndex_ = -1;
+    bool alwaysShowGroup_ = false;
+    int32_t rows_ = 1;
+    int32_t height_ = 0;
+    TGroupTitlePosition groupTitlePosition_ = gtpTop;
+    TNotifyEvent onInit_, onCalcFields_, onBeforeEdit_, onAfterEdit_, onBeforeWrite_, onAfterRead_;
+};
+
+// The ordinary section an application declares.
+class TINISection : public TINICustomSection {
+public:
+    explicit TINISection(TComponent* owner = nullptr) : TINICustomSection(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    bool StoresGroups() const override { return true; }
+};
+
+// Adds the layout properties of a section page to a class's form data.
+template <class S, class B>
+void DeclareSectionLayout(B& p) {
+    p.Enumeration("GroupType", {"gtTile", "gtCascade"}, &S::GroupType, &S::SetGroupType, gtTile);
+    p.Integer("ImageIndex", &S::ImageIndex, &S::SetImageIndex, -1);
+    p.Boolean("AlwaysShowGroup", &S::AlwaysShowGroup, &S::SetAlwaysShowGroup, false);
+    p.Integer("Rows", &S::Rows, &S::SetRows, 1);
+    p.Integer("Height", &S::Height, &S::SetHeight, 0);
+    p.Enumeration("GroupTitlePosition", {"gtpTop", "gtpBottom"}, &S::GroupTitlePosition, &S::SetGroupTitlePosition, gtpTop);
+}
+
+}  // namespace norvane

@@ -1,0 +1,208 @@
+#pragma once
+// Tables and fields: the bases of sections and entries.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/INIDecl.h"
+#include "platform/core/Streams.h"
+#include "platform/core/Variants.h"
+
+namespace norvane {
+
+class TNorvane;
+class TINIField;
+class TINIEntry;
+
+// Shows the design-time warning of a duplicate entry name (the user interface installs a
+// message box); nothing is raised and the name is accepted.
+extern std::function<void(const std::string&)> DuplicateNameWarning;
+
+// The base of every section: an ordered list of fields, where its values are stored
+// (its own file name and destination or its parent's), and the stream of the pass in
+// progress.
+class TINITable : public TComponent {
+public:
+    explicit TINITable(TComponent* owner = nullptr);
+    ~TINITable() override;
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    virtual void SetDatabase(TNorvane* root);
+    // The root, through the link entry when there is one; raises 20103 when none.
+    virtual TNorvane* GetDatabase() const;
+    // The root without raising (null when there is none).
+    TNorvane* FindDatabase() const;
+
+    // While loading, the own values; otherwise the effective ones (own or inherited).
+    std::string FileName() const;
+    void SetFileName(const std::string& value);
+    std::string Destination() const;
+    // Raises 20101 for a word no stream class is registered under; nothing changes then.
+    void SetDestination(const std::string& value);
+    const std::string& OwnFileName() const { return fileName_; }
+    const std::string& OwnDestination() const { return destination_; }
+    bool ParentDestination() const { return parentDestination_; }
+    void SetParentDestination(bool value);
+    bool ReadOnly() const;
+    void SetReadOnly(bool value) { readOnly_ = value; }
+    TPrivateMode PrivateMode() const { return privateMode_; }
+    void SetPrivateMode(TPrivateMode mode) { privateMode_ = mode; }
+
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    TINIField* Fields(int index) const;
+    TINIField* FindField(std::string_view name) const;
+    // Raises EINIError 20104 when there is no such field.
+    TINIField* FieldByName(std::string_view name) const;
+    void AddField(TINIField* field);
+    void RemoveField(TINIField* field);
+    void MoveField(TINIField* field, int newIndex);
+    void CheckFieldName(const std::string& name, TINIField* field);
+    int IndexOfField(const TINIField* field) const;
+
+    // The stream of the pass in progress; raises 20102 outside a pass.
+    TINIStream* GetStream() const;
+    TINIStream* Stream() const { return stream_; }
+    void SetStream(TINIStream* stream) { stream_ = stream; }
+
+    TINIEntry* LinkEntry() const { return linkEntry_; }
+    void SetLinkEntry(TINIEntry* entry) { linkEntry_ = entry; }
+    bool IsLinked() const { return linkEntry_ != nullptr; }
+    TNorvane* Database() const { return database_; }
+
+    // Whether the table has a parent to inherit from now (not while loading).
+    bool HasTableParent() const;
+
+    void SetName(const std::string& name) override;
+    void ReadState(TReader& reader) override;
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+    bool HasParent() const override { return true; }
+    void GetChildren(const TGetChildProc& proc, TComponent* root) const override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+protected:
+    void BeforeDestruction() override;
+    void SetDatabaseField(TNorvane* root) { database_ = root; }
+
+private:
+    void DestroyFields();
+    std::string EffectiveFileName() const;
+    std::string EffectiveDestination() const;
+    void UpdateParentDestination();
+
+    std::vector<TINIField*> fields_;
+    bool readOnly_ = false;
+    std::string fileName_;
+    std::string destination_ = "File";
+    bool parentDestination_ = true;
+    TPrivateMode privateMode_ = pmPublic;
+    TINIEntry* linkEntry_ = nullptr;
+    TNorvane* database_ = nullptr;
+    TINIStream* stream_ = nullptr;
+
+    friend class TNorvane;  // attaches and detaches sections
+};
+
+// The base of every entry: one key of the store with its value and default value.
+class TINIField : public TComponent {
+public:
+    explicit TINIField(TComponent* owner = nullptr);
+    ~TINIField() override;
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TINITable* Table() const { return table_; }
+    void SetTable(TINITable* table);
+
+    const std::string& FieldName() const { return fieldName_; }
+    void SetFieldName(const std::string& name);
+    // The own label, else FieldName, else "Untitled".
+    std::string DisplayLabel() const;
+    const std::string& OwnDisplayLabel() const { return displayLabel_; }
+    void SetDisplayLabel(const std::string& label);
+    int32_t DisplayWidth() const { return displayWidth_; }
+    void SetDisplayWidth(int32_t width);
+    int32_t Index() const;
+    void SetIndex(int32_t index);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool value) { visible_ = value; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool value) { readOnly_ = value; }
+    bool Calculated() const { return calculated_; }
+    void SetCalculated(bool value) { calculated_ = value; }
+    const std::string& EditMask() const { return editMask_; }
+    void SetEditMask(const std::string& mask) { editMask_ = mask; }
+    bool CanModify() const;
+
+    const TINIFieldNotifyEvent& OnChange() const { return onChange_; }
+    void SetOnChange(TINIFieldNotifyEvent handler) { onChange_ = std::move(handler); }
+    const TINIFieldNotifyEvent& OnFieldNameChange() const { return onFieldNameChange_; }
+    void SetOnFieldNameChange(TINIFieldNotifyEvent handler) { onFieldNameChange_ = std::move(handler); }
+
+    bool Modified() const { return GetModified(); }
+    void SetModified(bool value) { modified_ = value; }
+
+    bool AsBoolean() const { return GetAsBoolean(); }
+    double AsFloat() const { return GetAsFloat(); }
+    int32_t AsInteger() const { return GetAsInteger(); }
+    std::string AsString() const { return GetAsString(); }
+
+    const TVariant& Value() const { return value_; }
+    const TVariant& DefaultValue() const { return defaultValue_; }
+
+    virtual void Change();
+    virtual void FieldNameChanged();
+    virtual void AddedToTable() {}
+    virtual void RemovedFromTable() {}
+    virtual bool GetAsBoolean() const;
+    virtual double GetAsFloat() const;
+    virtual int32_t GetAsInteger() const;
+    virtual std::string GetAsString() const;
+    virtual void SetAsBoolean(bool value);
+    virtual void SetAsFloat(double value);
+    virtual void SetAsInteger(int32_t value);
+    virtual void SetAsString(const std::string& value);
+    virtual bool GetModified() const { return modified_; }
+    virtual int32_t GetDefaultDisplayWidth() const { return 8; }
+    virtual bool GetDefaultAsBoolean() const { return defaultValue_.AsBoolean(); }
+    virtual double GetDefaultAsFloat() const { return defaultValue_.AsFloat(); }
+    virtual int32_t GetDefaultAsInteger() const { return defaultValue_.AsInteger(); }
+    virtual std::string GetDefaultAsString() const { return defaultValue_.AsString(); }
+    virtual void SetDefaultAsBoolean(bool value) { defaultValue_ = TVariant::FromBoolean(value); }
+    virtual void SetDefaultAsFloat(double value) { defaultValue_ = TVariant::FromFloat(value); }
+    virtual void SetDefaultAsInteger(int32_t value) { defaultValue_ = TVariant::FromInteger(value); }
+    virtual void SetDefaultAsString(const std::string& value) { defaultValue_ = TVariant::FromString(value); }
+    virtual void GetLinkedChildren(const TGetChildProc& /*proc*/) const {}
+
+    void ReadState(TReader& reader) override;
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+    bool HasParent() const override { return true; }
+
+protected:
+    void BeforeDestruction() override;
+    TVariant& MutableValue() { return value_; }
+    TVariant& MutableDefault() { return defaultValue_; }
+
+private:
+    TINITable* table_ = nullptr;
+    std::string fieldName_;
+    std::string displayLabel_;
+    std::string editMask_;
+    int32_t displayWidth_ = 0;
+    bool readOnly_ = false;
+    bool calculated_ = false;
+    bool visible_ = true;
+    bool modified_ = false;
+    TVariant value_, defaultValue_;
+    TINIFieldNotifyEvent onChange_, onFieldNameChange_;
+
+    friend class TINIEntry;
+    friend class TINITable;
+};
+
+}  // namespace norvane

@@ -1,0 +1,206 @@
+#include "model/Norvane.h"
+
+#include <algorithm>
+
+#include "platform/core/FormData.h"
+#include "platform/core/SysInfo.h"
+
+namespace norvane {
+
+// --- glyphs ------------------------------------------------------------------------------
+
+void TGlyphDescriptor::SetGlyph(const TBitmap* bitmap) {
+    glyph_.Assign(bitmap);
+    if (bitmap && !glyph_.Empty() && glyph_.Width() / 2 >= glyph_.Height()) numGlyphs_ = 2;
+}
+
+void TGlyphDescriptor::Assign(const TPersistent* source) {
+    if (auto* d = dynamic_cast<const TGlyphDescriptor*>(source)) {
+        glyph_.Assign(&d->glyph_);
+        numGlyphs_ = d->numGlyphs_;
+        caption_ = d->caption_;
+        return;
+    }
+    TPersistent::Assign(source);
+}
+
+const TClassInfo* TGlyphDescriptor::GetClassInfo() const {
+    static const TClassInfo info = TClassInfo::Define<TGlyphDescriptor>("TGlyphDescriptor", nullptr, [](auto& p) {
+        p.Persistent("Glyph", &TGlyphDescriptor::Glyph);
+        p.Integer("NumGlyphs", &TGlyphDescriptor::NumGlyphs, &TGlyphDescriptor::SetNumGlyphs, 1);
+        p.String("Caption", &TGlyphDescriptor::Caption, &TGlyphDescriptor::SetCaption);
+    });
+    return &info;
+}
+
+const TClassInfo* TGlyphs::GetClassInfo() const {
+    static const TClassInfo info = TClassInfo::Define<TGlyphs>("TGlyphs", nullptr, [](auto& p) {
+        p.Persistent("Save", &TGlyphs::Save);
+        p.Persistent("Delete", &TGlyphs::Delete);
+        p.Persistent("Clear", &TGlyphs::Clear);
+    });
+    return &info;
+}
+
+// --- TNorvane ----------------------------------------------------------------------------
+
+TNorvane::TNorvane(TComponent* owner)
+    : TComponent(owner), dirs_(std::make_unique<TDirs>()), names_(std::make_unique<TNames>()),
+      glyphs_(std::make_unique<TGlyphs>()) {
+    names_->SetOnUserChange([this](TObject*) { ReReadMode(pmUserPrivate); });
+    names_->SetOnGroupChange([this](TObject*) { ReReadMode(pmGroupPrivate); });
+}
+
+TNorvane::~TNorvane() { DestroySections(); }
+
+const TClassInfo& TNorvane::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TNorvane>("TNorvane", &TComponent::ClassInfo(), [](auto& p) {
+        using N = TNorvane;
+        p.Set("PrivateModes", {"pmPublic", "pmGroupPrivate", "pmUserPrivate"}, &N::PrivateModes, &N::SetPrivateModes,
+              AllPrivateModes.Bits());
+        p.Integer("UserPrivilegLevel", &N::UserPrivilegLevel, &N::SetUserPrivilegLevel, 0);
+        p.String("FileName", &N::FileName, &N::SetFileName);
+        p.Integer("Distance", &N::Distance, &N::SetDistance, 2);
+        p.String("Destination", &N::Destination, &N::SetDestination, std::nullopt,
+                 [](const N& n) { return !SameText(n.Destination(), "File"); });
+        p.Boolean("CreatePageOnChange", &N::CreatePageOnChange, &N::SetCreatePageOnChange, true);
+        p.Persistent("Dirs", [](N& n) { return &n.Dirs(); });
+        p.Persistent("Names", [](N& n) { return &n.Names(); });
+        p.Persistent("Glyphs", [](N& n) { return &n.Glyphs(); });
+        p.template Event<TNotifyEvent>("OnInit", &N::OnInit, &N::SetOnInit);
+        p.template Event<TNotifyEvent>("OnAfterRead", &N::OnAfterRead, &N::SetOnAfterRead);
+        p.template Event<TNotifyEvent>("OnBeforeWrite", &N::OnBeforeWrite, &N::SetOnBeforeWrite);
+    });
+    return info;
+}
+
+void TNorvane::SetDestination(const std::string& word) {
+    if (!IsStreamRegistered(word)) throw Exception(FmtLoadStr(SINIStreamNotRegistered, word));
+    destination_ = word;
+}
+
+void TNorvane::AddSection(TINICustomSection* section) {
+    if (std::find(sections_.begin(), sections_.end(), section) == sections_.end()) sections_.push_back(section);
+    section->SetDatabaseField(this);
+}
+
+void TNorvane::RemoveSection(TINICustomSection* section) {
+    auto it = std::find(sections_.begin(), sections_.end(), section);
+    if (it != sections_.end()) sections_.erase(it);
+    if (section->Database() == this) section->SetDatabaseField(nullptr);
+}
+
+int32_t TNorvane::SectionCount() const {
+    if (privateModes_ == AllPrivateModes) return static_cast<int32_t>(sections_.size());
+    return static_cast<int32_t>(std::count_if(sections_.begin(), sections_.end(), [&](TINICustomSection* s) {
+        return privateModes_.Contains(s->PrivateMode());
+    }));
+}
+
+TINICustomSection* TNorvane::Sections(int32_t index) const {
+    if (privateModes_ == AllPrivateModes) {
+        if (index < 0 || index >= static_cast<int32_t>(sections_.size()))
+            throw EListError(Format("List index out of bounds (%d)", {index}));
+        return sections_[index];
+    }
+    int32_t n = 0;
+    for (TINICustomSection* s : sections_)
+        if (privateModes_.Contains(s->PrivateMode()) && n++ == index) return s;
+    throw EListError(LoadResString(SINISectionIndexOutOfRange));
+}
+
+std::vector<TComponent*> TNorvane::ScanSet() const {
+    std::vector<TComponent*> set;
+    if (Owner()) {
+        for (int i = 0; i < Owner()->ComponentCount(); ++i) set.push_back(Owner()->Components(i));
+    } else {
+        // A root made in code without an owner has no form to scan: its sections are the
+        // ones attached to it.
+        set.assign(sections_.begin(), sections_.end());
+    }
+    return set;
+}
+
+bool TNorvane::IsTopLevelSection(TComponent* c) const {
+    auto* s = dynamic_cast<TINICustomSection*>(c);
+    return s && s->GetDatabase() == this && !s->IsLinked();
+}
+
+void TNorvane::ForEachSection(TPrivateModes modes, bool expand, const TSectionAction& action) {
+    if (expand) {
+        if (modes.Contains(pmUserPrivate)) modes.Include(pmGroupPrivate);
+        if (modes.Contains(pmGroupPrivate)) modes.Include(pmPublic);
+    }
+    for (TComponent* c : ScanSet())
+        if (IsTopLevelSection(c)) {
+            auto* s = static_cast<TINICustomSection*>(c);
+            if (modes.Contains(s->PrivateMode())) action(s);
+        }
+}
+
+void TNorvane::Read() {
+    ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Read(); });
+    if (onAfterRead_) onAfterRead_(this);
+}
+
+void TNorvane::Write() {
+    if (onBeforeWrite_) onBeforeWrite_(this);
+    ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Write(); });
+}
+
+void TNorvane::ReReadMode(TPrivateMode mode) {
+    // Names read from form data are settings, not changes: the application reads the
+    // tree when it is ready.
+    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
+    ForEachSection(TPrivateModes{mode}, false, [](TINICustomSection* s) { s->Read(); });
+    if (onAfterRead_) onAfterRead_(this);
+}
+
+void TNorvane::Describe(TStream& stream, int32_t level) {
+    stream.WriteString(Format("Database \"%s\"={", {Name()}) + "\r\n");
+    ForEachSection(AllPrivateModes, false, [&](TINICustomSection* s) { s->Describe(stream, level); });
+    stream.WriteString("}");
+}
+
+void TNorvane::Loaded() {
+    TComponent::Loaded();
+    if (dirs_->UseRunDirInstead()) dirs_->SetPublic(ProgramDirectory());
+    else if (dirs_->UseWindowsDirInstead()) dirs_->SetPublic(ConfigDirectory());
+    if (onInit_) onInit_(this);
+}
+
+void TNorvane::GetChildren(const TGetChildProc& proc, TComponent* /*root*/) const {
+    for (TComponent* c : ScanSet())
+        if (IsTopLevelSection(c) && c->Owner() != this) proc(c);
+}
+
+void TNorvane::DestroySections() {
+    if (destroying_) return;
+    destroying_ = true;
+    names_->SetOnUserChange(nullptr);
+    names_->SetOnGroupChange(nullptr);
+    // Each destruction changes the owner's list, so the scan starts again every time.
+    for (bool found = true; found;) {
+        found = false;
+        for (TComponent* c : ScanSet()) {
+            auto* s = dynamic_cast<TINICustomSection*>(c);
+            if (s && !s->FreeInProgress() && s->FindDatabase() == this && !s->IsLinked()) {
+                TComponent::Free(s);
+                found = true;
+                break;
+            }
+        }
+    }
+    while (!sections_.empty()) {
+        TINICustomSection* s = sections_.back();
+        RemoveSection(s);
+        if (!s->FreeInProgress()) TComponent::Free(s);
+    }
+}
+
+void TNorvane::BeforeDestruction() {
+    TComponent::BeforeDestruction();
+    DestroySections();
+}
+
+}  // namespace norvane

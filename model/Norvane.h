@@ -1,0 +1,134 @@
+#pragma once
+// The root of a configuration tree.
+
+#include <memory>
+#include <vector>
+
+#include "model/INISection.h"
+#include "platform/core/Graphics.h"
+#include "storage/INIDirs.h"
+
+namespace norvane {
+
+// A key-bar button's glyph, glyph count and caption.
+class TGlyphDescriptor : public TPersistent {
+public:
+    TBitmap* Glyph() { return &glyph_; }
+    const TBitmap& GlyphBitmap() const { return glyph_; }
+    // Copies the bitmap (null empties it); a bitmap at least twice as wide as high holds
+    // two images.
+    void SetGlyph(const TBitmap* bitmap);
+    int32_t NumGlyphs() const { return numGlyphs_; }
+    void SetNumGlyphs(int32_t n) {
+        if (n >= 1 && n <= 4) numGlyphs_ = n;
+    }
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& c) { caption_ = c; }
+
+    void Assign(const TPersistent* source) override;
+    const TClassInfo* GetClassInfo() const override;
+
+private:
+    TBitmap glyph_;
+    int32_t numGlyphs_ = 1;
+    std::string caption_;
+};
+
+class TGlyphs : public TPersistent {
+public:
+    TGlyphDescriptor* Save() { return &save_; }
+    TGlyphDescriptor* Delete() { return &delete_; }
+    TGlyphDescriptor* Clear() { return &clear_; }
+    void SetSave(const TGlyphDescriptor* d) { save_.Assign(d); }
+    void SetDelete(const TGlyphDescriptor* d) { delete_.Assign(d); }
+    void SetClear(const TGlyphDescriptor* d) { clear_.Assign(d); }
+    TGlyphDescriptor* Descriptor(int index) { return index == 0 ? &save_ : index == 1 ? &delete_ : &clear_; }
+    const TClassInfo* GetClassInfo() const override;
+
+private:
+    TGlyphDescriptor save_, delete_, clear_;
+};
+
+class TNorvane : public TComponent {
+public:
+    explicit TNorvane(TComponent* owner = nullptr);
+    ~TNorvane() override;
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TPrivateModes PrivateModes() const { return privateModes_; }
+    void SetPrivateModes(TPrivateModes modes) { privateModes_ = modes; }
+    int32_t UserPrivilegLevel() const { return userPrivilegLevel_; }
+    void SetUserPrivilegLevel(int32_t level) {
+        if (level >= 0 && level <= 128) userPrivilegLevel_ = level;
+    }
+    const std::string& FileName() const { return fileName_; }
+    void SetFileName(const std::string& name) { fileName_ = name; }
+    int32_t Distance() const { return distance_; }
+    void SetDistance(int32_t d) {
+        if (d >= 1 && d <= 127) distance_ = d;
+    }
+    const std::string& Destination() const { return destination_; }
+    // Raises 20101 for a word no stream class is registered under.
+    void SetDestination(const std::string& word);
+    bool CreatePageOnChange() const { return createPageOnChange_; }
+    void SetCreatePageOnChange(bool v) { createPageOnChange_ = v; }
+    TDirs& Dirs() { return *dirs_; }
+    const TDirs& Dirs() const { return *dirs_; }
+    TNames& Names() { return *names_; }
+    const TNames& Names() const { return *names_; }
+    TGlyphs& Glyphs() { return *glyphs_; }
+
+    const TNotifyEvent& OnInit() const { return onInit_; }
+    void SetOnInit(TNotifyEvent h) { onInit_ = std::move(h); }
+    const TNotifyEvent& OnAfterRead() const { return onAfterRead_; }
+    void SetOnAfterRead(TNotifyEvent h) { onAfterRead_ = std::move(h); }
+    const TNotifyEvent& OnBeforeWrite() const { return onBeforeWrite_; }
+    void SetOnBeforeWrite(TNotifyEvent h) { onBeforeWrite_ = std::move(h); }
+
+    // The sections attached to this root, in attachment order.
+    const std::vector<TINICustomSection*>& AttachedSections() const { return sections_; }
+    void AddSection(TINICustomSection* section);
+    void RemoveSection(TINICustomSection* section);
+    // The attached sections whose private mode is shown.
+    int32_t SectionCount() const;
+    TINICustomSection* Sections(int32_t index) const;
+
+    void Read();
+    void Write();
+    virtual void Describe(TStream& stream, int32_t level);
+
+    using TSectionAction = std::function<void(TINICustomSection* section)>;
+    // The top-level sections of this root with a mode in modes (expanded: user-private
+    // takes group-private along, and group-private public), in the order of the owner's
+    // components.
+    void ForEachSection(TPrivateModes modes, bool expand, const TSectionAction& action);
+
+    void Loaded() override;
+    void GetChildren(const TGetChildProc& proc, TComponent* root) const override;
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    std::vector<TComponent*> ScanSet() const;
+    bool IsTopLevelSection(TComponent* c) const;
+    void ReReadMode(TPrivateMode mode);
+    void DestroySections();
+
+    TPrivateModes privateModes_{pmPublic, pmGroupPrivate, pmUserPrivate};
+    int32_t userPrivilegLevel_ = 0;
+    std::string fileName_;
+    int32_t distance_ = 2;
+    std::string destination_ = "File";
+    bool createPageOnChange_ = true;
+    std::unique_ptr<TDirs> dirs_;
+    std::unique_ptr<TNames> names_;
+    std::unique_ptr<TGlyphs> glyphs_;
+    std::vector<TINICustomSection*> sections_;
+    TNotifyEvent onInit_, onAfterRead_, onBeforeWrite_;
+    bool destroying_ = false;
+};
+
+}  // namespace norvane
