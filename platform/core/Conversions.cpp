@@ -493,7 +493,8 @@ bool IdentToColor(std::string_view ident, TColor& color) {
 }
 
 bool TryStringToColor(std::string_view text, TColor& color) {
-    if (IdentToColor(text, color)) return true;
+    // A name is also taken without its "cl": "purple" is clPurple.
+    if (IdentToColor(text, color) || (!text.empty() && IdentToColor("cl" + std::string(text), color))) return true;
     int32_t value;
     if (!TryStrToInt(text, value)) return false;
     color = value;

@@ -67,7 +67,8 @@ inline constexpr TColor clBtnFace = clSystemColor + 15, clGrayText = clSystemCol
 
 // The colour's identifier ("clRed"), or "$" and eight hexadecimal digits.
 std::string ColorToString(TColor color);
-// An identifier (without regard to case) or an integer text ("$" hexadecimal included).
+// An identifier (without regard to case, "cl" optional) or an integer text ("$"
+// hexadecimal included).
 bool IdentToColor(std::string_view ident, TColor& color);
 bool TryStringToColor(std::string_view text, TColor& color);
 // The 42 identifiers with their colours, in their fixed order.
