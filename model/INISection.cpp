@@ -243,7 +243,11 @@ void TINICustomSection::ShowValues() {
 
 void TINICustomSection::DoInit() {
     if (onInit_) onInit_(this);
-    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->DoInit(); });
+    // An entry still being loaded initialises itself in its own Loaded: asking it here
+    // too would fire its OnInit twice for one load.
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) {
+        if (!e->ComponentState().Contains(csLoading)) e->DoInit();
+    });
 }
 
 void TINICustomSection::SetToDefaults() {

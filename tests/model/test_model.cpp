@@ -342,3 +342,67 @@ TEST_F(ModelTest, GlyphsDescribeAndDestruction) {
     root = nullptr;
     EXPECT_EQ(module->ComponentCount(), before - 3);
 }
+
+TEST_F(ModelTest, AssignCopiesTheEntryButNotItsKey) {
+    TINISection* s = AddSection("S");
+    auto* src = AddEntry<TINIEntryInteger>(s, "Source");
+    auto* dst = AddEntry<TINIEntryInteger>(s, "Dest");
+    src->SetHint("tip");
+    src->SetDisplayLabel("Speed");
+    src->SetDefaultAsInteger(7);
+    src->SetAsInteger(42);
+    src->SetForceWrite(true);
+    src->SetIndex(1);
+    dst->Assign(src);
+    EXPECT_EQ(dst->FieldName(), "Dest");
+    EXPECT_EQ(dst->Hint(), "tip");
+    EXPECT_EQ(dst->DisplayLabel(), "Speed");
+    EXPECT_EQ(dst->GetDefaultAsInteger(), 7);
+    EXPECT_EQ(dst->GetAsInteger(), 42);
+    EXPECT_FALSE(dst->ForceWrite());
+    EXPECT_EQ(dst->Index(), 1);
+    TStringList notAnEntry;
+    EXPECT_THROW(dst->Assign(&notAnEntry), EConvertError);
+}
+
+TEST_F(ModelTest, LoadingInitialisesEntriesAndCalcFieldsFollowsARead) {
+    RegisterNorvaneClasses();
+    TDataModule form(nullptr);
+    int inits = 0;
+    form.DefineMethod("EntryInit", TINIFieldNotifyEvent([&](TINIField* f) {
+                             ++inits;
+                             EXPECT_EQ(f->AsInteger(), 0) << "OnInit comes before the default is set";
+                         }));
+    form.DefineMethod("Calc", TNotifyEvent([&](TObject* sender) {
+                             auto* s = static_cast<TINICustomSection*>(sender);
+                             s->FieldByName("Sum")->SetAsInteger(s->FieldByName("A")->AsInteger() * 2);
+                         }));
+    WriteFile(File(), "[Calc]\nA=21\n");
+    ReadComponentText("object Module: TDataModule\n"
+                      "  object Norvane: TNorvane\n"
+                      "    FileName = '" + File() + "'\n"
+                      "    object secCalc: TINISection\n"
+                      "      SectionName = 'Calc'\n"
+                      "      OnCalcFields = Calc\n"
+                      "      object entA: TINIEntryInteger\n"
+                      "        FieldName = 'A'\n"
+                      "        DefaultValue = 5\n"
+                      "        OnInit = EntryInit\n"
+                      "      end\n"
+                      "      object entSum: TINIEntryInteger\n"
+                      "        FieldName = 'Sum'\n"
+                      "        Calculated = True\n"
+                      "      end\n"
+                      "    end\n"
+                      "  end\n"
+                      "end\n",
+                      &form);
+    auto* loaded = dynamic_cast<TNorvane*>(form.FindComponent("Norvane"));
+    ASSERT_TRUE(loaded);
+    auto* a = dynamic_cast<TINIEntry*>(form.FindComponent("entA"));
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(a->AsInteger(), 5) << "the default is taken when the form is loaded";
+    loaded->Read();
+    EXPECT_EQ(a->AsInteger(), 21);
+    EXPECT_EQ(dynamic_cast<TINIEntry*>(form.FindComponent("entSum"))->AsInteger(), 42);
+}

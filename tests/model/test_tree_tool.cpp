@@ -1,0 +1,77 @@
+// norvane-tree seen from outside.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "TestSupport.h"
+
+using norvane::test::WriteFile;
+
+namespace {
+
+struct Output {
+    int status;
+    std::string out;
+};
+
+Output RunTree(const std::string& args) {
+    std::string command = std::string(NORVANE_TREE_EXE) + " " + args + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
+    int status = ::pclose(pipe.release());
+    return {WEXITSTATUS(status), out};
+}
+
+}  // namespace
+
+TEST(TreeTool, DescribeAndCheck) {
+    norvane::test::TempDir dir;
+    WriteFile(dir.File("demo.ini"), "[Modem]\nPort=\"COM2\"\nSpeed=9600\n");
+    const std::string form =
+        "object Settings: TDataModule\n"
+        "  object Norvane: TNorvane\n"
+        "    FileName = 'demo.ini'\n"
+        "    Dirs.Public = '" + dir.Path().string() + "'\n"
+        "    Dirs.Group = '" + dir.Path().string() + "'\n"
+        "    Dirs.User = '" + dir.Path().string() + "'\n"
+        "    Dirs.UseRunDirInstead = False\n"
+        "    object secModem: TINISection\n"
+        "      SectionName = 'Modem'\n"
+        "      SectionGroups = (1, 'Port')\n"
+        "      object entPort: TINIEntryString\n"
+        "        FieldName = 'Port'\n"
+        "        GroupName = 'Port'\n"
+        "      end\n"
+        "      object entSpeed: TINIEntryInteger\n"
+        "        FieldName = 'Speed'\n"
+        "        GroupName = 'Port'\n"
+        "        IMinValue = 300\n"
+        "        IMaxValue = 115200\n"
+        "        DefaultValue = 2400\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "end\n";
+    WriteFile(dir.File("settings.txt"), form);
+    Output describe = RunTree("describe " + dir.File("settings.txt"));
+    EXPECT_EQ(describe.status, 0);
+    EXPECT_EQ(describe.out,
+              "Database \"Norvane\"={\r\n\tSection \"Modem\"={\r\n\t\tField \"Port\"=\"COM2\"\r\n"
+              "\t\tField \"Speed\"=\"9600\"\r\n\t}\r\n}");
+    Output check = RunTree("check " + dir.File("settings.txt"));
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, form);
+
+    WriteFile(dir.File("broken.txt"), "object Settings: TDataModule\n  object X: TNoSuchThing\n  end\nend\n");
+    Output broken = RunTree("describe " + dir.File("broken.txt"));
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.out, "Error reading " + dir.File("broken.txt") + " line 2: Class TNoSuchThing not found (component X)\n");
+    EXPECT_EQ(RunTree("frobnicate x").status, 2);
+    EXPECT_EQ(RunTree("check " + dir.File("missing.txt")).status, 1);
+}
