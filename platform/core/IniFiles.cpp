@@ -7,21 +7,11 @@ namespace norvane {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimView(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 std::string_view Unquote(std::string_view s) {
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
         return s.substr(1, s.size() - 2);
     return s;
 }
-
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace
 
@@ -33,28 +23,28 @@ public:
     bool GetValue(std::string_view section, std::string_view ident, std::string& value) {
         std::string_view raw;
         if (!GetRaw(section, ident, raw)) return false;
-        value.assign(Unquote(TrimView(raw)));
+        value.assign(Unquote(TrimBlanksView(raw)));
         return true;
     }
 
 protected:
     bool ParseHeader(std::string_view text, std::string_view& name) override {
         size_t p = 0;
-        while (p < text.size() && IsBlank(text[p])) ++p;
+        while (p < text.size() && IsBlankChar(text[p])) ++p;
         if (p >= text.size() || text[p] != '[') return false;
         size_t close = text.find(']', p + 1);
-        name = TrimView(text.substr(p + 1, close == std::string_view::npos ? std::string_view::npos : close - p - 1));
+        name = TrimBlanksView(text.substr(p + 1, close == std::string_view::npos ? std::string_view::npos : close - p - 1));
         return true;
     }
     bool ParseKey(std::string_view text, KeyLine& key) override {
         size_t p = 0;
-        while (p < text.size() && IsBlank(text[p])) ++p;
+        while (p < text.size() && IsBlankChar(text[p])) ++p;
         if (p >= text.size() || text[p] == ';') return false;
         size_t eq = text.find('=', p);
         if (eq == std::string_view::npos) return false;
         size_t val = eq + 1;
-        while (val < text.size() && IsBlank(text[val])) ++val;
-        key.name = TrimView(text.substr(p, eq - p));
+        while (val < text.size() && IsBlankChar(text[val])) ++val;
+        key.name = TrimBlanksView(text.substr(p, eq - p));
         key.valOff = static_cast<uint32_t>(val);
         return true;
     }
@@ -71,7 +61,7 @@ SharedStoreFiles<IniDocument>& OpenIniFiles() {
 }
 
 void CheckSectionName(std::string_view section, const std::string& fileName) {
-    std::string_view name = TrimView(section);
+    std::string_view name = TrimBlanksView(section);
     if (HasLineBreak(name) || name.find(']') != std::string_view::npos)
         throw EIniFileException(Format("Invalid section name \"%s\" for %s: a section name cannot "
                                        "contain \"]\" or a line break",
@@ -79,7 +69,7 @@ void CheckSectionName(std::string_view section, const std::string& fileName) {
 }
 
 void CheckKeyName(std::string_view ident, const std::string& fileName) {
-    std::string_view name = TrimView(ident);
+    std::string_view name = TrimBlanksView(ident);
     if (HasLineBreak(name) || name.find('=') != std::string_view::npos ||
         (!name.empty() && (name[0] == '[' || name[0] == ';')))
         throw EIniFileException(Format("Invalid key name \"%s\" for %s: a key name cannot contain "
@@ -199,7 +189,7 @@ void TIniFile::ReadSectionValues(std::string_view section, TStrings* strings) co
     doc_->ForEachKey(section, [&](std::string_view key, std::string_view raw) {
         std::string line(key);
         line += '=';
-        line += Unquote(TrimView(raw));
+        line += Unquote(TrimBlanksView(raw));
         strings->Add(line);
     });
     update.End();

@@ -11,16 +11,6 @@ namespace norvane {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimView(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
-
 struct RootName {
     TRootKey root;
     const char* name;
@@ -41,7 +31,7 @@ std::string EncodeString(std::string_view value) {
 }
 
 bool DecodeString(std::string_view raw, std::string& out) {
-    raw = TrimView(raw);
+    raw = TrimBlanksView(raw);
     if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return false;
     out.clear();
     for (size_t i = 1; i + 1 < raw.size(); ++i) {
@@ -56,7 +46,7 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 }
 
 TRegDataType TypeOf(std::string_view raw) {
-    raw = TrimView(raw);
+    raw = TrimBlanksView(raw);
     if (!raw.empty() && raw.front() == '"') return rdString;
     if (StartsWithNoCase(raw, "dword:")) return rdInteger;
     if (StartsWithNoCase(raw, "hex(2):")) return rdExpandString;
@@ -93,7 +83,7 @@ public:
 
 protected:
     bool ParseHeader(std::string_view text, std::string_view& name) override {
-        std::string_view t = TrimView(text);
+        std::string_view t = TrimBlanksView(text);
         if (t.size() < 2 || t.front() != '[' || t[1] == '-') return false;  // [-KEY] deletes, in an export
         size_t close = t.rfind(']');
         name = close == 0 ? t.substr(1) : t.substr(1, close - 1);
@@ -101,7 +91,7 @@ protected:
     }
     bool ParseKey(std::string_view text, KeyLine& key) override {
         size_t p = 0;
-        while (p < text.size() && IsBlank(text[p])) ++p;
+        while (p < text.size() && IsBlankChar(text[p])) ++p;
         if (p >= text.size()) return false;
         if (text[p] == '@') {
             key.name = {};
@@ -123,15 +113,15 @@ protected:
         } else {
             return false;
         }
-        while (p < text.size() && IsBlank(text[p])) ++p;
+        while (p < text.size() && IsBlankChar(text[p])) ++p;
         if (p >= text.size() || text[p] != '=') return false;
         ++p;
-        while (p < text.size() && IsBlank(text[p])) ++p;
+        while (p < text.size() && IsBlankChar(text[p])) ++p;
         key.valOff = static_cast<uint32_t>(p);
         return true;
     }
     bool Continues(std::string_view text) const override {
-        std::string_view t = TrimView(text);
+        std::string_view t = TrimBlanksView(text);
         return !t.empty() && t.back() == '\\' && (t.front() == '"' || t.front() == '@');
     }
     std::string FormatHeader(std::string_view name) const override { return "[" + std::string(name) + "]"; }
@@ -300,7 +290,7 @@ void TRegistry::CopyKey(const std::string& source, const std::string& dest) {
         OpenKey("\\" + NormalizeKeyPath(to + "\\" + rest), true);
         std::vector<std::pair<std::string, std::string>> values;
         Hive().ForEachKey(section, [&](std::string_view name, std::string_view raw) {
-            values.emplace_back(name, TrimView(raw));
+            values.emplace_back(name, TrimBlanksView(raw));
         });
         for (const auto& [name, raw] : values) Hive().SetRaw(SectionOf(current_), name, raw);
     }
@@ -342,7 +332,7 @@ int32_t TRegistry::ReadInteger(const std::string& name) {
     std::string_view raw;
     if (!Hive().GetRaw(SectionOf(current_), name, raw) || TypeOf(raw) != rdInteger)
         throw ERegistryException(Format("Invalid data type for '%s'", {name}));
-    std::string_view digits = TrimView(raw).substr(6);
+    std::string_view digits = TrimBlanksView(raw).substr(6);
     uint32_t value = 0;
     if (digits.empty() || digits.size() > 8) throw ERegistryException(Format("Invalid data type for '%s'", {name}));
     for (char c : digits) {

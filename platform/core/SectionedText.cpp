@@ -4,15 +4,6 @@
 
 namespace norvane {
 
-namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-std::string_view TrimView(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-}  // namespace
-
 size_t NameHash::operator()(std::string_view s) const {
     uint64_t h = 1469598103934665603ULL;
     for (size_t pos = 0; pos < s.size();) {
@@ -33,7 +24,7 @@ size_t NameHash::operator()(std::string_view s) const {
 
 bool NameEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
 
-std::string_view SectionedText::NormalizeName(std::string_view name) const { return TrimView(name); }
+std::string_view SectionedText::NormalizeName(std::string_view name) const { return TrimBlanksView(name); }
 
 SectionedText::Section* SectionedText::FindSection(std::string_view name) {
     auto it = sectionIndex_.find(NormalizeName(name));
@@ -262,7 +253,7 @@ std::string SectionedText::Serialize() const {
         out += eolText[eol];
         needEol = eol == kNone;
         any = true;
-        lastBlank = TrimView(text).empty();
+        lastBlank = TrimBlanksView(text).empty();
     };
     if (empty_) {
         std::string preamble = NewFilePreamble();

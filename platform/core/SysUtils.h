@@ -72,6 +72,15 @@ std::string Format(std::string_view pattern, const std::vector<FormatArg>& args)
 
 std::string IntToStr(long long value);
 
+// Blanks are spaces and tabs, as store files see them.
+inline bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
+inline std::string_view TrimBlanksView(std::string_view s) {
+    while (!s.empty() && IsBlankChar(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlankChar(s.back())) s.remove_suffix(1);
+    return s;
+}
+inline bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
 // --- UTF-8 ---------------------------------------------------------------------
 // Texts are UTF-8; bytes that are no valid sequence count as one character each, so
 // nothing ever fails on bad input and a text is never cut inside a valid sequence.

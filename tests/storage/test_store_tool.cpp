@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "TestSupport.h"
@@ -49,6 +50,33 @@ Result Store(const norvane::test::TempDir& dir, const std::vector<std::string>& 
     std::remove(out.c_str());
     std::remove(err.c_str());
     return r;
+}
+
+// Starts `writers` processes at once; each runs norvane-store once per argument list
+// that argsFor gives for it, one after another. True when every run succeeded.
+bool RunWritersAtOnce(int writers, int runsEach, const std::function<std::vector<std::string>(int, int)>& argsFor) {
+    std::vector<pid_t> pids;
+    for (int w = 0; w < writers; ++w) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            int failures = 0;
+            for (int k = 0; k < runsEach; ++k) {
+                pid_t child = Spawn(argsFor(w, k), 1, 2);
+                int status = 0;
+                ::waitpid(child, &status, 0);
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+            }
+            ::_exit(failures);
+        }
+        pids.push_back(pid);
+    }
+    bool ok = true;
+    for (pid_t pid : pids) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -97,28 +125,10 @@ TEST(StoreTool, ConcurrentWritersLoseNothing) {
     WriteFile(ini, "; kept\n[Existing]\nk=v\n");
     constexpr int kWriters = 8, kKeysEach = 12;
     // Each writer process writes its keys one process run at a time, all writers at once.
-    std::vector<pid_t> pids;
-    for (int w = 0; w < kWriters; ++w) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            int failures = 0;
-            for (int k = 0; k < kKeysEach; ++k) {
-                pid_t child = Spawn({ini, "write", "Writer" + std::to_string(w % 3),
-                                     "key" + std::to_string(w) + "_" + std::to_string(k), std::to_string(w * 100 + k)},
-                                    1, 2);
-                int status = 0;
-                ::waitpid(child, &status, 0);
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
-            }
-            ::_exit(failures);
-        }
-        pids.push_back(pid);
-    }
-    for (pid_t pid : pids) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    EXPECT_TRUE(RunWritersAtOnce(kWriters, kKeysEach, [&](int w, int k) {
+        return std::vector<std::string>{ini, "write", "Writer" + std::to_string(w % 3),
+                                        "key" + std::to_string(w) + "_" + std::to_string(k), std::to_string(w * 100 + k)};
+    }));
     for (int w = 0; w < kWriters; ++w)
         for (int k = 0; k < kKeysEach; ++k) {
             std::string key = "key" + std::to_string(w) + "_" + std::to_string(k);
@@ -138,28 +148,10 @@ TEST(StoreTool, RegistryDestinationWithConcurrentWriters) {
         return all;
     };
     constexpr int kWriters = 6;
-    std::vector<pid_t> pids;
-    for (int w = 0; w < kWriters; ++w) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            int failures = 0;
-            for (int k = 0; k < 8; ++k) {
-                pid_t child = Spawn(reg({"HKEY_LOCAL_MACHINE\\Software\\Acme", "write", "Shared",
-                                         "v" + std::to_string(w) + "_" + std::to_string(k), std::to_string(k)}),
-                                    1, 2);
-                int status = 0;
-                ::waitpid(child, &status, 0);
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
-            }
-            ::_exit(failures);
-        }
-        pids.push_back(pid);
-    }
-    for (pid_t pid : pids) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    EXPECT_TRUE(RunWritersAtOnce(kWriters, 8, [&](int w, int k) {
+        return reg({"HKEY_LOCAL_MACHINE\\Software\\Acme", "write", "Shared",
+                    "v" + std::to_string(w) + "_" + std::to_string(k), std::to_string(k)});
+    }));
     Result keys = Store(dir, reg({"HKEY_LOCAL_MACHINE\\Software\\Acme", "keys", "Shared"}));
     EXPECT_EQ(std::count(keys.out.begin(), keys.out.end(), '\n'), kWriters * 8) << keys.out;
     EXPECT_EQ(Store(dir, reg({"HKEY_LOCAL_MACHINE\\Software\\Acme", "read", "shared", "V3_7"})).out, "7\n");
