@@ -1,0 +1,626 @@
+#include "platform/ui/Controls.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "platform/core/FormData.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/QtBridge.h"
+
+namespace norvane {
+
+// --- the bridge --------------------------------------------------------------------------
+
+namespace {
+// Qt events and signals being handled right now; a widget is not deleted under them.
+int g_dispatchDepth = 0;
+struct DispatchScope {
+    DispatchScope() { ++g_dispatchDepth; }
+    ~DispatchScope() { --g_dispatchDepth; }
+};
+}  // namespace
+
+int DispatchDepth() { return g_dispatchDepth; }
+void EnterDispatch() { ++g_dispatchDepth; }
+void LeaveDispatch() { --g_dispatchDepth; }
+
+uint16_t QtKeyToVK(int k) {
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<uint16_t>('A' + (k - Qt::Key_A));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<uint16_t>('0' + (k - Qt::Key_0));
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<uint16_t>(VK_F1 + (k - Qt::Key_F1));
+    switch (k) {
+        case Qt::Key_Backspace: return VK_BACK;
+        case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+        case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+        case Qt::Key_Shift: return VK_SHIFT;
+        case Qt::Key_Control: return VK_CONTROL;
+        case Qt::Key_Alt: return VK_MENU;
+        case Qt::Key_Escape: return VK_ESCAPE;
+        case Qt::Key_Space: return VK_SPACE;
+        case Qt::Key_PageUp: return VK_PRIOR;
+        case Qt::Key_PageDown: return VK_NEXT;
+        case Qt::Key_End: return VK_END;
+        case Qt::Key_Home: return VK_HOME;
+        case Qt::Key_Left: return VK_LEFT;
+        case Qt::Key_Up: return VK_UP;
+        case Qt::Key_Right: return VK_RIGHT;
+        case Qt::Key_Down: return VK_DOWN;
+        case Qt::Key_Insert: return VK_INSERT;
+        case Qt::Key_Delete: return VK_DELETE;
+        case Qt::Key_Semicolon: return 0xBA;
+        case Qt::Key_Equal: case Qt::Key_Plus: return 0xBB;
+        case Qt::Key_Comma: return 0xBC;
+        case Qt::Key_Minus: return 0xBD;
+        case Qt::Key_Period: return 0xBE;
+        case Qt::Key_Slash: return 0xBF;
+        default: return 0;
+    }
+}
+
+TShiftState ShiftFromModifiers(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
+    TShiftState s;
+    if (m & Qt::ShiftModifier) s.Include(ssShift);
+    if (m & Qt::ControlModifier) s.Include(ssCtrl);
+    if (m & Qt::AltModifier) s.Include(ssAlt);
+    if (b & Qt::LeftButton) s.Include(ssLeft);
+    if (b & Qt::RightButton) s.Include(ssRight);
+    if (b & Qt::MiddleButton) s.Include(ssMiddle);
+    return s;
+}
+
+ControlBridge::ControlBridge(TControl* control, QWidget* widget) : QObject(widget), control_(control) {
+    widget->installEventFilter(this);
+}
+
+bool ControlBridge::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (!control_) return false;
+    DispatchScope scope;
+    return control_->HandleEvent(event);
+}
+
+void PaintedWidget::paintEvent(QPaintEvent* /*event*/) {
+    if (!control_) return;
+    DispatchScope scope;
+    QPainter painter(this);
+    control_->PaintNow(&painter);
+}
+
+// --- TControl ----------------------------------------------------------------------------
+
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), font_(std::make_unique<TFont>()), canvas_(std::make_unique<TCanvas>()) {
+    EnsureApplication();
+    font_->SetOnChange([this](TObject*) {
+        parentFont_ = false;
+        FontChanged();
+    });
+}
+
+TControl::~TControl() {
+    if (parent_) parent_->RemoveControl(this);
+    ReleaseWidget();
+}
+
+const TClassInfo& TControl::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TControl>("TControl", &TComponent::ClassInfo(), [](auto& p) {
+        using C = TControl;
+        p.Integer("Left", &C::Left, &C::SetLeft);
+        p.Integer("Top", &C::Top, &C::SetTop);
+        p.Integer("Width", &C::Width, &C::SetWidth);
+        p.Integer("Height", &C::Height, &C::SetHeight);
+        p.Enumeration("Align", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}, &C::Align, &C::SetAlign, alNone);
+        p.Boolean("Enabled", &C::Enabled, &C::SetEnabled, true);
+        p.Boolean("Visible", &C::Visible, &C::SetVisible, true);
+        p.String("Hint", &C::Hint, &C::SetHint);
+        p.Boolean("ShowHint", &C::ShowHint, &C::SetShowHint, false);
+        p.Boolean("ParentFont", &C::ParentFont, &C::SetParentFont, true);
+        p.Persistent("Font", [](C& c) { return &c.Font(); });
+        p.template Event<TNotifyEvent>("OnClick", &C::OnClick, &C::SetOnClick);
+        p.template Event<TNotifyEvent>("OnDblClick", &C::OnDblClick, &C::SetOnDblClick);
+    });
+    return info;
+}
+
+void TControl::AttachWidget(QWidget* widget) {
+    widget_ = widget;
+    bridge_ = new ControlBridge(this, widget);
+    widget->setFont(ToQFont(*font_));
+    widget->hide();
+    UpdateWidgetGeometry();
+}
+
+void TControl::ReleaseWidget() {
+    if (!widget_) return;
+    bridge_->Detach();
+    if (auto* painted = dynamic_cast<PaintedWidget*>(widget_)) painted->Detach();
+    QWidget* w = widget_;
+    widget_ = nullptr;
+    bridge_ = nullptr;
+    if (DispatchDepth() > 0) {
+        // Qt may be inside one of this widget's own handlers: it goes when they are done.
+        w->hide();
+        w->setParent(nullptr);
+        w->deleteLater();
+    } else {
+        delete w;
+    }
+}
+
+void TControl::BeforeDestruction() {
+    if (parent_) parent_->RemoveControl(this);
+    TComponent::BeforeDestruction();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent == this) throw EComponentError("A control cannot have itself as its parent");
+    if (parent_) parent_->RemoveControl(this);
+    if (parent) parent->InsertControl(this);
+}
+
+TComponent* TControl::GetParentComponent() const { return parent_; }
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (auto* win = dynamic_cast<TWinControl*>(parent)) SetParent(win);
+}
+
+void TControl::UpdateWidgetGeometry() {
+    if (!widget_) return;
+    TPoint origin = parent_ ? parent_->ClientOrigin() : TPoint{};
+    widget_->setGeometry(left_ + origin.X, top_ + origin.Y, std::max(0, width_), std::max(0, height_));
+}
+
+void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    UpdateWidgetGeometry();
+    if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::WidgetResized(int32_t width, int32_t height) {
+    width_ = width;
+    height_ = height;
+    if (auto* win = dynamic_cast<TWinControl*>(this)) {
+        win->Realign();
+        win->Resize();
+    }
+}
+
+void TControl::SetVisible(bool value) {
+    if (value == visible_) return;
+    visible_ = value;
+    if (widget_ && parent_) widget_->setVisible(value);
+    if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+bool TControl::Showing() const {
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return widget_ && widget_->isVisible();
+}
+
+void TControl::SetEnabled(bool value) {
+    enabled_ = value;
+    if (widget_) widget_->setEnabled(value);
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == align_) return;
+    align_ = align;
+    if (parent_) parent_->Realign();
+}
+
+void TControl::SetHint(const std::string& hint) {
+    hint_ = hint;
+    if (widget_) widget_->setToolTip(showHint_ ? QString::fromStdString(hint) : QString());
+}
+
+void TControl::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    ColorChanged();
+}
+
+void TControl::ColorChanged() {
+    if (!widget_) return;
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, ToQColor(color_));
+    pal.setColor(QPalette::Base, ToQColor(color_));
+    pal.setColor(QPalette::Button, ToQColor(color_));
+    widget_->setPalette(pal);
+    Invalidate();
+}
+
+void TControl::SetParentFont(bool v) {
+    parentFont_ = v;
+    if (v && parent_) {
+        font_->SetOnChange(nullptr);
+        font_->Assign(&parent_->Font());
+        font_->SetOnChange([this](TObject*) {
+            parentFont_ = false;
+            FontChanged();
+        });
+        FontChanged();
+    }
+}
+
+void TControl::FontChanged() {
+    if (!widget_) return;
+    widget_->setFont(ToQFont(*font_));
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(font_->Color()));
+    pal.setColor(QPalette::Text, ToQColor(font_->Color()));
+    pal.setColor(QPalette::ButtonText, ToQColor(font_->Color()));
+    widget_->setPalette(pal);
+    Invalidate();
+}
+
+void TControl::SetText(const std::string& text) {
+    if (text == GetText()) return;
+    text_ = text;
+    TextChanged();
+}
+
+void TControl::BringToFront() {
+    if (parent_) {
+        auto& list = parent_->controls_;
+        list.erase(std::find(list.begin(), list.end(), this));
+        // Still behind every windowed control when this one is not windowed.
+        auto pos = IsWindowed() ? list.end()
+                                : std::find_if(list.begin(), list.end(), [](TControl* c) { return c->IsWindowed(); });
+        list.insert(pos, this);
+    }
+    if (widget_) widget_->raise();
+    if (parent_ && !IsWindowed())
+        for (TControl* c : parent_->controls_)
+            if (c->IsWindowed() && c->widget_) c->widget_->raise();
+}
+
+void TControl::SendToBack() {
+    if (parent_) {
+        auto& list = parent_->controls_;
+        list.erase(std::find(list.begin(), list.end(), this));
+        auto pos = IsWindowed() ? std::find_if(list.begin(), list.end(), [](TControl* c) { return c->IsWindowed(); })
+                                : list.begin();
+        list.insert(pos, this);
+    }
+    if (widget_) widget_->lower();
+    if (parent_ && IsWindowed())
+        for (TControl* c : parent_->controls_)
+            if (!c->IsWindowed() && c->widget_) c->widget_->lower();
+}
+
+void TControl::Invalidate() {
+    if (widget_) widget_->update();
+}
+
+void TControl::Refresh() {
+    if (widget_) widget_->repaint();
+}
+
+void TControl::Click() {
+    if (onClick_) onClick_(this);
+}
+
+void TControl::DblClick() {
+    if (onDblClick_) onDblClick_(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (onMouseDown_) onMouseDown_(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int32_t x, int32_t y) {
+    if (onMouseMove_) onMouseMove_(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    if (onMouseUp_) onMouseUp_(this, button, shift, x, y);
+}
+
+namespace {
+TMouseButton ButtonOf(Qt::MouseButton b) {
+    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+}  // namespace
+
+bool TControl::HandleEvent(void* qtEvent) {
+    auto* event = static_cast<QEvent*>(qtEvent);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            QPoint p = m->position().toPoint();
+            MouseDown(ButtonOf(m->button()), ShiftFromModifiers(m->modifiers(), m->buttons()), p.x(), p.y());
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            QPoint p = m->position().toPoint();
+            QPointer<QWidget> alive(widget_);
+            MouseUp(ButtonOf(m->button()), ShiftFromModifiers(m->modifiers(), m->buttons()), p.x(), p.y());
+            if (alive && ClicksOnRelease() && m->button() == Qt::LeftButton && alive->rect().contains(p)) Click();
+            return false;
+        }
+        case QEvent::MouseButtonDblClick:
+            DblClick();
+            return false;
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            QPoint p = m->position().toPoint();
+            MouseMove(ShiftFromModifiers(m->modifiers(), m->buttons()), p.x(), p.y());
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+void TControl::PaintNow(void* painter) {
+    canvas_->Font().Assign(font_.get());
+    canvas_->SetBrushColor(color_);
+    canvas_->BeginPaint(static_cast<QPainter*>(painter));
+    struct End {
+        TCanvas* c;
+        ~End() { c->EndPaint(); }
+    } end{canvas_.get()};
+    Paint();
+}
+
+void TControl::Loaded() { TComponent::Loaded(); }
+
+// --- TWinControl -------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+const TClassInfo& TWinControl::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TWinControl>("TWinControl", &TControl::ClassInfo(), [](auto& p) {
+        using W = TWinControl;
+        p.Integer("BorderWidth", &W::BorderWidth, &W::SetBorderWidth, 0);
+        p.Boolean("TabStop", &W::TabStop, &W::SetTabStop, false);
+        p.template Event<TNotifyEvent>("OnEnter", &W::OnEnter, &W::SetOnEnter);
+        p.template Event<TNotifyEvent>("OnExit", &W::OnExit, &W::SetOnExit);
+        p.template Event<TKeyEvent>("OnKeyDown", &W::OnKeyDown, &W::SetOnKeyDown);
+        p.template Event<TKeyPressEvent>("OnKeyPress", &W::OnKeyPress, &W::SetOnKeyPress);
+        p.template Event<TKeyEvent>("OnKeyUp", &W::OnKeyUp, &W::SetOnKeyUp);
+        p.template Event<TNotifyEvent>("OnResize", &W::OnResize, &W::SetOnResize);
+    });
+    return info;
+}
+
+TControl* TWinControl::Controls(int32_t index) const {
+    if (index < 0 || index >= ControlCount()) throw EListError(Format("List index out of bounds (%d)", {index}));
+    return controls_[index];
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    auto pos = control->IsWindowed()
+                   ? controls_.end()
+                   : std::find_if(controls_.begin(), controls_.end(), [](TControl* c) { return c->IsWindowed(); });
+    controls_.insert(pos, control);
+    control->parent_ = this;
+    if (control->widget_ && Handle()) {
+        control->widget_->setParent(Handle());
+        control->UpdateWidgetGeometry();
+        control->widget_->setVisible(control->visible_);
+        // Windowed controls stay above the painted ones.
+        for (TControl* c : controls_)
+            if (c->widget_) c->widget_->raise();
+    }
+    if (control->parentFont_) control->SetParentFont(true);
+    if (control->align_ != alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end()) return;
+    controls_.erase(it);
+    control->parent_ = nullptr;
+    if (control->widget_) {
+        control->widget_->hide();
+        control->widget_->setParent(nullptr);
+    }
+    if (control->align_ != alNone) Realign();
+}
+
+void TWinControl::SetBorderWidth(int32_t width) {
+    borderWidth_ = std::max(0, width);
+    for (TControl* c : controls_) c->UpdateWidgetGeometry();
+    Realign();
+    Invalidate();
+}
+
+void TWinControl::EnableAlign() {
+    if (alignDisabled_ > 0 && --alignDisabled_ == 0) Realign();
+}
+
+void TWinControl::Realign() {
+    if (alignDisabled_ > 0 || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
+    TRect rect = ClientRect();
+    AdjustClientRect(rect);
+    AlignControls(rect);
+}
+
+void TWinControl::AlignControls(TRect& rect) {
+    ++alignDisabled_;
+    struct Enable {
+        int32_t& n;
+        ~Enable() { --n; }
+    } enable{alignDisabled_};
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<TControl*> list;
+        for (TControl* c : controls_)
+            if (c->align_ == align && c->visible_) list.push_back(c);
+        // Controls keep the order of their places along the edge they are aligned to.
+        std::stable_sort(list.begin(), list.end(), [align](TControl* a, TControl* b) {
+            switch (align) {
+                case alTop: return a->top_ < b->top_;
+                case alBottom: return a->top_ + a->height_ > b->top_ + b->height_;
+                case alLeft: return a->left_ < b->left_;
+                case alRight: return a->left_ + a->width_ > b->left_ + b->width_;
+                default: return false;
+            }
+        });
+        for (TControl* c : list) {
+            switch (align) {
+                case alTop:
+                    c->SetBounds(rect.Left, rect.Top, rect.Width(), c->height_);
+                    rect.Top += c->height_;
+                    break;
+                case alBottom:
+                    c->SetBounds(rect.Left, rect.Bottom - c->height_, rect.Width(), c->height_);
+                    rect.Bottom -= c->height_;
+                    break;
+                case alLeft:
+                    c->SetBounds(rect.Left, rect.Top, c->width_, rect.Height());
+                    rect.Left += c->width_;
+                    break;
+                case alRight:
+                    c->SetBounds(rect.Right - c->width_, rect.Top, c->width_, rect.Height());
+                    rect.Right -= c->width_;
+                    break;
+                default:
+                    c->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+            }
+        }
+    }
+}
+
+void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+    bool resized = width != Width() || height != Height();
+    TControl::SetBounds(left, top, width, height);
+    if (resized) {
+        Realign();
+        Resize();
+    }
+}
+
+void TWinControl::Resize() {
+    if (onResize_) onResize_(this);
+}
+
+void TWinControl::SetFocus() {
+    if (Handle()) Handle()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const { return Handle() && Handle()->hasFocus(); }
+
+void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
+    if (onKeyDown_) onKeyDown_(this, key, shift);
+}
+
+void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {
+    if (onKeyUp_) onKeyUp_(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key) {
+    if (onKeyPress_) onKeyPress_(this, key);
+}
+
+void TWinControl::DoEnter() {
+    if (onEnter_) onEnter_(this);
+}
+
+void TWinControl::DoExit() {
+    if (onExit_) onExit_(this);
+}
+
+bool TWinControl::HandleEvent(void* qtEvent) {
+    auto* event = static_cast<QEvent*>(qtEvent);
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            QPointer<QWidget> alive(Handle());
+            uint16_t vk = QtKeyToVK(k->key());
+            if (vk) {
+                KeyDown(vk, ShiftFromModifiers(k->modifiers()));
+                if (!alive) return true;
+                if (vk == 0) return true;
+            }
+            QString text = k->text();
+            if (text.size() == 1 && text[0].unicode() < 0x80) {
+                char c = static_cast<char>(text[0].unicode());
+                KeyPress(c);
+                if (!alive || c == 0) return true;
+            }
+            return false;
+        }
+        case QEvent::KeyRelease: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            uint16_t vk = QtKeyToVK(k->key());
+            if (vk) KeyUp(vk, ShiftFromModifiers(k->modifiers()));
+            return vk == 0 && QtKeyToVK(k->key()) != 0;
+        }
+        case QEvent::FocusIn:
+            DoEnter();
+            return false;
+        case QEvent::FocusOut:
+            DoExit();
+            return false;
+        case QEvent::Resize: {
+            // Only windows are resized from outside (by the user or the window manager).
+            if (Handle() && Handle()->isWindow()) {
+                QSize s = Handle()->size();
+                TPoint frame = FrameSize();
+                if (s.width() + frame.X != Width() || s.height() + frame.Y != Height())
+                    WidgetResized(s.width() + frame.X, s.height() + frame.Y);
+            }
+            return false;
+        }
+        default:
+            return TControl::HandleEvent(qtEvent);
+    }
+}
+
+void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) const {
+    if (root == this) TComponent::GetChildren(proc, root);
+    for (TControl* c : controls_)
+        if (c->Owner() == root) proc(c);
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    Realign();
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* c : controls_)
+        if (c->parentFont_) c->SetParentFont(true);
+}
+
+void TWinControl::DestroyChildControls() {
+    while (!controls_.empty()) {
+        TControl* c = controls_.back();
+        RemoveControl(c);
+        TComponent::Free(c);
+    }
+}
+
+TWinControl::~TWinControl() { DestroyChildControls(); }
+
+void TWinControl::BeforeDestruction() {
+    DestroyChildControls();
+    TControl::BeforeDestruction();
+}
+
+// --- self-painting controls ----------------------------------------------------------------
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) { AttachWidget(new PaintedWidget(this)); }
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {
+    auto* w = new PaintedWidget(this);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    AttachWidget(w);
+}
+
+}  // namespace norvane

@@ -1,0 +1,239 @@
+#pragma once
+// Controls: components with a parent, a place and a look. The owner keeps the memory; the
+// parent is where a control is shown. A windowed control destroys its child controls
+// when it goes, whoever owns them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/UIGraphics.h"
+#include "platform/ui/UITypes.h"
+
+class QWidget;
+
+namespace norvane {
+
+class TWinControl;
+class ControlBridge;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner = nullptr);
+    ~TControl() override;
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+
+    int32_t Left() const { return left_; }
+    int32_t Top() const { return top_; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    void SetLeft(int32_t v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int32_t v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int32_t v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int32_t v) { SetBounds(left_, top_, width_, v); }
+    virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+    TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+    virtual int32_t ClientWidth() const { return width_; }
+    virtual int32_t ClientHeight() const { return height_; }
+    void SetClientWidth(int32_t w) { SetWidth(w + width_ - ClientWidth()); }
+    void SetClientHeight(int32_t h) { SetHeight(h + height_ - ClientHeight()); }
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool value);
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool v) { showHint_ = v; SetHint(hint_); }
+    TFont& Font() { return *font_; }
+    const TFont& Font() const { return *font_; }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool v);
+    // Caption and Text are one string, as on the platform.
+    std::string Caption() const { return GetText(); }
+    void SetCaption(const std::string& text) { SetText(text); }
+    std::string Text() const { return GetText(); }
+    void SetText(const std::string& text);
+    int32_t Cursor() const { return 0; }
+
+    void BringToFront();
+    void SendToBack();
+    void Invalidate();
+    void Refresh();
+    void Repaint() { Refresh(); }
+
+    virtual bool IsWindowed() const { return false; }
+    // Whether a left-button release inside the control is a click (controls whose widget
+    // reports clicks itself say no).
+    virtual bool ClicksOnRelease() const { return true; }
+    bool Showing() const;
+
+    // Events: the application's handler runs first, then what an override adds.
+    const TNotifyEvent& OnClick() const { return onClick_; }
+    void SetOnClick(TNotifyEvent h) { onClick_ = std::move(h); }
+    const TNotifyEvent& OnDblClick() const { return onDblClick_; }
+    void SetOnDblClick(TNotifyEvent h) { onDblClick_ = std::move(h); }
+    const TMouseEvent& OnMouseDown() const { return onMouseDown_; }
+    void SetOnMouseDown(TMouseEvent h) { onMouseDown_ = std::move(h); }
+    const TMouseEvent& OnMouseUp() const { return onMouseUp_; }
+    void SetOnMouseUp(TMouseEvent h) { onMouseUp_ = std::move(h); }
+    const TMouseMoveEvent& OnMouseMove() const { return onMouseMove_; }
+    void SetOnMouseMove(TMouseMoveEvent h) { onMouseMove_ = std::move(h); }
+
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+    virtual void MouseMove(TShiftState shift, int32_t x, int32_t y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+    // Painting of controls that draw themselves (the canvas is valid during the call).
+    virtual void Paint() {}
+    TCanvas& Canvas() { return *canvas_; }
+
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* parent) override;
+    void Loaded() override;
+
+    // The Qt widget behind the control (for the user-interface layer and its tests).
+    QWidget* Handle() const { return widget_; }
+    // Called by the widget bridge.
+    virtual bool HandleEvent(void* qtEvent);
+    void WidgetResized(int32_t width, int32_t height);
+    void PaintNow(void* painter);
+
+protected:
+    // The widget is made by the concrete class and handed over here, once.
+    void AttachWidget(QWidget* widget);
+    virtual std::string GetText() const { return text_; }
+    virtual void TextChanged() { Invalidate(); }
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    // Where the widget goes inside its parent's widget (its client origin).
+    virtual void UpdateWidgetGeometry();
+    void BeforeDestruction() override;
+    void ReleaseWidget();
+    int32_t eventDepth_ = 0;
+
+private:
+    TWinControl* parent_ = nullptr;
+    int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true, enabled_ = true, showHint_ = false, parentFont_ = true;
+    TAlign align_ = alNone;
+    std::string hint_, text_;
+    std::unique_ptr<TFont> font_;
+    std::unique_ptr<TCanvas> canvas_;
+    TColor color_ = clBtnFace;
+    QWidget* widget_ = nullptr;
+    ControlBridge* bridge_ = nullptr;
+    TNotifyEvent onClick_, onDblClick_;
+    TMouseEvent onMouseDown_, onMouseUp_;
+    TMouseMoveEvent onMouseMove_;
+
+    friend class TWinControl;
+};
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner = nullptr);
+    ~TWinControl() override;
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    bool IsWindowed() const override { return true; }
+    // Child controls: the non-windowed first, then the windowed, each in insertion order.
+    int32_t ControlCount() const { return static_cast<int32_t>(controls_.size()); }
+    TControl* Controls(int32_t index) const;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    int32_t BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int32_t width);
+    int32_t ClientWidth() const override { return Width() - FrameSize().X - 2 * borderWidth_; }
+    int32_t ClientHeight() const override { return Height() - FrameSize().Y - 2 * borderWidth_; }
+    // What the window frame takes of the size (forms only).
+    virtual TPoint FrameSize() const { return {0, 0}; }
+    // The part of the client area that aligned children share (bevels take their part).
+    virtual void AdjustClientRect(TRect& rect) const { (void)rect; }
+    // Places the aligned children: alTop, alBottom, alLeft, alRight, then alClient.
+    virtual void AlignControls(TRect& rect);
+    void Realign();
+    void DisableAlign() { ++alignDisabled_; }
+    void EnableAlign();
+
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool v) { tabStop_ = v; }
+    void SetFocus();
+    bool Focused() const;
+
+    const TNotifyEvent& OnResize() const { return onResize_; }
+    void SetOnResize(TNotifyEvent h) { onResize_ = std::move(h); }
+    const TKeyEvent& OnKeyDown() const { return onKeyDown_; }
+    void SetOnKeyDown(TKeyEvent h) { onKeyDown_ = std::move(h); }
+    const TKeyEvent& OnKeyUp() const { return onKeyUp_; }
+    void SetOnKeyUp(TKeyEvent h) { onKeyUp_ = std::move(h); }
+    const TKeyPressEvent& OnKeyPress() const { return onKeyPress_; }
+    void SetOnKeyPress(TKeyPressEvent h) { onKeyPress_ = std::move(h); }
+    const TNotifyEvent& OnEnter() const { return onEnter_; }
+    void SetOnEnter(TNotifyEvent h) { onEnter_ = std::move(h); }
+    const TNotifyEvent& OnExit() const { return onExit_; }
+    void SetOnExit(TNotifyEvent h) { onExit_ = std::move(h); }
+
+    // Key handling: a key set to 0 is not passed on to the widget.
+    virtual void KeyDown(uint16_t& key, TShiftState shift);
+    virtual void KeyUp(uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void Resize();
+
+    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+    bool HandleEvent(void* qtEvent) override;
+    void GetChildren(const TGetChildProc& proc, TComponent* root) const override;
+    void Loaded() override;
+
+protected:
+    void BeforeDestruction() override;
+    // The child's widget goes at this offset inside this control's widget.
+    virtual TPoint ClientOrigin() const { return {borderWidth_, borderWidth_}; }
+    void FontChanged() override;
+    void DestroyChildControls();
+
+private:
+    std::vector<TControl*> controls_;
+    int32_t borderWidth_ = 0;
+    int32_t alignDisabled_ = 0;
+    bool tabStop_ = false;
+    TNotifyEvent onResize_, onEnter_, onExit_;
+    TKeyEvent onKeyDown_, onKeyUp_;
+    TKeyPressEvent onKeyPress_;
+
+    friend class TControl;
+};
+
+// A windowed control that paints itself.
+class TCustomControl : public TWinControl {
+public:
+    explicit TCustomControl(TComponent* owner = nullptr);
+};
+
+// A non-windowed control that paints itself on its parent.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* owner = nullptr);
+};
+
+}  // namespace norvane

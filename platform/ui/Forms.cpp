@@ -1,0 +1,235 @@
+#include "platform/ui/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "platform/core/FormData.h"
+#include "platform/ui/QtBridge.h"
+
+namespace norvane {
+
+namespace {
+int g_argc = 1;
+char g_arg0[] = "norvane";
+char* g_argv[] = {g_arg0, nullptr};
+int g_beeps = 0;
+}  // namespace
+
+void EnsureApplication() {
+    if (QApplication::instance()) return;
+    static QApplication* app = new QApplication(g_argc, g_argv);
+    (void)app;
+}
+
+// --- TApplication ------------------------------------------------------------------------
+
+TApplication::TApplication() : TComponent(nullptr) { EnsureApplication(); }
+
+TApplication& Application() {
+    static TApplication app;
+    return app;
+}
+
+void TApplication::Run() {
+    if (mainForm_) mainForm_->Show();
+    QApplication::exec();
+    ProcessMessages();
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }
+
+// --- TScreen -----------------------------------------------------------------------------
+
+TScreen& Screen() {
+    static TScreen screen;
+    return screen;
+}
+
+const TStringList& TScreen::Fonts() {
+    if (!fonts_) {
+        EnsureApplication();
+        fonts_ = std::make_unique<TStringList>();
+        for (const QString& family : QFontDatabase::families()) fonts_->Add(family.toStdString());
+        fonts_->SetSorted(true);
+    }
+    return *fonts_;
+}
+
+int32_t TScreen::Width() const {
+    EnsureApplication();
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+int32_t TScreen::Height() const {
+    EnsureApplication();
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+// --- TForm -------------------------------------------------------------------------------
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+    AttachWidget(new PaintedWidget(this));
+    Handle()->setAttribute(Qt::WA_QuitOnClose, true);
+    SetVisible(false);
+}
+
+const TClassInfo& TForm::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TForm>("TForm", &TWinControl::ClassInfo(), [](auto& p) {
+        using F = TForm;
+        p.String("Caption", &F::Caption, &F::SetCaption);
+        p.Enumeration("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
+                      &F::BorderStyle, &F::SetBorderStyle, bsSizeable);
+        p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &F::WindowState, &F::SetWindowState, wsNormal);
+        p.Enumeration("FormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}, &F::FormStyle, &F::SetFormStyle, fsNormal);
+        p.Boolean("KeyPreview", &F::KeyPreview, &F::SetKeyPreview, false);
+        p.template Event<TNotifyEvent>("OnCreate", &F::OnCreate, &F::SetOnCreate);
+        p.template Event<TCloseQueryEvent>("OnCloseQuery", &F::OnCloseQuery, &F::SetOnCloseQuery);
+        p.template Event<TNotifyEvent>("OnClose", &F::OnClose, &F::SetOnClose);
+    });
+    return info;
+}
+
+TPoint TForm::FrameSize() const {
+    if (borderStyle_ == bsNone) return {0, 0};
+    return {8, 27};
+}
+
+void TForm::UpdateWidgetGeometry() {
+    if (!Handle()) return;
+    TPoint frame = FrameSize();
+    Handle()->setGeometry(Left() + frame.X / 2, Top() + frame.Y - frame.X / 2, std::max(0, Width() - frame.X),
+                          std::max(0, Height() - frame.Y));
+}
+
+void TForm::TextChanged() {
+    if (Handle()) Handle()->setWindowTitle(QString::fromStdString(Caption()));
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle s) {
+    borderStyle_ = s;
+    if (Handle()) Handle()->setWindowFlag(Qt::FramelessWindowHint, s == bsNone);
+    UpdateWidgetGeometry();
+    Realign();
+}
+
+void TForm::SetWindowState(TWindowState s) {
+    windowState_ = s;
+    if (!Handle()) return;
+    Handle()->setWindowState(s == wsMaximized ? Qt::WindowMaximized : s == wsMinimized ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+void TForm::SetFormStyle(TFormStyle s) {
+    formStyle_ = s;
+    if (Handle()) Handle()->setWindowFlag(Qt::WindowStaysOnTopHint, s == fsStayOnTop);
+}
+
+void TForm::SetMinTrackSize(int32_t width, int32_t height) {
+    minTrackWidth_ = width;
+    minTrackHeight_ = height;
+    TPoint frame = FrameSize();
+    if (Handle()) Handle()->setMinimumSize(std::max(0, width - frame.X), std::max(0, height - frame.Y));
+}
+
+void TForm::SetModalResult(TModalResult r) {
+    modalResult_ = r;
+    if (r != mrNone && inModal_) Close();
+}
+
+void TForm::SetVisible(bool value) {
+    TControl::SetVisible(value);
+    if (!Handle() || Parent()) return;
+    if (value) {
+        UpdateWidgetGeometry();
+        Handle()->show();
+    } else {
+        Handle()->hide();
+    }
+}
+
+void TForm::DoCreate() {
+    if (onCreate_) onCreate_(this);
+}
+
+bool TForm::CloseQuery() {
+    bool canClose = true;
+    if (onCloseQuery_) onCloseQuery_(this, canClose);
+    return canClose;
+}
+
+void TForm::Close() {
+    if (!CloseQuery()) return;
+    if (onClose_) onClose_(this);
+    SetVisible(false);
+    if (inModal_) return;
+    if (Application().MainForm() == this) Application().Terminate();
+}
+
+TModalResult TForm::ShowModal() {
+    modalResult_ = mrNone;
+    inModal_ = true;
+    Handle()->setWindowModality(Qt::ApplicationModal);
+    SetVisible(true);
+    QEventLoop loop;
+    while (modalResult_ == mrNone && Visible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    inModal_ = false;
+    SetVisible(false);
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return modalResult_;
+}
+
+bool TForm::HandleEvent(void* qtEvent) {
+    auto* event = static_cast<QEvent*>(qtEvent);
+    if (event->type() == QEvent::Close) {
+        // The window manager's close button asks the same question as Close.
+        if (!CloseQuery()) {
+            event->ignore();
+            return true;
+        }
+        if (onClose_) onClose_(this);
+        TControl::SetVisible(false);
+        return false;
+    }
+    return TWinControl::HandleEvent(qtEvent);
+}
+
+bool TForm::SaveScreenshot(const std::string& fileName) {
+    if (!Handle()) return false;
+    Application().ProcessMessages();
+    QPixmap picture = Handle()->grab();
+    return picture.save(QString::fromStdString(fileName), "PNG");
+}
+
+// --- dialogs -----------------------------------------------------------------------------
+
+TModalResult MessageBox(const std::string& text, const std::string& caption) {
+    EnsureApplication();
+    if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal") return mrOk;
+    QMessageBox::information(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
+    return mrOk;
+}
+
+void MessageBeep() {
+    ++g_beeps;
+    EnsureApplication();
+    QApplication::beep();
+}
+
+int BeepCount() { return g_beeps; }
+
+}  // namespace norvane

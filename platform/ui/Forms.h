@@ -1,0 +1,114 @@
+#pragma once
+// Forms, the application and the screen.
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+
+namespace norvane {
+
+// Creates the application object when there is none yet (a control needs it).
+void EnsureApplication();
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    // Runs the message loop until the main form closes.
+    void Run();
+    // Handles waiting events, including deferred deletions of widgets.
+    void ProcessMessages();
+    void Terminate();
+    class TForm* MainForm() const { return mainForm_; }
+    void SetMainForm(class TForm* form) { mainForm_ = form; }
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& t) { title_ = t; }
+
+private:
+    class TForm* mainForm_ = nullptr;
+    std::string title_;
+};
+TApplication& Application();
+
+class TScreen : public TObject {
+public:
+    // The font families, in a stable (sorted) order.
+    const TStringList& Fonts();
+    int32_t Width() const;
+    int32_t Height() const;
+
+private:
+    std::unique_ptr<TStringList> fonts_;
+};
+TScreen& Screen();
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner = nullptr);
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle s);
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState s);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle s);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool v) { keyPreview_ = v; }
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult r);
+    int32_t MinTrackWidth() const { return minTrackWidth_; }
+    int32_t MinTrackHeight() const { return minTrackHeight_; }
+    void SetMinTrackSize(int32_t width, int32_t height);
+
+    const TNotifyEvent& OnCreate() const { return onCreate_; }
+    void SetOnCreate(TNotifyEvent h) { onCreate_ = std::move(h); }
+    const TCloseQueryEvent& OnCloseQuery() const { return onCloseQuery_; }
+    void SetOnCloseQuery(TCloseQueryEvent h) { onCloseQuery_ = std::move(h); }
+    const TNotifyEvent& OnClose() const { return onClose_; }
+    void SetOnClose(TNotifyEvent h) { onClose_ = std::move(h); }
+
+    void SetVisible(bool value) override;
+    // Shows the form and runs a message loop until ModalResult is set or it closes.
+    TModalResult ShowModal();
+    // Asks OnCloseQuery, then hides the form (ends the program for the main form).
+    void Close();
+    virtual bool CloseQuery();
+    // Fires OnCreate; a form made from form data calls it after reading.
+    virtual void DoCreate();
+    // A picture of the form's client area, as a PNG file.
+    bool SaveScreenshot(const std::string& fileName);
+
+    TPoint FrameSize() const override;
+    // A window's frame lies outside its client area: 4 pixels at each side, 19 for the
+    // title bar above.
+    TPoint ClientOrigin() const override { return {BorderWidth(), BorderWidth()}; }
+    bool HandleEvent(void* qtEvent) override;
+
+protected:
+    void UpdateWidgetGeometry() override;
+    void TextChanged() override;
+
+private:
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TWindowState windowState_ = wsNormal;
+    TFormStyle formStyle_ = fsNormal;
+    bool keyPreview_ = false;
+    TModalResult modalResult_ = mrNone;
+    int32_t minTrackWidth_ = 0, minTrackHeight_ = 0;
+    TNotifyEvent onCreate_, onClose_;
+    TCloseQueryEvent onCloseQuery_;
+    bool inModal_ = false;
+};
+
+enum TMsgDlgButton { mbOK = 1, mbCancelBtn = 2 };
+// A message box (text and caption); returns mrOk. Headless runs only log nothing and
+// return mrOk at once when no display is there to show it.
+TModalResult MessageBox(const std::string& text, const std::string& caption);
+void MessageBeep();
+// The beeps so far (tests ask for them instead of listening).
+int BeepCount();
+
+}  // namespace norvane

@@ -1,0 +1,59 @@
+#pragma once
+// Inside the user-interface layer only: how our controls sit on Qt's widgets.
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QWidget>
+
+#include "platform/ui/UIGraphics.h"
+#include "platform/ui/UITypes.h"
+
+class QKeyEvent;
+
+namespace norvane {
+
+class TControl;
+
+// Qt events and signals being handled now; widgets are deleted later while any is.
+int DispatchDepth();
+void EnterDispatch();
+void LeaveDispatch();
+struct SignalScope {
+    SignalScope() { EnterDispatch(); }
+    ~SignalScope() { LeaveDispatch(); }
+};
+
+QFont ToQFont(const TFont& font);
+QColor ToQColor(TColor color);
+// The virtual-key code of a Qt key (0 when there is none).
+uint16_t QtKeyToVK(int qtKey);
+TShiftState ShiftFromModifiers(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
+
+// Passes a widget's input, focus and size events to its control.
+class ControlBridge : public QObject {
+public:
+    ControlBridge(TControl* control, QWidget* widget);
+    void Detach() { control_ = nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TControl* control_;
+};
+
+// A widget that its control paints.
+class PaintedWidget : public QWidget {
+public:
+    explicit PaintedWidget(TControl* control) : control_(control) {}
+    void Detach() { control_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TControl* control_;
+};
+
+}  // namespace norvane

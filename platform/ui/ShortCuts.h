@@ -1,0 +1,23 @@
+#pragma once
+// Shortcut codes: a key code plus 0x2000 for Shift, 0x4000 for Ctrl, 0x8000 for Alt, with
+// their usual texts ("Ctrl+S", "Shift+F5", "BkSp", "Enter", "Space").
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/UITypes.h"
+
+namespace norvane {
+
+using TShortCut = uint16_t;
+inline constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000, scNone = 0;
+
+TShortCut ShortCut(uint16_t key, TShiftState shift);
+void ShortCutToKey(TShortCut shortCut, uint16_t& key, TShiftState& shift);
+// "" for no shortcut and for a key without a name.
+std::string ShortCutToText(TShortCut shortCut);
+// 0 when the text names no shortcut.
+TShortCut TextToShortCut(std::string_view text);
+
+}  // namespace norvane

@@ -1,0 +1,616 @@
+#include "platform/ui/StdCtrls.h"
+
+#include <QBitmap>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+
+#include "platform/core/FormData.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/QtBridge.h"
+
+namespace norvane {
+
+namespace {
+
+// Form data of a colour: its identifier where it has one, else a number.
+template <class C, class B>
+void DeclareColor(B& p, TColor def) {
+    p.Custom(
+        "Color",
+        [](C& c, const TFormValue& v) {
+            TColor color;
+            if (v.kind == TFormValue::vaInteger) color = static_cast<TColor>(v.integer);
+            else if (!IdentToColor(v.AsIdent(), color)) throw EConvertError("Invalid property value " + v.text);
+            c.SetColor(color);
+        },
+        [](const C& c) {
+            std::string n = ColorToString(c.Color());
+            return n[0] == '$' ? TFormValue::Integer(c.Color()) : TFormValue::Ident(n);
+        },
+        [def](const C& c) { return c.Color() != def; });
+}
+
+QPixmap ToPixmap(const TBitmap& bmp, int x0, int width) {
+    QImage image(width, bmp.Height(), QImage::Format_ARGB32);
+    // The lower-left pixel names the transparent colour, as on the platform.
+    uint32_t transparent = bmp.Empty() ? 0 : bmp.Pixel(x0, bmp.Height() - 1);
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            uint32_t c = bmp.Pixel(x0 + x, y);
+            image.setPixel(x, y, c == transparent ? 0 : qRgba(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 255));
+        }
+    return QPixmap::fromImage(image);
+}
+
+// A memo's lines, kept in the text widget itself.
+class TMemoStrings : public TStrings {
+public:
+    explicit TMemoStrings(QPlainTextEdit* edit) : edit_(edit) {}
+    int Count() const override { return static_cast<int>(Lines().size()); }
+    std::string Get(int index) const override {
+        auto lines = Lines();
+        Check(index, lines.size());
+        return lines[index];
+    }
+    void Put(int index, const std::string& s) override {
+        auto lines = Lines();
+        Check(index, lines.size());
+        lines[index] = s;
+        SetLines(lines);
+    }
+    void Insert(int index, const std::string& s) override {
+        auto lines = Lines();
+        if (index < 0 || index > static_cast<int>(lines.size())) Check(index, 0);
+        lines.insert(lines.begin() + index, s);
+        SetLines(lines);
+    }
+    void Delete(int index) override {
+        auto lines = Lines();
+        Check(index, lines.size());
+        lines.erase(lines.begin() + index);
+        SetLines(lines);
+    }
+    void Clear() override { edit_->clear(); }
+    void SetText(std::string_view text) override {
+        TStringList parsed;
+        parsed.SetText(text);
+        SetLines(parsed.ToVector());
+    }
+    void Detach() { edit_ = nullptr; }
+
+private:
+    static void Check(int index, size_t count) {
+        if (index < 0 || index >= static_cast<int>(count))
+            throw EStringListError(Format("List index out of bounds (%d)", {index}));
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        if (!edit_) return lines;
+        QString text = edit_->toPlainText();
+        if (text.isEmpty()) return lines;
+        for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+        // A final line end leaves an empty last piece that is no line of its own.
+        if (text.endsWith(QLatin1Char('\n'))) lines.pop_back();
+        return lines;
+    }
+    void SetLines(const std::vector<std::string>& lines) {
+        if (!edit_) return;
+        QString text;
+        for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+        edit_->setPlainText(text);
+    }
+    QPlainTextEdit* edit_;
+};
+
+// A combo box's items with their objects, kept in the combo box itself.
+class TComboItems : public TStrings {
+public:
+    TComboItems(QComboBox* combo, const bool* sorted) : combo_(combo), sorted_(sorted) {}
+    int Count() const override { return combo_ ? combo_->count() : 0; }
+    std::string Get(int index) const override {
+        Check(index);
+        return combo_->itemText(index).toStdString();
+    }
+    void Put(int index, const std::string& s) override {
+        Check(index);
+        combo_->setItemText(index, QString::fromStdString(s));
+    }
+    TObject* GetObject(int index) const override {
+        Check(index);
+        return static_cast<TObject*>(combo_->itemData(index).value<void*>());
+    }
+    void PutObject(int index, TObject* object) override {
+        Check(index);
+        combo_->setItemData(index, QVariant::fromValue<void*>(object));
+    }
+    void Insert(int index, const std::string& s) override {
+        if (!combo_) return;
+        if (index < 0 || index > Count()) throw EStringListError(Format("List index out of bounds (%d)", {index}));
+        combo_->insertItem(index, QString::fromStdString(s));
+    }
+    int Add(const std::string& s) override {
+        int index = Count();
+        if (*sorted_)
+            for (index = 0; index < Count() && CompareText(Get(index), s) <= 0;) ++index;
+        Insert(index, s);
+        return index;
+    }
+    void Delete(int index) override {
+        Check(index);
+        combo_->removeItem(index);
+    }
+    void Clear() override {
+        if (combo_) combo_->clear();
+    }
+    void Detach() { combo_ = nullptr; }
+
+private:
+    void Check(int index) const {
+        if (!combo_ || index < 0 || index >= combo_->count())
+            throw EStringListError(Format("List index out of bounds (%d)", {index}));
+    }
+    QComboBox* combo_;
+    const bool* sorted_;
+};
+
+}  // namespace
+
+// --- TPanel ------------------------------------------------------------------------------
+
+TPanel::TPanel(TComponent* owner) : TCustomControl(owner) {
+    SetBounds(0, 0, 185, 41);
+    Handle()->setAutoFillBackground(false);
+}
+
+const TClassInfo& TPanel::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TPanel>("TPanel", &TWinControl::ClassInfo(), [](auto& p) {
+        p.String("Caption", &TPanel::Caption, &TPanel::SetCaption);
+        std::vector<std::string> cuts = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
+        p.Enumeration("BevelInner", cuts, &TPanel::BevelInner, &TPanel::SetBevelInner, bvNone);
+        p.Enumeration("BevelOuter", cuts, &TPanel::BevelOuter, &TPanel::SetBevelOuter, bvRaised);
+        p.Integer("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1);
+        DeclareColor<TPanel>(p, clBtnFace);
+    });
+    return info;
+}
+
+void TPanel::SetBevelOuter(TBevelCut b) {
+    bevelOuter_ = b;
+    Realign();
+    Invalidate();
+}
+void TPanel::SetBevelInner(TBevelCut b) {
+    bevelInner_ = b;
+    Realign();
+    Invalidate();
+}
+void TPanel::SetBevelWidth(int32_t w) {
+    bevelWidth_ = std::max(1, w);
+    Realign();
+    Invalidate();
+}
+
+void TPanel::AdjustClientRect(TRect& rect) const {
+    int32_t bevel = (bevelOuter_ != bvNone ? bevelWidth_ : 0) + (bevelInner_ != bvNone ? bevelWidth_ : 0);
+    rect.Left += bevel;
+    rect.Top += bevel;
+    rect.Right -= bevel;
+    rect.Bottom -= bevel;
+}
+
+void TPanel::Paint() {
+    TCanvas& c = Canvas();
+    TRect r = Rect(0, 0, Width(), Height());
+    c.SetBrushColor(Color());
+    c.FillRect(r);
+    auto bevel = [&](TBevelCut cut) {
+        if (cut == bvNone) return;
+        TColor topLeft = cut == bvLowered ? clBtnShadow : clBtnHighlight;
+        TColor bottomRight = cut == bvLowered ? clBtnHighlight : clBtnShadow;
+        if (cut == bvSpace) topLeft = bottomRight = Color();
+        for (int32_t i = 0; i < bevelWidth_; ++i) {
+            c.SetPenColor(topLeft);
+            c.MoveTo(r.Left, r.Bottom - 1);
+            c.LineTo(r.Left, r.Top);
+            c.LineTo(r.Right - 1, r.Top);
+            c.SetPenColor(bottomRight);
+            c.MoveTo(r.Right - 1, r.Top);
+            c.LineTo(r.Right - 1, r.Bottom - 1);
+            c.LineTo(r.Left, r.Bottom - 1);
+            r = Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+        }
+    };
+    bevel(bevelOuter_);
+    bevel(bevelInner_);
+    std::string caption = Caption();
+    if (!caption.empty()) {
+        c.SetBrushStyle(bsClear);
+        c.DrawText(caption, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+// --- TLabel ------------------------------------------------------------------------------
+
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
+
+const TClassInfo& TLabel::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TLabel>("TLabel", &TControl::ClassInfo(), [](auto& p) {
+        p.String("Caption", &TLabel::Caption, &TLabel::SetCaption);
+        p.Boolean("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true);
+        p.Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false);
+        p.Boolean("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap, false);
+    });
+    return info;
+}
+
+void TLabel::SetAutoSize(bool v) {
+    autoSize_ = v;
+    AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (!autoSize_ || ComponentState().Contains(csLoading)) return;
+    Canvas().Font().Assign(&Font());
+    TRect r = Rect(0, 0, wordWrap_ ? Width() : 0, 0);
+    Canvas().DrawText(Caption().empty() ? " " : Caption(), r, DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE));
+    SetBounds(Left(), Top(), wordWrap_ ? Width() : r.Width(), r.Height());
+}
+
+void TLabel::TextChanged() {
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::FontChanged() {
+    TGraphicControl::FontChanged();
+    AdjustSize();
+}
+
+void TLabel::Paint() {
+    TCanvas& c = Canvas();
+    TRect r = ClientRect();
+    if (!transparent_) {
+        c.SetBrushColor(Parent() ? Parent()->Color() : Color());
+        c.FillRect(r);
+    }
+    c.SetBrushStyle(bsClear);
+    if (!Enabled()) c.Font().SetColor(clGrayText);
+    c.DrawText(Caption(), r, wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE);
+}
+
+// --- TEdit -------------------------------------------------------------------------------
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+    auto* edit = new QLineEdit;
+    AttachWidget(edit);
+    SetBounds(0, 0, 121, 21);
+    SetColor(clWindow);
+    SetTabStop(true);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
+        SignalScope scope;
+        Change();
+    });
+}
+
+const TClassInfo& TEdit::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TEdit>("TEdit", &TWinControl::ClassInfo(), [](auto& p) {
+        p.String("Text", &TEdit::Text, &TEdit::SetText);
+        p.Integer("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength, 0);
+        p.Boolean("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly, false);
+        DeclareColor<TEdit>(p, clWindow);
+        p.template Event<TNotifyEvent>("OnChange", &TEdit::OnChange, &TEdit::SetOnChange);
+    });
+    return info;
+}
+
+QLineEdit* TEdit::LineEdit() const { return static_cast<QLineEdit*>(Handle()); }
+std::string TEdit::GetText() const { return LineEdit() ? LineEdit()->text().toStdString() : std::string(); }
+void TEdit::TextChanged() {
+    if (LineEdit()) LineEdit()->setText(QString::fromStdString(TControl::GetText()));
+}
+void TEdit::SetMaxLength(int32_t n) {
+    maxLength_ = std::max(0, n);
+    if (LineEdit()) LineEdit()->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+void TEdit::SetReadOnly(bool v) {
+    readOnly_ = v;
+    if (LineEdit()) LineEdit()->setReadOnly(v);
+}
+void TEdit::SelectAll() {
+    if (LineEdit()) LineEdit()->selectAll();
+}
+int32_t TEdit::SelStart() const { return LineEdit() ? LineEdit()->cursorPosition() : 0; }
+void TEdit::SetSelStart(int32_t pos) {
+    if (LineEdit()) LineEdit()->setCursorPosition(pos);
+}
+void TEdit::Change() {
+    if (onChange_) onChange_(this);
+}
+
+// --- TMemo -------------------------------------------------------------------------------
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
+    auto* edit = new QPlainTextEdit;
+    AttachWidget(edit);
+    lines_ = std::make_unique<TMemoStrings>(edit);
+    SetBounds(0, 0, 185, 89);
+    SetColor(clWindow);
+    SetTabStop(true);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+        SignalScope scope;
+        if (onChange_) onChange_(this);
+    });
+}
+
+TMemo::~TMemo() { static_cast<TMemoStrings*>(lines_.get())->Detach(); }
+
+const TClassInfo& TMemo::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TMemo>("TMemo", &TWinControl::ClassInfo(), [](auto& p) {
+        p.Strings("Lines", &TMemo::Lines);
+        p.Boolean("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly, false);
+        p.Enumeration("BorderStyle", {"bsNone", "bsSingle"}, &TMemo::BorderStyle, &TMemo::SetBorderStyle, bsSingle);
+        DeclareColor<TMemo>(p, clWindow);
+        p.template Event<TNotifyEvent>("OnChange", &TMemo::OnChange, &TMemo::SetOnChange);
+    });
+    return info;
+}
+
+std::string TMemo::GetText() const { return lines_->Text(); }
+void TMemo::TextChanged() { lines_->SetText(TControl::GetText()); }
+void TMemo::SetReadOnly(bool v) {
+    readOnly_ = v;
+    if (Handle()) static_cast<QPlainTextEdit*>(Handle())->setReadOnly(v);
+}
+void TMemo::SetBorderStyle(TFormBorderStyle s) {
+    borderStyle_ = s == bsNone ? bsNone : bsSingle;
+    if (Handle()) static_cast<QPlainTextEdit*>(Handle())->setFrameShape(s == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+// --- TCheckBox ---------------------------------------------------------------------------
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
+    auto* box = new QCheckBox;
+    AttachWidget(box);
+    SetBounds(0, 0, 97, 17);
+    SetTabStop(true);
+    // The platform's check box reports every change of its state as a click.
+    QObject::connect(box, &QCheckBox::stateChanged, box, [this] {
+        SignalScope scope;
+        Click();
+    });
+}
+
+const TClassInfo& TCheckBox::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TCheckBox>("TCheckBox", &TWinControl::ClassInfo(), [](auto& p) {
+        p.String("Caption", &TCheckBox::Caption, &TCheckBox::SetCaption);
+        p.Enumeration("State", {"cbUnchecked", "cbChecked", "cbGrayed"}, &TCheckBox::State, &TCheckBox::SetState, cbUnchecked);
+        p.Boolean("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked, std::nullopt, [](const TCheckBox&) { return false; });
+    });
+    return info;
+}
+
+TCheckBoxState TCheckBox::State() const {
+    auto* box = static_cast<QCheckBox*>(Handle());
+    if (!box) return cbUnchecked;
+    switch (box->checkState()) {
+        case Qt::Checked: return cbChecked;
+        case Qt::PartiallyChecked: return cbGrayed;
+        default: return cbUnchecked;
+    }
+}
+
+void TCheckBox::SetState(TCheckBoxState s) {
+    auto* box = static_cast<QCheckBox*>(Handle());
+    if (!box) return;
+    if (s == cbGrayed) box->setTristate(true);
+    box->setCheckState(s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+std::string TCheckBox::GetText() const { return Handle() ? static_cast<QCheckBox*>(Handle())->text().toStdString() : std::string(); }
+void TCheckBox::TextChanged() {
+    if (Handle()) static_cast<QCheckBox*>(Handle())->setText(QString::fromStdString(TControl::GetText()));
+}
+
+// --- TComboBox ---------------------------------------------------------------------------
+
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    AttachWidget(combo);
+    items_ = std::make_unique<TComboItems>(combo, &sorted_);
+    SetBounds(0, 0, 145, 21);
+    SetColor(clWindow);
+    SetTabStop(true);
+    QObject::connect(combo, &QComboBox::activated, combo, [this] {
+        SignalScope scope;
+        Change();
+    });
+}
+
+TComboBox::~TComboBox() { static_cast<TComboItems*>(items_.get())->Detach(); }
+
+const TClassInfo& TComboBox::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TComboBox>("TComboBox", &TWinControl::ClassInfo(), [](auto& p) {
+        using C = TComboBox;
+        p.Enumeration("Style", {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"},
+                      &C::Style, &C::SetStyle, csDropDown);
+        p.Integer("ItemHeight", &C::ItemHeight, &C::SetItemHeight, std::nullopt);
+        p.Integer("DropDownCount", &C::DropDownCount, &C::SetDropDownCount, 8);
+        p.Boolean("Sorted", &C::Sorted, &C::SetSorted, false);
+        p.Strings("Items", &C::Items);
+        p.String("Text", &C::Text, &C::SetText);
+        DeclareColor<C>(p, clWindow);
+        p.template Event<TNotifyEvent>("OnChange", &C::OnChange, &C::SetOnChange);
+    });
+    return info;
+}
+
+QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Handle()); }
+
+int32_t TComboBox::ItemIndex() const { return Combo() ? Combo()->currentIndex() : -1; }
+
+void TComboBox::SetItemIndex(int32_t index) {
+    if (!Combo()) return;
+    Combo()->setCurrentIndex(index >= 0 && index < Combo()->count() ? index : -1);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle s) {
+    style_ = s;
+    if (Combo()) Combo()->setEditable(s == csDropDown || s == csSimple);
+}
+
+void TComboBox::SetDropDownCount(int32_t n) {
+    dropDownCount_ = std::max(1, n);
+    if (Combo()) Combo()->setMaxVisibleItems(dropDownCount_);
+}
+
+void TComboBox::SetSorted(bool v) {
+    sorted_ = v;
+    if (!v || !Combo()) return;
+    TStringList copy;
+    for (int i = 0; i < items_->Count(); ++i) copy.AddObject(items_->Get(i), items_->GetObject(i));
+    copy.SetSorted(true);
+    items_->Clear();
+    sorted_ = false;
+    for (int i = 0; i < copy.Count(); ++i) items_->AddObject(copy.Get(i), copy.GetObject(i));
+    sorted_ = true;
+}
+
+bool TComboBox::DroppedDown() const { return Combo() && Combo()->view()->isVisible(); }
+
+void TComboBox::SetDroppedDown(bool v) {
+    if (!Combo()) return;
+    if (v) Combo()->showPopup();
+    else Combo()->hidePopup();
+}
+
+void TComboBox::Change() {
+    if (onChange_) onChange_(this);
+}
+
+std::string TComboBox::GetText() const { return Combo() ? Combo()->currentText().toStdString() : std::string(); }
+
+void TComboBox::TextChanged() {
+    if (!Combo()) return;
+    QString text = QString::fromStdString(TControl::GetText());
+    if (Combo()->isEditable()) Combo()->setEditText(text);
+    else Combo()->setCurrentIndex(Combo()->findText(text));
+}
+
+// --- TBitBtn -----------------------------------------------------------------------------
+
+TBitBtn::TBitBtn(TComponent* owner) : TWinControl(owner) {
+    auto* button = new QPushButton;
+    AttachWidget(button);
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        SignalScope scope;
+        Click();
+    });
+}
+
+const TClassInfo& TBitBtn::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TBitBtn>("TBitBtn", &TWinControl::ClassInfo(), [](auto& p) {
+        using B = TBitBtn;
+        p.String("Caption", &B::Caption, &B::SetCaption);
+        p.Boolean("Default", &B::Default, &B::SetDefault, false);
+        p.Boolean("Cancel", &B::Cancel, &B::SetCancel, false);
+        p.Integer("ModalResult", &B::ModalResult, &B::SetModalResult, 0);
+        p.Persistent("Glyph", &B::Glyph);
+        p.Integer("NumGlyphs", &B::NumGlyphs, &B::SetNumGlyphs, 1);
+    });
+    return info;
+}
+
+void TBitBtn::Click() {
+    // The form's ModalResult is set only after the application's handler ran.
+    TWinControl::Click();
+    if (modalResult_ == mrNone) return;
+    TWinControl* p = Parent();
+    while (p && !dynamic_cast<TForm*>(p)) p = p->Parent();
+    if (auto* form = dynamic_cast<TForm*>(p)) form->SetModalResult(modalResult_);
+}
+
+void TBitBtn::SetGlyph(const TBitmap* bitmap) {
+    glyph_.Assign(bitmap);
+    UpdateIcon();
+}
+
+void TBitBtn::SetNumGlyphs(int32_t n) {
+    if (n >= 1 && n <= 4) numGlyphs_ = n;
+    UpdateIcon();
+}
+
+void TBitBtn::SetDefault(bool v) {
+    default_ = v;
+    if (Handle()) static_cast<QPushButton*>(Handle())->setDefault(v);
+}
+
+void TBitBtn::UpdateIcon() {
+    auto* button = static_cast<QPushButton*>(Handle());
+    if (!button) return;
+    if (glyph_.Empty()) {
+        button->setIcon(QIcon());
+        return;
+    }
+    int width = glyph_.Width() / numGlyphs_;
+    QIcon icon(ToPixmap(glyph_, 0, width));
+    if (numGlyphs_ >= 2) icon.addPixmap(ToPixmap(glyph_, width, width), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(width, glyph_.Height()));
+}
+
+std::string TBitBtn::GetText() const {
+    return Handle() ? static_cast<QPushButton*>(Handle())->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString()
+                    : std::string();
+}
+
+void TBitBtn::TextChanged() {
+    if (Handle()) static_cast<QPushButton*>(Handle())->setText(QString::fromStdString(TControl::GetText()));
+}
+
+// --- TImageList --------------------------------------------------------------------------
+
+const TClassInfo& TImageList::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TImageList>("TImageList", &TComponent::ClassInfo(), [](auto& p) {
+        p.Integer("Width", &TImageList::Width, &TImageList::SetWidth, 16);
+        p.Integer("Height", &TImageList::Height, &TImageList::SetHeight, 16);
+    });
+    return info;
+}
+
+int32_t TImageList::Add(const TBitmap& image) {
+    auto copy = std::make_unique<TBitmap>();
+    copy->Assign(&image);
+    images_.push_back(std::move(copy));
+    return Count() - 1;
+}
+
+const TBitmap& TImageList::Image(int32_t index) const {
+    if (index < 0 || index >= Count()) throw EListError(Format("List index out of bounds (%d)", {index}));
+    return *images_[index];
+}
+
+void RegisterControlClasses() {
+    RegisterComponentClass<TPanel>();
+    RegisterComponentClass<TLabel>();
+    RegisterComponentClass<TEdit>();
+    RegisterComponentClass<TMemo>();
+    RegisterComponentClass<TCheckBox>();
+    RegisterComponentClass<TComboBox>();
+    RegisterComponentClass<TBitBtn>();
+    RegisterComponentClass<TButton>();
+    RegisterComponentClass<TImageList>();
+}
+
+}  // namespace norvane

@@ -1,0 +1,227 @@
+#pragma once
+// The standard controls: panels, labels, edits, memos, check boxes, combo boxes, buttons,
+// and the image list.
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace norvane {
+
+class TPanel : public TCustomControl {
+public:
+    explicit TPanel(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(TBevelCut b);
+    TBevelCut BevelInner() const { return bevelInner_; }
+    void SetBevelInner(TBevelCut b);
+    int32_t BevelWidth() const { return bevelWidth_; }
+    void SetBevelWidth(int32_t w);
+    // The bevels take their width from the area aligned children share.
+    void AdjustClientRect(TRect& rect) const override;
+    void Paint() override;
+
+private:
+    TBevelCut bevelOuter_ = bvRaised, bevelInner_ = bvNone;
+    int32_t bevelWidth_ = 1;
+};
+
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v) { transparent_ = v; Invalidate(); }
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v) { wordWrap_ = v; AdjustSize(); }
+    void Paint() override;
+
+protected:
+    void TextChanged() override;
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    bool autoSize_ = true, transparent_ = false, wordWrap_ = false;
+};
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    int32_t MaxLength() const { return maxLength_; }
+    void SetMaxLength(int32_t n);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    void SelectAll();
+    int32_t SelStart() const;
+    void SetSelStart(int32_t pos);
+    const TNotifyEvent& OnChange() const { return onChange_; }
+    void SetOnChange(TNotifyEvent h) { onChange_ = std::move(h); }
+    virtual void Change();
+    bool ClicksOnRelease() const override { return false; }
+
+protected:
+    std::string GetText() const override;
+    void TextChanged() override;
+    QLineEdit* LineEdit() const;
+
+private:
+    int32_t maxLength_ = 0;
+    bool readOnly_ = false, settingText_ = false;
+    TNotifyEvent onChange_;
+};
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* owner = nullptr);
+    ~TMemo() override;
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    TStrings* Lines() const { return lines_.get(); }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle s);
+    const TNotifyEvent& OnChange() const { return onChange_; }
+    void SetOnChange(TNotifyEvent h) { onChange_ = std::move(h); }
+    bool ClicksOnRelease() const override { return false; }
+
+protected:
+    std::string GetText() const override;
+    void TextChanged() override;
+
+private:
+    std::unique_ptr<TStrings> lines_;
+    bool readOnly_ = false;
+    TFormBorderStyle borderStyle_ = bsSingle;
+    TNotifyEvent onChange_;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    bool Checked() const { return State() == cbChecked; }
+    void SetChecked(bool v) { SetState(v ? cbChecked : cbUnchecked); }
+    TCheckBoxState State() const;
+    void SetState(TCheckBoxState s);
+    bool ClicksOnRelease() const override { return false; }
+
+protected:
+    std::string GetText() const override;
+    void TextChanged() override;
+};
+
+class TComboBox : public TWinControl {
+public:
+    explicit TComboBox(TComponent* owner = nullptr);
+    ~TComboBox() override;
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    TStrings* Items() const { return items_.get(); }
+    int32_t ItemIndex() const;
+    void SetItemIndex(int32_t index);
+    TComboBoxStyle Style() const { return style_; }
+    void SetStyle(TComboBoxStyle s);
+    int32_t ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int32_t h) { itemHeight_ = h; }
+    int32_t DropDownCount() const { return dropDownCount_; }
+    void SetDropDownCount(int32_t n);
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool v);
+    bool DroppedDown() const;
+    void SetDroppedDown(bool v);
+    const TNotifyEvent& OnChange() const { return onChange_; }
+    void SetOnChange(TNotifyEvent h) { onChange_ = std::move(h); }
+    virtual void Change();
+    bool ClicksOnRelease() const override { return false; }
+    QComboBox* Combo() const;
+
+protected:
+    std::string GetText() const override;
+    void TextChanged() override;
+
+private:
+    std::unique_ptr<TStrings> items_;
+    TComboBoxStyle style_ = csDropDown;
+    int32_t itemHeight_ = 13, dropDownCount_ = 8;
+    bool sorted_ = false;
+    TNotifyEvent onChange_;
+};
+
+// A push button with an optional glyph of several images side by side (up, disabled,
+// down, held down).
+class TBitBtn : public TWinControl {
+public:
+    explicit TBitBtn(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    TBitmap* Glyph() { return &glyph_; }
+    void SetGlyph(const TBitmap* bitmap);
+    int32_t NumGlyphs() const { return numGlyphs_; }
+    void SetNumGlyphs(int32_t n);
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult r) { modalResult_ = r; }
+    bool Default() const { return default_; }
+    void SetDefault(bool v);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool v) { cancel_ = v; }
+    void Click() override;
+    bool ClicksOnRelease() const override { return false; }
+
+protected:
+    std::string GetText() const override;
+    void TextChanged() override;
+
+private:
+    void UpdateIcon();
+    TBitmap glyph_;
+    int32_t numGlyphs_ = 1;
+    TModalResult modalResult_ = mrNone;
+    bool default_ = false, cancel_ = false;
+};
+
+class TButton : public TBitBtn {
+public:
+    explicit TButton(TComponent* owner = nullptr) : TBitBtn(owner) {}
+};
+
+class TImageList : public TComponent {
+public:
+    explicit TImageList(TComponent* owner = nullptr) : TComponent(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    int32_t Width() const { return width_; }
+    void SetWidth(int32_t w) { width_ = w; }
+    int32_t Height() const { return height_; }
+    void SetHeight(int32_t h) { height_ = h; }
+    int32_t Count() const { return static_cast<int32_t>(images_.size()); }
+    int32_t Add(const TBitmap& image);
+    const TBitmap& Image(int32_t index) const;
+    void Clear() { images_.clear(); }
+
+private:
+    int32_t width_ = 16, height_ = 16;
+    std::vector<std::unique_ptr<TBitmap>> images_;
+};
+
+// Registers the control classes for form data.
+void RegisterControlClasses();
+
+}  // namespace norvane

@@ -1,0 +1,264 @@
+#include "platform/ui/UIGraphics.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include "platform/core/FormData.h"
+#include "platform/ui/QtBridge.h"
+
+namespace norvane {
+
+// --- TFont -------------------------------------------------------------------------------
+
+void TFont::Changed() {
+    if (onChange_) onChange_(this);
+}
+void TFont::SetName(const std::string& name) {
+    if (name == name_) return;
+    name_ = name;
+    Changed();
+}
+void TFont::SetHeight(int32_t height) {
+    if (height == height_) return;
+    height_ = height;
+    Changed();
+}
+int32_t TFont::Size() const { return -height_ * 72 / 96; }
+void TFont::SetSize(int32_t points) { SetHeight(-(points * 96 + 36) / 72); }
+void TFont::SetColor(TColor color) {
+    if (color == color_) return;
+    color_ = color;
+    Changed();
+}
+void TFont::SetStyle(TFontStyles style) {
+    if (style == style_) return;
+    style_ = style;
+    Changed();
+}
+
+void TFont::Assign(const TPersistent* source) {
+    if (auto* f = dynamic_cast<const TFont*>(source)) {
+        name_ = f->name_;
+        height_ = f->height_;
+        color_ = f->color_;
+        style_ = f->style_;
+        Changed();
+        return;
+    }
+    TPersistent::Assign(source);
+}
+
+const TClassInfo* TFont::GetClassInfo() const {
+    static const TClassInfo info = TClassInfo::Define<TFont>("TFont", nullptr, [](auto& p) {
+        p.Custom(
+            "Color",
+            [](TFont& f, const TFormValue& v) {
+                TColor c;
+                if (v.kind == TFormValue::vaInteger) c = static_cast<TColor>(v.integer);
+                else if (!IdentToColor(v.AsIdent(), c)) throw EConvertError("Invalid property value " + v.text);
+                f.SetColor(c);
+            },
+            [](const TFont& f) {
+                std::string n = ColorToString(f.Color());
+                return n[0] == '$' ? TFormValue::Integer(f.Color()) : TFormValue::Ident(n);
+            },
+            [](const TFont& f) { return f.Color() != clWindowText; });
+        p.Integer("Height", &TFont::Height, &TFont::SetHeight, -11);
+        p.String("Name", &TFont::Name, &TFont::SetName, std::string("MS Sans Serif"));
+        p.Set("Style", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}, &TFont::Style, &TFont::SetStyle, 0);
+    });
+    return &info;
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont q = QApplication::font();
+    // Fonts of the platform the library was designed for are mostly not installed here;
+    // the family is asked for and the system's substitute takes its place.
+    q.setFamily(QString::fromStdString(font.Name()));
+    if (font.Height() < 0) q.setPixelSize(-font.Height());
+    else if (font.Height() > 0) q.setPixelSize(std::max(1, font.Height() * 4 / 5));
+    TFontStyles s = font.Style();
+    q.setBold(s.Contains(fsBold));
+    q.setItalic(s.Contains(fsItalic));
+    q.setUnderline(s.Contains(fsUnderline));
+    q.setStrikeOut(s.Contains(fsStrikeOut));
+    return q;
+}
+
+// --- colours -----------------------------------------------------------------------------
+
+QColor ToQColor(TColor color) {
+    uint32_t rgb = ColorToRGB(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+uint32_t ColorToRGB(TColor color) {
+    if (color >= 0) return static_cast<uint32_t>(color) & 0xFFFFFF;
+    int index = color & 0xFF;
+    QPalette pal = QGuiApplication::instance() ? QGuiApplication::palette() : QPalette();
+    QColor c;
+    switch (index) {
+        case 0: c = pal.color(QPalette::Mid); break;                         // clScrollBar
+        case 1: c = pal.color(QPalette::Window); break;                      // clBackground
+        case 2: c = pal.color(QPalette::Highlight); break;                   // clActiveCaption
+        case 3: c = pal.color(QPalette::Inactive, QPalette::Highlight); break;
+        case 4: c = pal.color(QPalette::Window); break;                      // clMenu
+        case 5: c = pal.color(QPalette::Base); break;                        // clWindow
+        case 6: c = pal.color(QPalette::Shadow); break;                      // clWindowFrame
+        case 7: c = pal.color(QPalette::WindowText); break;                  // clMenuText
+        case 8: c = pal.color(QPalette::Text); break;                        // clWindowText
+        case 9: c = pal.color(QPalette::HighlightedText); break;             // clCaptionText
+        case 10: case 11: c = pal.color(QPalette::Window); break;            // borders
+        case 12: c = pal.color(QPalette::Dark); break;                       // clAppWorkSpace
+        case 13: c = pal.color(QPalette::Highlight); break;
+        case 14: c = pal.color(QPalette::HighlightedText); break;
+        case 15: c = pal.color(QPalette::Button); break;                     // clBtnFace
+        case 16: c = pal.color(QPalette::Dark); break;                       // clBtnShadow
+        case 17: c = pal.color(QPalette::Disabled, QPalette::Text); break;   // clGrayText
+        case 18: c = pal.color(QPalette::ButtonText); break;
+        case 19: c = pal.color(QPalette::Inactive, QPalette::HighlightedText); break;
+        case 20: c = pal.color(QPalette::Light); break;                      // clBtnHighlight
+        case 21: c = pal.color(QPalette::Shadow); break;                     // cl3DDkShadow
+        case 22: c = pal.color(QPalette::Midlight); break;                   // cl3DLight
+        case 23: c = pal.color(QPalette::ToolTipText); break;
+        case 24: c = pal.color(QPalette::ToolTipBase); break;
+        default: c = Qt::black;
+    }
+    return static_cast<uint32_t>(c.red() | c.green() << 8 | c.blue() << 16);
+}
+
+// --- TCanvas -----------------------------------------------------------------------------
+
+TCanvas::TCanvas() = default;
+TCanvas::~TCanvas() = default;
+
+void TCanvas::BeginPaint(QPainter* painter) { painter_ = painter; }
+void TCanvas::EndPaint() { painter_ = nullptr; }
+
+int32_t TCanvas::TextWidth(const std::string& text) {
+    return QFontMetrics(ToQFont(font_)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int32_t TCanvas::TextHeight(const std::string& /*text*/) { return QFontMetrics(ToQFont(font_)).height(); }
+
+void TCanvas::ApplyPen() {
+    if (!painter_) return;
+    if (penStyle_ == psClear) {
+        painter_->setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(ToQColor(penColor_));
+    pen.setWidth(penWidth_);
+    pen.setStyle(penStyle_ == psDash ? Qt::DashLine : penStyle_ == psDot ? Qt::DotLine : Qt::SolidLine);
+    painter_->setPen(pen);
+}
+
+void TCanvas::ApplyBrush() {
+    if (!painter_) return;
+    if (brushStyle_ == bsClear) painter_->setBrush(Qt::NoBrush);
+    else painter_->setBrush(ToQColor(brushColor_));
+}
+
+void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
+    if (!painter_) return;
+    QFont f = ToQFont(font_);
+    QFontMetrics fm(f);
+    QString s = QString::fromStdString(text);
+    if (brushStyle_ == bsSolid)
+        painter_->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(brushColor_));
+    painter_->setFont(f);
+    painter_->setPen(ToQColor(font_.Color()));
+    painter_->drawText(x, y + fm.ascent(), s);
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    if (painter_ && brushStyle_ == bsSolid) painter_->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), ToQColor(brushColor_));
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+    if (!painter_) return;
+    painter_->setPen(ToQColor(brushColor_));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+}
+
+void TCanvas::Rectangle(const TRect& r) {
+    if (!painter_) return;
+    ApplyPen();
+    ApplyBrush();
+    painter_->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+    if (!painter_) return;
+    ApplyPen();
+    ApplyBrush();
+    QPolygon poly;
+    for (const TPoint& p : points) poly << QPoint(p.X, p.Y);
+    painter_->drawPolygon(poly);
+}
+
+void TCanvas::MoveTo(int32_t x, int32_t y) { penPos_ = {x, y}; }
+
+void TCanvas::LineTo(int32_t x, int32_t y) {
+    if (painter_) {
+        ApplyPen();
+        painter_->drawLine(penPos_.X, penPos_.Y, x, y);
+    }
+    penPos_ = {x, y};
+}
+
+int32_t TCanvas::DrawText(const std::string& text, TRect& r, uint32_t flags) {
+    QFont f = ToQFont(font_);
+    QFontMetrics fm(f);
+    QString s = QString::fromStdString(text);
+    if (!(flags & DT_NOPREFIX)) {
+        // "&x" underlines x on the platform; "&&" is an ampersand.
+        s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        s.remove(QLatin1Char('&'));
+        s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    int qflags = 0;
+    if (flags & DT_SINGLELINE) qflags |= Qt::TextSingleLine;
+    else if (flags & DT_WORDBREAK) qflags |= Qt::TextWordWrap;
+    if (flags & DT_EXPANDTABS) qflags |= Qt::TextExpandTabs;
+    qflags |= (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    if (flags & DT_SINGLELINE) qflags |= (flags & DT_VCENTER) ? Qt::AlignVCenter : (flags & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    else qflags |= Qt::AlignTop;
+    QRect box(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    if (flags & DT_CALCRECT) {
+        // The extent of the text: its lines as wide as their advance (what TextWidth says),
+        // or broken at the width given.
+        int width = 0, height = 0;
+        if ((flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE)) {
+            QRect need = fm.boundingRect(QRect(r.Left, r.Top, std::max(1, r.Width()), 100000), qflags, s);
+            width = need.width();
+            height = need.height();
+        } else {
+            const QStringList lines = (flags & DT_SINGLELINE) ? QStringList{s} : s.split(QLatin1Char('\n'));
+            for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+            height = static_cast<int>(lines.size()) * fm.height();
+        }
+        if (s.isEmpty()) width = 0, height = fm.height();
+        r.Right = r.Left + width;
+        r.Bottom = r.Top + height;
+        return height;
+    }
+    if (!painter_) return fm.height();
+    if (brushStyle_ == bsSolid) painter_->fillRect(box, ToQColor(brushColor_));
+    painter_->save();
+    if (!(flags & DT_NOCLIP)) painter_->setClipRect(box);
+    painter_->setFont(f);
+    painter_->setPen(ToQColor(font_.Color()));
+    QString shown = (flags & DT_END_ELLIPSIS) && (flags & DT_SINGLELINE) ? fm.elidedText(s, Qt::ElideRight, box.width()) : s;
+    QRect used;
+    painter_->drawText(box, qflags, shown, &used);
+    painter_->restore();
+    return used.height();
+}
+
+}  // namespace norvane

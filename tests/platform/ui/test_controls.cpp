@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/core/FormData.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ShortCuts.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace norvane;
+
+namespace {
+
+struct FreeComponent {
+    void operator()(TComponent* c) const { TComponent::Free(c); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, FreeComponent>;
+
+TRect BoundsOf(const TControl* c) { return c->BoundsRect(); }
+
+}  // namespace
+
+TEST(Controls, AlignmentFillsTheClientAreaInOrder) {
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 308, 227);  // client 300 x 200
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetAlign(alClient);
+    panel->SetBorderWidth(4);
+    EXPECT_EQ(BoundsOf(panel), Bounds(0, 0, 300, 200));
+    EXPECT_EQ(panel->ClientWidth(), 292);
+
+    auto make = [&](TAlign align, int w, int h) {
+        auto* p = new TPanel(form.get());
+        p->SetBounds(0, 0, w, h);
+        p->SetParent(panel);
+        p->SetAlign(align);
+        return p;
+    };
+    TPanel* top = make(alTop, 10, 20);
+    TPanel* bottom = make(alBottom, 10, 30);
+    TPanel* left = make(alLeft, 40, 10);
+    TPanel* right = make(alRight, 50, 10);
+    TPanel* client = make(alClient, 1, 1);
+    // The raised bevel of the panel takes one pixel; its border is outside the client area.
+    EXPECT_EQ(BoundsOf(top), Bounds(1, 1, 290, 20));
+    EXPECT_EQ(BoundsOf(bottom), Bounds(1, 191 - 30 + 0, 290, 30));
+    EXPECT_EQ(BoundsOf(left), Bounds(1, 21, 40, 140));
+    EXPECT_EQ(BoundsOf(right), Bounds(241, 21, 50, 140));
+    EXPECT_EQ(BoundsOf(client), Bounds(41, 21, 200, 140));
+    // The child's widget sits inside the border.
+    EXPECT_EQ(top->Handle()->geometry(), QRect(5, 5, 290, 20));
+
+    // A resize of the parent places them again.
+    form->SetBounds(0, 0, 408, 227);
+    EXPECT_EQ(BoundsOf(client), Bounds(41, 21, 300, 140));
+    top->SetVisible(false);
+    EXPECT_EQ(BoundsOf(left), Bounds(1, 1, 40, 160));
+}
+
+TEST(Controls, ChildOrderPutsPaintedControlsFirst) {
+    Owned<TForm> form(new TForm);
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    auto* label1 = new TLabel(form.get());
+    label1->SetParent(form.get());
+    auto* memo = new TMemo(form.get());
+    memo->SetParent(form.get());
+    auto* label2 = new TLabel(form.get());
+    label2->SetParent(form.get());
+    std::vector<TControl*> order;
+    for (int i = 0; i < form->ControlCount(); ++i) order.push_back(form->Controls(i));
+    EXPECT_EQ(order, (std::vector<TControl*>{label1, label2, edit, memo}));
+    label1->BringToFront();
+    EXPECT_EQ(form->Controls(1), label1) << "a label stays below the windowed controls";
+    memo->SendToBack();
+    EXPECT_EQ(form->Controls(2), memo);
+}
+
+TEST(Controls, DestroyingAParentDestroysItsChildrenWhoeverOwnsThem) {
+    Owned<TForm> form(new TForm);
+    TComponent otherOwner(nullptr);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    auto* edit = new TEdit(&otherOwner);
+    edit->SetParent(panel);
+    TComponentRef<TEdit> ref;
+    ref.Set(edit);
+    EXPECT_EQ(otherOwner.ComponentCount(), 1);
+    TComponent::Free(panel);
+    EXPECT_EQ(otherOwner.ComponentCount(), 0) << "the owner was told";
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(form->ControlCount(), 0);
+}
+
+namespace {
+class LoggingEdit : public TEdit {
+public:
+    using TEdit::TEdit;
+    std::vector<std::string>* log = nullptr;
+    void KeyDown(uint16_t& key, TShiftState shift) override {
+        TEdit::KeyDown(key, shift);
+        log->push_back("override " + std::to_string(key));
+    }
+    void KeyPress(char& key) override {
+        TEdit::KeyPress(key);
+        log->push_back(std::string("press ") + std::to_string(static_cast<int>(key)));
+    }
+};
+}  // namespace
+
+TEST(Controls, KeysArriveAsVirtualKeysWithTheHandlerFirst) {
+    Owned<TForm> form(new TForm);
+    auto* edit = new LoggingEdit(form.get());
+    edit->SetParent(form.get());
+    std::vector<std::string> log;
+    edit->log = &log;
+    TShiftState seen;
+    edit->SetOnKeyDown([&](TObject*, uint16_t& key, TShiftState shift) {
+        log.push_back("handler " + std::to_string(key));
+        seen = shift;
+        if (key == VK_ESCAPE) key = 0;  // eaten: the edit never sees it
+    });
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::ControlModifier);
+    QApplication::sendEvent(edit->Handle(), &f2);
+    EXPECT_EQ(log, (std::vector<std::string>{"handler 113", "override 113"}));
+    EXPECT_TRUE(seen.Contains(ssCtrl));
+    EXPECT_FALSE(seen.Contains(ssShift));
+    log.clear();
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(edit->Handle(), &a);
+    EXPECT_EQ(log, (std::vector<std::string>{"handler 65", "override 65", "press 97"}));
+    EXPECT_EQ(edit->Text(), "a");
+    log.clear();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    QApplication::sendEvent(edit->Handle(), &esc);
+    EXPECT_EQ(log, (std::vector<std::string>{"handler 27", "override 0"}));
+}
+
+TEST(Controls, DrawTextMeasuresWithCalcRect) {
+    TCanvas canvas;
+    const std::string text = "The quick brown fox jumps over the lazy dog";
+    TRect one = Rect(10, 20, 10, 20);
+    int32_t h = canvas.DrawText(text, one, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(one.Left, 10);
+    EXPECT_EQ(one.Top, 20);
+    EXPECT_EQ(one.Width(), canvas.TextWidth(text));
+    EXPECT_EQ(one.Height(), canvas.TextHeight(text));
+    EXPECT_EQ(h, one.Height());
+    TRect wrapped = Rect(0, 0, 80, 0);
+    canvas.DrawText(text, wrapped, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_LE(wrapped.Width(), 80);
+    EXPECT_GE(wrapped.Height(), 3 * one.Height());
+    TRect empty = Rect(0, 0, 50, 0);
+    canvas.DrawText("", empty, DT_CALCRECT);
+    EXPECT_EQ(empty.Height(), one.Height()) << "an empty text is one line high";
+    TRect amp = Rect(0, 0, 0, 0);
+    canvas.DrawText("&Save", amp, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(amp.Width(), canvas.TextWidth("Save"));
+}
+
+TEST(Controls, ShortCutTextsBothWays) {
+    struct Case {
+        TShortCut code;
+        const char* text;
+    } cases[] = {{0x4053, "Ctrl+S"},      {scShift + VK_F1 + 4, "Shift+F5"}, {VK_BACK, "BkSp"},   {VK_RETURN, "Enter"},
+                 {VK_SPACE, "Space"},      {scCtrl + scAlt + VK_DELETE, "Ctrl+Alt+Del"}, {VK_NEXT, "PgDn"}, {'7', "7"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShortCutToText(c.code), c.text);
+        EXPECT_EQ(TextToShortCut(c.text), c.code) << c.text;
+    }
+    EXPECT_EQ(ShortCut('S', TShiftState{ssCtrl}), 0x4053);
+    EXPECT_EQ(TextToShortCut("ctrl+s"), 0x4053);
+    EXPECT_EQ(TextToShortCut("Hyper+Q"), scNone);
+    EXPECT_EQ(ShortCutToText(0), "");
+    uint16_t key;
+    TShiftState shift;
+    ShortCutToKey(0x6053, key, shift);
+    EXPECT_EQ(key, 'S');
+    EXPECT_TRUE(shift.Contains(ssCtrl) && shift.Contains(ssShift));
+}
+
+TEST(Controls, FormDataBuildsParentsAndAlignment) {
+    RegisterControlClasses();
+    RegisterComponentClass<TForm>();
+    Owned<TComponent> form(CreateComponentFromText(
+        "object Form1: TForm\n"
+        "  Left = 10\n  Top = 20\n  Width = 308\n  Height = 227\n  Caption = 'Test'\n"
+        "  object Panel1: TPanel\n"
+        "    Left = 0\n    Top = 0\n    Width = 300\n    Height = 150\n    Align = alClient\n    Caption = ' '\n"
+        "    object Memo1: TMemo\n"
+        "      Left = 10\n      Top = 10\n      Width = 100\n      Height = 50\n"
+        "      Lines.Strings = ('one' '' 'three')\n      ReadOnly = True\n      Color = clBtnFace\n"
+        "    end\n"
+        "  end\n"
+        "  object Panel2: TPanel\n"
+        "    Left = 0\n    Top = 150\n    Width = 300\n    Height = 50\n    Align = alBottom\n"
+        "    object CheckBox1: TCheckBox\n"
+        "      Left = 7\n      Top = 8\n      Width = 201\n      Height = 17\n      Caption = 'Hide'\n"
+        "    end\n"
+        "  end\n"
+        "end\n"));
+    auto* f = dynamic_cast<TForm*>(form.get());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), "Test");
+    auto* panel1 = dynamic_cast<TPanel*>(f->FindComponent("Panel1"));
+    auto* panel2 = dynamic_cast<TPanel*>(f->FindComponent("Panel2"));
+    auto* memo = dynamic_cast<TMemo*>(f->FindComponent("Memo1"));
+    EXPECT_EQ(memo->Parent(), panel1);
+    EXPECT_EQ(memo->Lines()->ToVector(), (std::vector<std::string>{"one", "", "three"}));
+    EXPECT_EQ(BoundsOf(panel2), Bounds(0, 150, 300, 50));
+    EXPECT_EQ(BoundsOf(panel1), Bounds(0, 0, 300, 150));
+    EXPECT_EQ(memo->Color(), clBtnFace);
+    std::string text = WriteComponentText(f);
+    Owned<TComponent> again(CreateComponentFromText(text));
+    EXPECT_EQ(WriteComponentText(again.get()), text);
+}
