@@ -24,10 +24,26 @@ char* g_argv[] = {g_arg0, nullptr};
 int g_beeps = 0;
 }  // namespace
 
+namespace {
+// The fonts the design names are those of another platform; these are their look-alikes
+// with the same widths.
+void SubstituteFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")});
+}
+}  // namespace
+
 void EnsureApplication() {
-    if (QApplication::instance()) return;
-    static QApplication* app = new QApplication(g_argc, g_argv);
-    (void)app;
+    if (!QApplication::instance()) {
+        static QApplication* app = new QApplication(g_argc, g_argv);
+        (void)app;
+    }
+    SubstituteFonts();
 }
 
 // --- TApplication ------------------------------------------------------------------------

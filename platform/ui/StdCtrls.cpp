@@ -264,6 +264,11 @@ void TLabel::AdjustSize() {
     SetBounds(Left(), Top(), wordWrap_ ? Width() : r.Width(), r.Height());
 }
 
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustSize();
+}
+
 void TLabel::TextChanged() {
     AdjustSize();
     Invalidate();

@@ -48,6 +48,7 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v) { wordWrap_ = v; AdjustSize(); }
     void Paint() override;
+    void Loaded() override;
 
 protected:
     void TextChanged() override;

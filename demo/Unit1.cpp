@@ -1,0 +1,109 @@
+#include "demo/Unit1.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/FormData.h"
+#include "platform/core/SysInfo.h"
+
+namespace norvane {
+
+std::string DemoFormFile() { return ProgramDirectory() + "Unit1.dfm"; }
+
+void RegisterDemoClasses() {
+    RegisterNorvaneClasses();
+    RegisterControlClasses();
+}
+
+TFDemo::TFDemo(TComponent* owner, const std::string& formFile) : TForm(owner) {
+    DefineMethod("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }));
+    DefineMethod("BitBtn1Click", TNotifyEvent([this](TObject* s) { BitBtn1Click(s); }));
+    DefineMethod("BitBtn2Click", TNotifyEvent([this](TObject* s) { BitBtn2Click(s); }));
+    DefineMethod("BitBtn3Click", TNotifyEvent([this](TObject* s) { BitBtn3Click(s); }));
+    DefineMethod("NorvaneBeforeWrite", TNotifyEvent([this](TObject* s) { NorvaneBeforeWrite(s); }));
+    DefineMethod("secThisDemoHideEditPanelChange",
+                 TINIFieldNotifyEvent([this](TINIField* s) { secThisDemoHideEditPanelChange(s); }));
+    DefineMethod("secThisDemoSelectedSectionChange",
+                 TINIFieldNotifyEvent([this](TINIField* s) { secThisDemoSelectedSectionChange(s); }));
+
+    std::ifstream in(formFile, std::ios::binary);
+    if (!in) throw Exception("Cannot open the form file " + formFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ReadComponentText(text.str(), this, formFile);
+    DoCreate();
+
+    // The logged-on user's own record follows once the name is set; this re-reads the
+    // user-private sections.
+    std::string user = LoggedOnUserName();
+    if (!user.empty()) Norvane()->Names().SetUser(user);
+}
+
+template <class T>
+T* TFDemo::Find(const char* name) const {
+    auto* c = dynamic_cast<T*>(FindComponent(name));
+    if (!c) throw Exception(std::string("The demo's form has no ") + name);
+    return c;
+}
+
+TNorvane* TFDemo::Norvane() const { return Find<TNorvane>("Norvane"); }
+TPanel* TFDemo::pnlEdit() const { return Find<TPanel>("pnlEdit"); }
+TComboBox* TFDemo::ComboBox1() const { return Find<TComboBox>("ComboBox1"); }
+TCheckBox* TFDemo::CheckBox1() const { return Find<TCheckBox>("CheckBox1"); }
+TINIEntry* TFDemo::HideEditPanel() const { return Find<TINIEntry>("secThisDemoHideEditPanel"); }
+TINIEntry* TFDemo::SelectedSection() const { return Find<TINIEntry>("secThisDemoSelectedSection"); }
+
+void TFDemo::FormCreate(TObject* /*sender*/) {
+    Norvane()->Read();
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* section = dynamic_cast<TINICustomSection*>(Components(i)))
+            ComboBox1()->Items()->AddObject(section->Name(), section);
+    CheckBox1()->SetChecked(HideEditPanel()->AsBoolean());
+    ComboBox1()->SetItemIndex(SelectedSection()->AsInteger());
+}
+
+void TFDemo::ClearPageArea() {
+    TPanel* area = pnlEdit();
+    while (area->ControlCount() > 0) TComponent::Free(area->Controls(0));
+}
+
+void TFDemo::BitBtn1Click(TObject* /*sender*/) {
+    Norvane()->Write();
+    Close();
+}
+
+void TFDemo::BitBtn2Click(TObject* /*sender*/) {
+    TPanel* area = pnlEdit();
+    area->SetVisible(!CheckBox1()->Checked());
+    struct ShowAgain {
+        TPanel* p;
+        ~ShowAgain() { p->SetVisible(true); }
+    } showAgain{area};
+    ClearPageArea();
+    // The root builds the pages here once it can build pages.
+}
+
+void TFDemo::BitBtn3Click(TObject* /*sender*/) {
+    TPanel* area = pnlEdit();
+    area->SetVisible(!CheckBox1()->Checked());
+    struct ShowAgain {
+        TPanel* p;
+        ~ShowAgain() { p->SetVisible(true); }
+    } showAgain{area};
+    ClearPageArea();
+}
+
+void TFDemo::NorvaneBeforeWrite(TObject* /*sender*/) {
+    SelectedSection()->SetAsInteger(ComboBox1()->ItemIndex());
+    HideEditPanel()->SetAsBoolean(CheckBox1()->Checked());
+}
+
+void TFDemo::secThisDemoHideEditPanelChange(TINIField* /*sender*/) {
+    if (FindComponent("CheckBox1")) CheckBox1()->SetChecked(HideEditPanel()->AsBoolean());
+}
+
+void TFDemo::secThisDemoSelectedSectionChange(TINIField* /*sender*/) {
+    if (FindComponent("ComboBox1")) ComboBox1()->SetItemIndex(SelectedSection()->AsInteger());
+}
+
+}  // namespace norvane

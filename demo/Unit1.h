@@ -1,0 +1,46 @@
+#pragma once
+// The demonstration window.
+
+#include <string>
+
+#include "entries/INIEnt.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace norvane {
+
+class TFDemo : public TForm {
+public:
+    // Builds the window from its form-data file, runs FormCreate, then reads the
+    // logged-on user's own values.
+    explicit TFDemo(TComponent* owner, const std::string& formFile);
+
+    // The form's handlers, bound by name in the form data.
+    void FormCreate(TObject* sender);
+    void BitBtn1Click(TObject* sender);
+    void BitBtn2Click(TObject* sender);
+    void BitBtn3Click(TObject* sender);
+    void NorvaneBeforeWrite(TObject* sender);
+    void secThisDemoHideEditPanelChange(TINIField* sender);
+    void secThisDemoSelectedSectionChange(TINIField* sender);
+
+    TNorvane* Norvane() const;
+    TPanel* pnlEdit() const;
+    TComboBox* ComboBox1() const;
+    TCheckBox* CheckBox1() const;
+    TINIEntry* HideEditPanel() const;
+    TINIEntry* SelectedSection() const;
+
+private:
+    template <class T>
+    T* Find(const char* name) const;
+    // Removes what the page area holds (the memo at first, later the pages).
+    void ClearPageArea();
+};
+
+// The demo's form-data file, beside the program.
+std::string DemoFormFile();
+// Registers the classes the demo's form data names.
+void RegisterDemoClasses();
+
+}  // namespace norvane

@@ -1,0 +1,54 @@
+// The demonstration program.
+//
+//   norvane-demo                          runs the window
+//   norvane-demo --screenshot FILE        shows the window, saves a picture of it, exits
+//   norvane-demo --screenshot FILE --create-all-pages
+//                                         the same after "Create all pages"
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+#include "demo/Unit1.h"
+
+using namespace norvane;
+
+int main(int argc, char** argv) {
+    std::string screenshot;
+    bool allPages = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
+        else if (std::strcmp(argv[i], "--create-all-pages") == 0) allPages = true;
+        else {
+            std::cerr << "usage: norvane-demo [--screenshot FILE [--create-all-pages]]\n";
+            return 2;
+        }
+    }
+    try {
+        Application();
+        RegisterDemoClasses();
+        auto* form = new TFDemo(nullptr, DemoFormFile());
+        struct FreeForm {
+            TFDemo* f;
+            ~FreeForm() {
+                TComponent::Free(f);
+                Application().ProcessMessages();
+            }
+        } freeForm{form};
+        Application().SetMainForm(form);
+        if (screenshot.empty()) {
+            Application().Run();
+            return 0;
+        }
+        form->Show();
+        if (allPages) form->BitBtn2Click(form);
+        if (!form->SaveScreenshot(screenshot)) {
+            std::cerr << "Cannot save the screenshot to " << screenshot << "\n";
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+}

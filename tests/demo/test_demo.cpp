@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "demo/Unit1.h"
+#include "platform/core/SysInfo.h"
+
+using namespace norvane;
+using norvane::test::ReadFile;
+using norvane::test::WriteFile;
+
+namespace {
+
+struct FreeComponent {
+    void operator()(TComponent* c) const { TComponent::Free(c); }
+};
+
+// The window, its store moved into a temporary folder before anything is written.
+class DemoWindow : public ::testing::Test {
+protected:
+    DemoWindow() { RegisterDemoClasses(); }
+    std::unique_ptr<TFDemo, FreeComponent> Open() {
+        std::unique_ptr<TFDemo, FreeComponent> form(new TFDemo(nullptr, DEMO_FORM_FILE));
+        form->Norvane()->Dirs().SetPublic(dir.Path().string());
+        return form;
+    }
+    std::string Store() { return dir.File("INIDemo.ini"); }
+    norvane::test::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(DemoWindow, StartsFromItsFormData) {
+    auto form = Open();
+    EXPECT_EQ(form->Caption(), "Demonstrating TNorvane capabilities");
+    EXPECT_EQ(form->BoundsRect(), Bounds(87, 102, 648, 557));
+    EXPECT_EQ(form->pnlEdit()->BoundsRect(), Bounds(1, 1, 638, 466));
+    EXPECT_EQ(form->FindComponent("Panel2") ? static_cast<TControl*>(form->FindComponent("Panel2"))->BoundsRect() : TRect{},
+              Bounds(0, 468, 640, 62));
+    auto* memo = dynamic_cast<TMemo*>(form->FindComponent("Memo1"));
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->Lines()->Count(), 11);
+    EXPECT_EQ(memo->Lines()->Get(8), "edit and run this demo project than if you read a dozen pages of' ");
+    EXPECT_EQ(form->ComboBox1()->Items()->ToVector(), (std::vector<std::string>{"secThisDemo"}));
+    EXPECT_EQ(form->Norvane()->Names().User(), LoggedOnUserName());
+    EXPECT_EQ(dynamic_cast<TINISection*>(form->FindComponent("secThisDemo"))->PrivilegLevel(), 128);
+}
+
+TEST_F(DemoWindow, KeepsTheWindowsChoicesPerUser) {
+    {
+        auto form = Open();
+        form->Norvane()->Names().SetUser("ana");
+        form->CheckBox1()->SetChecked(true);
+        form->ComboBox1()->SetItemIndex(0);
+        form->BitBtn1Click(form.get());  // Save and close
+    }
+    EXPECT_EQ(ReadFile(Store()), "[Group\\DefaultGroup\\User\\ana\\ThisDemo]\nHideEditPanel=Yes\n")
+        << "a selected index equal to the default is not stored";
+    {
+        auto form = Open();
+        form->Norvane()->Names().SetUser("bob");
+        EXPECT_FALSE(form->CheckBox1()->Checked()) << "bob has a record of his own";
+        form->Norvane()->Names().SetUser("ana");
+        EXPECT_TRUE(form->CheckBox1()->Checked()) << "the entry's OnChange put ana's choice into the box";
+    }
+}
+
+TEST_F(DemoWindow, CreatingPagesClearsThePageAreaAndShowsItAgain) {
+    auto form = Open();
+    EXPECT_EQ(form->pnlEdit()->ControlCount(), 1);
+    form->CheckBox1()->SetChecked(true);
+    form->BitBtn2Click(form.get());
+    EXPECT_EQ(form->pnlEdit()->ControlCount(), 0) << "the memo is gone";
+    EXPECT_EQ(form->FindComponent("Memo1"), nullptr);
+    EXPECT_TRUE(form->pnlEdit()->Visible());
+}
