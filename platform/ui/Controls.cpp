@@ -408,8 +408,8 @@ void TWinControl::InsertControl(TControl* control) {
                    : std::find_if(controls_.begin(), controls_.end(), [](TControl* c) { return c->IsWindowed(); });
     controls_.insert(pos, control);
     control->parent_ = this;
-    if (control->widget_ && Handle()) {
-        control->widget_->setParent(Handle());
+    if (control->widget_ && ChildHost()) {
+        control->widget_->setParent(ChildHost());
         control->UpdateWidgetGeometry();
         control->widget_->setVisible(control->visible_);
         // Windowed controls stay above the painted ones.

@@ -209,6 +209,8 @@ protected:
     void BeforeDestruction() override;
     // The child's widget goes at this offset inside this control's widget.
     virtual TPoint ClientOrigin() const { return {borderWidth_, borderWidth_}; }
+    // The widget that holds the children's widgets (a scrolling area has an inner one).
+    virtual QWidget* ChildHost() const { return Handle(); }
     void FontChanged() override;
     void DestroyChildControls();
 

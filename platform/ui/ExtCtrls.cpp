@@ -1,0 +1,521 @@
+#include "platform/ui/ExtCtrls.h"
+
+#include <QAbstractItemDelegate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include "platform/core/FormData.h"
+#include "platform/ui/QtBridge.h"
+
+namespace norvane {
+
+// --- TBevel ------------------------------------------------------------------------------
+
+TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 50, 50); }
+
+const TClassInfo& TBevel::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TBevel>("TBevel", &TControl::ClassInfo(), [](auto& p) {
+        p.Enumeration("Shape", {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"},
+                      &TBevel::Shape, &TBevel::SetShape, bsBox);
+        p.Enumeration("Style", {"bsLowered", "bsRaised"}, &TBevel::Style, &TBevel::SetStyle, bsLowered);
+    });
+    return info;
+}
+
+void TBevel::Paint() {
+    TCanvas& c = Canvas();
+    TColor dark = style_ == bsLowered ? clBtnShadow : clBtnHighlight;
+    TColor light = style_ == bsLowered ? clBtnHighlight : clBtnShadow;
+    int32_t w = Width(), h = Height();
+    auto line = [&](TColor color, int x1, int y1, int x2, int y2) {
+        c.SetPenColor(color);
+        c.MoveTo(x1, y1);
+        c.LineTo(x2, y2);
+    };
+    switch (shape_) {
+        case bsBox:
+            line(dark, 0, h - 1, 0, 0);
+            line(dark, 0, 0, w - 1, 0);
+            line(light, w - 1, 0, w - 1, h - 1);
+            line(light, w - 1, h - 1, 0, h - 1);
+            break;
+        case bsFrame:
+            line(dark, 0, 0, w - 2, 0);
+            line(dark, 0, 0, 0, h - 2);
+            line(dark, w - 2, 0, w - 2, h - 2);
+            line(dark, 0, h - 2, w - 2, h - 2);
+            line(light, 1, 1, w - 1, 1);
+            line(light, 1, 1, 1, h - 1);
+            line(light, w - 1, 1, w - 1, h - 1);
+            line(light, 1, h - 1, w - 1, h - 1);
+            break;
+        case bsTopLine:
+            line(dark, 0, 0, w, 0);
+            line(light, 0, 1, w, 1);
+            break;
+        case bsBottomLine:
+            line(dark, 0, h - 2, w, h - 2);
+            line(light, 0, h - 1, w, h - 1);
+            break;
+        case bsLeftLine:
+            line(dark, 0, 0, 0, h);
+            line(light, 1, 0, 1, h);
+            break;
+        case bsRightLine:
+            line(dark, w - 2, 0, w - 2, h);
+            line(light, w - 1, 0, w - 1, h);
+            break;
+        case bsSpacer:
+            break;
+    }
+}
+
+// --- TPaintBox ---------------------------------------------------------------------------
+
+TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 105, 105); }
+
+const TClassInfo& TPaintBox::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TPaintBox>("TPaintBox", &TControl::ClassInfo(), [](auto& p) {
+        p.template Event<TNotifyEvent>("OnPaint", &TPaintBox::OnPaint, &TPaintBox::SetOnPaint);
+    });
+    return info;
+}
+
+void TPaintBox::Paint() {
+    if (onPaint_) onPaint_(this);
+}
+
+// --- TScrollBox --------------------------------------------------------------------------
+
+TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
+    auto* area = new QScrollArea;
+    auto* content = new QWidget;
+    area->setWidget(content);
+    area->setWidgetResizable(false);
+    area->setFrameShape(QFrame::StyledPanel);
+    AttachWidget(area);
+    SetBounds(0, 0, 185, 41);
+}
+
+const TClassInfo& TScrollBox::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TScrollBox>("TScrollBox", &TWinControl::ClassInfo(), [](auto&) {});
+    return info;
+}
+
+QScrollArea* TScrollBox::Area() const { return static_cast<QScrollArea*>(Handle()); }
+QWidget* TScrollBox::ChildHost() const { return Area() ? Area()->widget() : nullptr; }
+
+TPoint TScrollBox::Range() const {
+    TPoint range;
+    for (int32_t i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (!c->Visible()) continue;
+        range.X = std::max(range.X, c->Left() + c->Width());
+        range.Y = std::max(range.Y, c->Top() + c->Height());
+    }
+    return range;
+}
+
+void TScrollBox::UpdateRange() {
+    if (!Area()) return;
+    TPoint range = Range();
+    QSize view = Area()->maximumViewportSize();
+    Area()->widget()->resize(std::max(range.X, 1), std::max(range.Y, 1));
+    Area()->setHorizontalScrollBarPolicy(range.X > view.width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Area()->setVerticalScrollBarPolicy(range.Y > view.height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Area()->verticalScrollBar()->setSingleStep(vertIncrement_);
+}
+
+void TScrollBox::AlignControls(TRect& rect) {
+    TWinControl::AlignControls(rect);
+    UpdateRange();
+}
+
+bool TScrollBox::VertScrollBarVisible() const {
+    const_cast<TScrollBox*>(this)->UpdateRange();
+    return Area() && Area()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+bool TScrollBox::HorzScrollBarVisible() const {
+    const_cast<TScrollBox*>(this)->UpdateRange();
+    return Area() && Area()->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+void TScrollBox::SetVertScrollBarIncrement(int32_t n) {
+    vertIncrement_ = std::max(1, n);
+    if (Area()) Area()->verticalScrollBar()->setSingleStep(vertIncrement_);
+}
+
+int32_t TScrollBox::VertScrollBarPosition() const { return Area() ? Area()->verticalScrollBar()->value() : 0; }
+
+void TScrollBox::SetVertScrollBarPosition(int32_t pos) {
+    UpdateRange();
+    if (Area()) Area()->verticalScrollBar()->setValue(pos);
+}
+
+// --- TRadioGroup -------------------------------------------------------------------------
+
+namespace {
+class TGroupButton : public TWinControl {
+public:
+    TGroupButton(TRadioGroup* group, int32_t index) : TWinControl(nullptr), group_(group), index_(index) {
+        auto* b = new QRadioButton;
+        b->setAutoExclusive(false);
+        AttachWidget(b);
+        QObject::connect(b, &QRadioButton::clicked, b, [this] {
+            SignalScope scope;
+            group_->SetItemIndex(index_);
+            group_->Click();
+        });
+    }
+    void SetChecked(bool v) { static_cast<QRadioButton*>(Handle())->setChecked(v); }
+    bool ClicksOnRelease() const override { return false; }
+
+protected:
+    std::string GetText() const override { return static_cast<QRadioButton*>(Handle())->text().toStdString(); }
+    void TextChanged() override { static_cast<QRadioButton*>(Handle())->setText(QString::fromStdString(TControl::GetText())); }
+
+private:
+    TRadioGroup* group_;
+    int32_t index_;
+};
+}  // namespace
+
+TRadioGroup::TRadioGroup(TComponent* owner) : TCustomControl(owner), items_(std::make_unique<TStringList>()) {
+    SetBounds(0, 0, 185, 105);
+    items_->SetOnChange([this](TObject*) { ArrangeButtons(); });
+}
+
+TRadioGroup::~TRadioGroup() { items_->SetOnChange(nullptr); }
+
+const TClassInfo& TRadioGroup::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TRadioGroup>("TRadioGroup", &TWinControl::ClassInfo(), [](auto& p) {
+        p.String("Caption", &TRadioGroup::Caption, &TRadioGroup::SetCaption);
+        p.Integer("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1);
+        p.Strings("Items", &TRadioGroup::Items);
+        p.Integer("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1);
+    });
+    return info;
+}
+
+void TRadioGroup::SetItemIndex(int32_t index) {
+    if (index < -1 || index >= items_->Count()) index = -1;
+    itemIndex_ = index;
+    for (size_t i = 0; i < buttons_.size(); ++i) static_cast<TGroupButton*>(buttons_[i])->SetChecked(static_cast<int32_t>(i) == index);
+}
+
+void TRadioGroup::SetColumns(int32_t n) {
+    columns_ = std::clamp(n, 1, 16);
+    ArrangeButtons();
+}
+
+TControl* TRadioGroup::Buttons(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(buttons_.size())) throw EListError(Format("List index out of bounds (%d)", {index}));
+    return buttons_[index];
+}
+
+void TRadioGroup::ArrangeButtons() {
+    while (buttons_.size() > static_cast<size_t>(items_->Count())) {
+        TComponent::Free(buttons_.back());
+        buttons_.pop_back();
+    }
+    while (buttons_.size() < static_cast<size_t>(items_->Count())) {
+        auto* b = new TGroupButton(this, static_cast<int32_t>(buttons_.size()));
+        b->SetParent(this);
+        buttons_.push_back(b);
+    }
+    if (buttons_.empty()) return;
+    // Column-wise: the first rows fill the first column, as on the platform.
+    int32_t count = static_cast<int32_t>(buttons_.size());
+    int32_t rows = (count + columns_ - 1) / columns_;
+    int32_t top = Canvas().TextHeight("Wg");
+    int32_t width = (Width() - 10) / columns_;
+    int32_t height = std::max(1, (Height() - top - 4) / std::max(rows, 1));
+    for (int32_t i = 0; i < count; ++i) {
+        buttons_[i]->SetBounds(8 + (i / rows) * width, top + (i % rows) * height, width - 4, std::min(height, 20));
+        buttons_[i]->SetCaption(items_->Get(i));
+    }
+    SetItemIndex(itemIndex_);
+}
+
+void TRadioGroup::Paint() {
+    TCanvas& c = Canvas();
+    c.SetBrushColor(Color());
+    c.FillRect(ClientRect());
+    int32_t h = c.TextHeight("Wg");
+    c.SetBrushStyle(bsClear);
+    c.SetPenColor(clBtnShadow);
+    c.Rectangle(Rect(0, h / 2, Width(), Height()));
+    if (!Caption().empty()) {
+        c.SetBrushColor(Color());
+        c.TextOut(8, 0, Caption());
+    }
+}
+
+// --- TSpinEdit ---------------------------------------------------------------------------
+
+TSpinEdit::TSpinEdit(TComponent* owner) : TEdit(owner) {
+    SetBounds(0, 0, 121, 22);
+    SetText("0");
+}
+
+const TClassInfo& TSpinEdit::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TSpinEdit>("TSpinEdit", &TEdit::ClassInfo(), [](auto& p) {
+        p.Integer("MinValue", &TSpinEdit::MinValue, &TSpinEdit::SetMinValue, 0);
+        p.Integer("MaxValue", &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue, 0);
+        p.Integer("Increment", &TSpinEdit::Increment, &TSpinEdit::SetIncrement, 1);
+        p.Integer("Value", &TSpinEdit::Value, &TSpinEdit::SetValue, 0);
+    });
+    return info;
+}
+
+int32_t TSpinEdit::Limit(int32_t v) const {
+    if (min_ == 0 && max_ == 0) return v;
+    return std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+}
+
+int32_t TSpinEdit::Value() const {
+    int32_t v;
+    return TryStrToInt(Text(), v) ? Limit(v) : min_;
+}
+
+void TSpinEdit::SetValue(int32_t v) { SetText(std::to_string(Limit(v))); }
+void TSpinEdit::UpClick() { SetValue(Value() + increment_); }
+void TSpinEdit::DownClick() { SetValue(Value() - increment_); }
+
+void TSpinEdit::KeyDown(uint16_t& key, TShiftState shift) {
+    TEdit::KeyDown(key, shift);
+    if (key == VK_UP) {
+        UpClick();
+        key = 0;
+    } else if (key == VK_DOWN) {
+        DownClick();
+        key = 0;
+    }
+}
+
+// --- TSpinButton -------------------------------------------------------------------------
+
+TSpinButton::TSpinButton(TComponent* owner) : TCustomControl(owner) { SetBounds(0, 0, 20, 25); }
+
+const TClassInfo& TSpinButton::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TSpinButton>("TSpinButton", &TWinControl::ClassInfo(), [](auto& p) {
+        p.template Event<TNotifyEvent>("OnUpClick", &TSpinButton::OnUpClick, &TSpinButton::SetOnUpClick);
+        p.template Event<TNotifyEvent>("OnDownClick", &TSpinButton::OnDownClick, &TSpinButton::SetOnDownClick);
+    });
+    return info;
+}
+
+void TSpinButton::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    TCustomControl::MouseDown(button, shift, x, y);
+    if (button != mbLeft) return;
+    if (y < Height() / 2) {
+        if (onUp_) onUp_(this);
+    } else if (onDown_) {
+        onDown_(this);
+    }
+}
+
+void TSpinButton::Paint() {
+    TCanvas& c = Canvas();
+    int32_t w = Width(), h = Height(), half = h / 2;
+    c.SetBrushColor(clBtnFace);
+    c.FillRect(ClientRect());
+    c.SetPenColor(clBtnShadow);
+    c.SetBrushStyle(bsClear);
+    c.Rectangle(Rect(0, 0, w, half));
+    c.Rectangle(Rect(0, half, w, h));
+    c.SetBrushColor(clBtnText);
+    c.SetPenColor(clBtnText);
+    int32_t cx = w / 2, a = std::max(2, std::min(w, half) / 4);
+    c.Polygon({{cx - a, half / 2 + a / 2}, {cx + a, half / 2 + a / 2}, {cx, half / 2 - a / 2}});
+    c.Polygon({{cx - a, half + half / 2 - a / 2}, {cx + a, half + half / 2 - a / 2}, {cx, half + half / 2 + a / 2}});
+}
+
+// --- TListBox ----------------------------------------------------------------------------
+
+namespace {
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    explicit OwnerDrawDelegate(TListBox* box) : box_(box) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!box_ || box_->Style() == lbStandard) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QRect r = option.rect;
+        box_->DrawItem(painter, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1),
+                       option.state & QStyle::State_Selected);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (box_ && box_->Style() != lbStandard) return QSize(option.rect.width(), box_->ItemHeight());
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    TListBox* box_;
+};
+
+class TListItems : public TStrings {
+public:
+    explicit TListItems(QListWidget* list) : list_(list) {}
+    int Count() const override { return list_ ? list_->count() : 0; }
+    std::string Get(int i) const override { return Item(i)->text().toStdString(); }
+    void Put(int i, const std::string& s) override { Item(i)->setText(QString::fromStdString(s)); }
+    TObject* GetObject(int i) const override { return static_cast<TObject*>(Item(i)->data(Qt::UserRole).value<void*>()); }
+    void PutObject(int i, TObject* o) override { Item(i)->setData(Qt::UserRole, QVariant::fromValue<void*>(o)); }
+    void Insert(int i, const std::string& s) override {
+        if (!list_ || i < 0 || i > Count()) throw EStringListError(Format("List index out of bounds (%d)", {i}));
+        list_->insertItem(i, QString::fromStdString(s));
+    }
+    void Delete(int i) override { delete list_->takeItem(Index(i)); }
+    void Clear() override {
+        if (list_) list_->clear();
+    }
+    void Detach() { list_ = nullptr; }
+
+private:
+    int Index(int i) const {
+        if (!list_ || i < 0 || i >= list_->count()) throw EStringListError(Format("List index out of bounds (%d)", {i}));
+        return i;
+    }
+    QListWidgetItem* Item(int i) const { return list_->item(Index(i)); }
+    QListWidget* list_;
+};
+}  // namespace
+
+TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
+    auto* list = new QListWidget;
+    list->setItemDelegate(new OwnerDrawDelegate(this));
+    list->setUniformItemSizes(true);
+    AttachWidget(list);
+    items_ = std::make_unique<TListItems>(list);
+    SetBounds(0, 0, 121, 97);
+    SetColor(clWindow);
+    SetTabStop(true);
+    QObject::connect(list, &QListWidget::itemClicked, list, [this] {
+        SignalScope scope;
+        Click();
+    });
+}
+
+TListBox::~TListBox() {
+    static_cast<TListItems*>(items_.get())->Detach();
+    if (List()) static_cast<OwnerDrawDelegate*>(List()->itemDelegate())->box_ = nullptr;
+}
+
+const TClassInfo& TListBox::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TListBox>("TListBox", &TWinControl::ClassInfo(), [](auto& p) {
+        p.Enumeration("Style", {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"}, &TListBox::Style, &TListBox::SetStyle, lbStandard);
+        p.Integer("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight, 13);
+        p.Strings("Items", &TListBox::Items);
+    });
+    return info;
+}
+
+QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Handle()); }
+int32_t TListBox::ItemIndex() const { return List() ? List()->currentRow() : -1; }
+void TListBox::SetItemIndex(int32_t index) {
+    if (List()) List()->setCurrentRow(index >= 0 && index < List()->count() ? index : -1);
+}
+void TListBox::SetStyle(TListBoxStyle s) {
+    style_ = s;
+    if (List()) List()->doItemsLayout();
+}
+void TListBox::SetItemHeight(int32_t h) {
+    itemHeight_ = std::max(1, h);
+    if (List()) List()->doItemsLayout();
+}
+
+void TListBox::DrawItem(void* painter, int32_t index, const TRect& rect, bool selected) {
+    Canvas().Font().Assign(&Font());
+    Canvas().SetBrushColor(selected ? clHighlight : Color());
+    Canvas().Font().SetColor(selected ? clHighlightText : Font().Color());
+    Canvas().BeginPaint(static_cast<QPainter*>(painter));
+    struct End {
+        TCanvas& c;
+        ~End() { c.EndPaint(); }
+    } end{Canvas()};
+    if (onDrawItem_) {
+        onDrawItem_(this, index, rect, selected);
+        return;
+    }
+    Canvas().FillRect(rect);
+    TRect r = rect;
+    Canvas().DrawText(items_->Get(index), r, DT_SINGLELINE | DT_VCENTER);
+}
+
+// --- TMaskEdit ---------------------------------------------------------------------------
+
+std::string EditMaskToQt(const std::string& mask) {
+    if (mask.empty()) return {};
+    // "mask;save literals;blank": the parts after the mask are optional.
+    std::string body = mask;
+    char blank = '_';
+    size_t last = body.rfind(';');
+    if (last != std::string::npos && last + 2 == body.size() && last > 0) {
+        blank = body[last + 1];
+        body.erase(last);
+        size_t save = body.rfind(';');
+        if (save != std::string::npos && save + 2 == body.size()) body.erase(save);
+    }
+    std::string out;
+    for (size_t i = 0; i < body.size(); ++i) {
+        char c = body[i];
+        switch (c) {
+            case '0': out += '9'; break;  // a digit, required
+            case '9': out += '0'; break;  // a digit or blank
+            case 'L': out += 'A'; break;
+            case 'l': out += 'a'; break;
+            case 'A': out += 'N'; break;
+            case 'a': out += 'n'; break;
+            case 'C': out += 'X'; break;
+            case 'c': out += 'x'; break;
+            case '#': out += '#'; break;
+            case '>': out += '>'; break;
+            case '<': out += '<'; break;
+            case '!': break;  // leading blanks kept: Qt has no counterpart; ignored
+            case '\\':
+                if (i + 1 < body.size()) {
+                    out += '\\';
+                    out += body[++i];
+                }
+                break;
+            default:
+                // Qt's own mask characters are literals here.
+                if (std::string("AaNnXx9D0dHhBb#><!{}[]").find(c) != std::string::npos) out += '\\';
+                out += c;
+        }
+    }
+    return out + ";" + blank;
+}
+
+TMaskEdit::TMaskEdit(TComponent* owner) : TEdit(owner) {}
+
+const TClassInfo& TMaskEdit::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TMaskEdit>("TMaskEdit", &TEdit::ClassInfo(), [](auto& p) {
+        p.String("EditMask", &TMaskEdit::EditMask, &TMaskEdit::SetEditMask);
+    });
+    return info;
+}
+
+void TMaskEdit::SetEditMask(const std::string& mask) {
+    editMask_ = mask;
+    if (Handle()) static_cast<QLineEdit*>(Handle())->setInputMask(QString::fromStdString(EditMaskToQt(mask)));
+}
+
+void RegisterExtControlClasses() {
+    RegisterComponentClass<TBevel>();
+    RegisterComponentClass<TPaintBox>();
+    RegisterComponentClass<TScrollBox>();
+    RegisterComponentClass<TRadioGroup>();
+    RegisterComponentClass<TSpinEdit>();
+    RegisterComponentClass<TSpinButton>();
+    RegisterComponentClass<TListBox>();
+    RegisterComponentClass<TMaskEdit>();
+}
+
+}  // namespace norvane

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+
+using namespace norvane;
+
+namespace {
+struct FreeComponent {
+    void operator()(TComponent* c) const { TComponent::Free(c); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, FreeComponent>;
+}  // namespace
+
+TEST(ExtControls, ScrollBoxRangeAndBars) {
+    Owned<TForm> form(new TForm);
+    auto* box = new TScrollBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(0, 0, 200, 100);
+    auto* child = new TPanel(form.get());
+    child->SetParent(box);
+    child->SetBounds(10, 20, 50, 40);
+    EXPECT_EQ(box->Range().X, 60);
+    EXPECT_EQ(box->Range().Y, 60);
+    EXPECT_FALSE(box->VertScrollBarVisible());
+    child->SetBounds(10, 300, 50, 40);
+    EXPECT_TRUE(box->VertScrollBarVisible());
+    EXPECT_FALSE(box->HorzScrollBarVisible());
+    EXPECT_EQ(child->Handle()->parentWidget() != box->Handle(), true) << "children lie on the scrolled canvas";
+}
+
+TEST(ExtControls, SpinEditKeysAndBounds) {
+    Owned<TForm> form(new TForm);
+    auto* spin = new TSpinEdit(form.get());
+    spin->SetParent(form.get());
+    spin->SetMinValue(1);
+    spin->SetMaxValue(5);
+    spin->SetIncrement(2);
+    spin->SetValue(4);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(spin->Handle(), &up);
+    EXPECT_EQ(spin->Value(), 5) << "limited to the bounds";
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(spin->Handle(), &down);
+    EXPECT_EQ(spin->Value(), 3);
+    spin->SetText("abc");
+    EXPECT_EQ(spin->Value(), 1);
+}
+
+TEST(ExtControls, SpinButtonClicksUpAndDown) {
+    Owned<TForm> form(new TForm);
+    auto* button = new TSpinButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(0, 0, 20, 30);
+    int up = 0, down = 0;
+    button->SetOnUpClick([&](TObject*) { ++up; });
+    button->SetOnDownClick([&](TObject*) { ++down; });
+    QMouseEvent top(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button->Handle(), &top);
+    QMouseEvent bottom(QEvent::MouseButtonPress, QPointF(5, 25), QPointF(5, 25), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button->Handle(), &bottom);
+    EXPECT_EQ(up, 1);
+    EXPECT_EQ(down, 1);
+}
+
+TEST(ExtControls, RadioGroupColumnsAndChoice) {
+    Owned<TForm> form(new TForm);
+    auto* group = new TRadioGroup(form.get());
+    group->SetParent(form.get());
+    group->SetBounds(0, 0, 210, 100);
+    group->SetColumns(2);
+    for (const char* item : {"COM1", "COM2", "COM3"}) group->Items()->Add(item);
+    EXPECT_EQ(group->ControlCount(), 3);
+    EXPECT_EQ(group->Buttons(0)->Left(), group->Buttons(1)->Left()) << "the first column fills first";
+    EXPECT_GT(group->Buttons(2)->Left(), group->Buttons(0)->Left());
+    int clicks = 0;
+    group->SetOnClick([&](TObject*) { ++clicks; });
+    static_cast<QRadioButton*>(group->Buttons(2)->Handle())->click();
+    EXPECT_EQ(group->ItemIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    group->SetItemIndex(7);
+    EXPECT_EQ(group->ItemIndex(), -1);
+    group->Items()->Delete(0);
+    EXPECT_EQ(group->ControlCount(), 2);
+}
+
+TEST(ExtControls, EditMasks) {
+    struct Case {
+        const char* mask;
+        const char* qt;
+    } cases[] = {{"", ""}, {"00:00;1;_", "99:99;_"}, {"!99/99/00;1;_", "00/00/99;_"}, {"LL-000", "AA-999;_"}, {"\\(999\\) 000;0; ", "\\(000\\) 999; "}};
+    for (const Case& c : cases) EXPECT_EQ(EditMaskToQt(c.mask), c.qt) << c.mask;
+    Owned<TForm> form(new TForm);
+    auto* edit = new TMaskEdit(form.get());
+    edit->SetEditMask("00:00;1;_");
+    EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle())->inputMask().toStdString(), "99:99;_");
+}
+
+TEST(ExtControls, PaintedControlsPaint) {
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 208, 127);
+    auto* box = new TPaintBox(form.get());
+    box->SetParent(form.get());
+    int paints = 0;
+    box->SetOnPaint([&](TObject* sender) {
+        ++paints;
+        auto* b = static_cast<TPaintBox*>(sender);
+        b->Canvas().SetBrushColor(clRed);
+        b->Canvas().FillRect(b->ClientRect());
+    });
+    auto* bevel = new TBevel(form.get());
+    bevel->SetParent(form.get());
+    bevel->SetShape(bsFrame);
+    auto* list = new TListBox(form.get());
+    list->SetParent(form.get());
+    list->SetBounds(110, 0, 90, 60);
+    list->SetStyle(lbOwnerDrawFixed);
+    list->SetItemHeight(16);
+    std::vector<int> drawn;
+    list->SetOnDrawItem([&](TObject*, int32_t index, TRect, bool) { drawn.push_back(index); });
+    list->Items()->Add("one");
+    list->Items()->Add("two");
+    form->Show();
+    QImage picture = form->Handle()->grab().toImage();
+    EXPECT_GE(paints, 1);
+    EXPECT_EQ(QColor(picture.pixel(50, 50)), QColor(255, 0, 0));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
+    form->Hide();
+}
