@@ -1,0 +1,186 @@
+#pragma once
+// Tab controls, page controls with tab sheets, and list views.
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/StdCtrls.h"
+
+class QTabBar;
+class QTreeWidget;
+
+namespace norvane {
+
+class TPopupMenu;
+enum TTabPosition { tpTop, tpBottom };
+
+// Tabs over a display area; the children lie in the area below (or above) the tabs.
+class TTabControl : public TCustomControl {
+public:
+    explicit TTabControl(TComponent* owner = nullptr);
+    ~TTabControl() override;
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TStrings* Tabs() const { return tabs_.get(); }
+    int32_t TabIndex() const;
+    void SetTabIndex(int32_t index);
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool v) { multiLine_ = v; }
+    TImageList* Images() const { return images_; }
+    void SetImages(TImageList* images);
+    // The image of one tab (-1: none); shown when the image list has it.
+    void SetTabImage(int32_t tab, int32_t imageIndex);
+    TTabPosition TabPosition() const { return tabPosition_; }
+    void SetTabPosition(TTabPosition p);
+    const TNotifyEvent& OnChange() const { return onChange_; }
+    void SetOnChange(TNotifyEvent h) { onChange_ = std::move(h); }
+    // Fired when the user picks another tab.
+    virtual void Change();
+    // The area the tabs leave, where the pages go.
+    TRect DisplayRect() const;
+    void AdjustClientRect(TRect& rect) const override;
+    void AlignControls(TRect& rect) override;
+    void Paint() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    bool ClicksOnRelease() const override { return false; }
+    QTabBar* TabBar() const { return bar_; }
+
+protected:
+    void PlaceTabBar();
+
+private:
+    QTabBar* bar_;
+    std::unique_ptr<TStrings> tabs_;
+    bool multiLine_ = false;
+    TImageList* images_ = nullptr;
+    TTabPosition tabPosition_ = tpTop;
+    TNotifyEvent onChange_;
+    bool settingIndex_ = false;
+};
+
+class TPageControl;
+
+class TTabSheet : public TCustomControl {
+public:
+    explicit TTabSheet(TComponent* owner = nullptr);
+    ~TTabSheet() override;
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    TPageControl* PageControl() const;
+    void SetPageControl(TPageControl* control);
+    int32_t PageIndex() const;
+    void Paint() override;
+    // A sheet placed in a page control is one of its pages.
+    void SetParent(TWinControl* parent) override;
+
+protected:
+    void TextChanged() override;
+    void BeforeDestruction() override;
+};
+
+class TPageControl : public TTabControl {
+public:
+    explicit TPageControl(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    int32_t PageCount() const { return static_cast<int32_t>(pages_.size()); }
+    TTabSheet* Pages(int32_t index) const;
+    TTabSheet* ActivePage() const;
+    void SetActivePage(TTabSheet* page);
+    int32_t ActivePageIndex() const { return TabIndex(); }
+    void SetActivePageIndex(int32_t index);
+    void Change() override;
+    void AlignControls(TRect& rect) override;
+
+private:
+    friend class TTabSheet;
+    void InsertPage(TTabSheet* page);
+    void RemovePage(TTabSheet* page);
+    void ShowActive();
+    std::vector<TTabSheet*> pages_;
+};
+
+class TListView;
+
+class TListItem : public TObject {
+public:
+    explicit TListItem(TListView* owner) : owner_(owner) {}
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& c);
+    TStrings* SubItems() { return &subItems_; }
+    void* Data() const { return data_; }
+    void SetData(void* d) { data_ = d; }
+    int32_t Index() const;
+    bool Selected() const;
+    void SetSelected(bool v);
+    bool Focused() const;
+    void SetFocused(bool v);
+    void Update();
+
+private:
+    TListView* owner_;
+    std::string caption_;
+    TStringList subItems_;
+    void* data_ = nullptr;
+};
+
+struct TListColumn {
+    std::string caption;
+    int32_t width = 50;
+    bool autoSize = false;
+};
+
+enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+
+// A list of items with sub-items in columns (report style).
+class TListView : public TWinControl {
+public:
+    explicit TListView(TComponent* owner = nullptr);
+    ~TListView() override;
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TViewStyle ViewStyle() const { return viewStyle_; }
+    void SetViewStyle(TViewStyle s) { viewStyle_ = s; }
+    int32_t ColumnCount() const { return static_cast<int32_t>(columns_.size()); }
+    TListColumn& AddColumn(const std::string& caption, int32_t width, bool autoSize = false);
+    void ClearColumns();
+    // A column's width as shown (an auto-sized one shares the width the others leave).
+    int32_t ColumnWidth(int32_t index) const;
+    void UpdateColumns();
+
+    int32_t ItemCount() const { return static_cast<int32_t>(items_.size()); }
+    TListItem* Items(int32_t index) const;
+    TListItem* AddItem();
+    void DeleteItem(int32_t index);
+    void ClearItems();
+    TListItem* Selected() const;
+    void SetSelected(TListItem* item);
+    TListItem* ItemFocused() const;
+    void SetItemFocused(TListItem* item);
+    bool RowSelect() const { return true; }
+
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+    using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item)>;
+    const TLVChangeEvent& OnChange() const { return onChange_; }
+    void SetOnChange(TLVChangeEvent h) { onChange_ = std::move(h); }
+    void Notification(TComponent* component, TOperation operation) override;
+    bool ClicksOnRelease() const override { return false; }
+    QTreeWidget* Tree() const;
+    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+
+private:
+    friend class TListItem;
+    void SyncItem(TListItem* item);
+    std::vector<TListColumn> columns_;
+    std::vector<std::unique_ptr<TListItem>> items_;
+    TViewStyle viewStyle_ = vsReport;
+    TPopupMenu* popupMenu_ = nullptr;
+    TLVChangeEvent onChange_;
+};
+
+void RegisterComCtrlClasses();
+
+}  // namespace norvane

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "platform/core/FormData.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+
+using namespace norvane;
+
+namespace {
+struct FreeComponent {
+    void operator()(TComponent* c) const { TComponent::Free(c); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, FreeComponent>;
+}  // namespace
+
+TEST(ComControls, TabControlTabsIndexAndUserChanges) {
+    Owned<TForm> form(new TForm);
+    auto* tabs = new TTabControl(form.get());
+    tabs->SetParent(form.get());
+    tabs->SetBounds(0, 0, 300, 200);
+    int changes = 0;
+    tabs->SetOnChange([&](TObject*) { ++changes; });
+    tabs->Tabs()->Add("Display");
+    tabs->Tabs()->Add("Ports");
+    EXPECT_EQ(tabs->TabIndex(), 0);
+    tabs->SetTabIndex(1);
+    EXPECT_EQ(changes, 0) << "the program's choices are not the user's";
+    tabs->TabBar()->setCurrentIndex(0);  // as a click does
+    EXPECT_EQ(changes, 1);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(tabs);
+    panel->SetAlign(alClient);
+    TRect display = tabs->DisplayRect();
+    EXPECT_GT(display.Top, 10) << "the tabs take the top";
+    EXPECT_EQ(panel->BoundsRect(), display);
+    tabs->SetTabPosition(tpBottom);
+    EXPECT_EQ(panel->Top(), 2);
+    EXPECT_LT(panel->BoundsRect().Bottom, 190);
+}
+
+TEST(ComControls, PageControlSheetsFromFormData) {
+    RegisterComCtrlClasses();
+    RegisterComponentClass<TForm>();
+    Owned<TComponent> root(CreateComponentFromText(
+        "object F: TForm\n"
+        "  Width = 408\n  Height = 327\n"
+        "  object Pages: TPageControl\n"
+        "    Left = 0\n    Top = 0\n    Width = 400\n    Height = 300\n"
+        "    object SheetA: TTabSheet\n      Caption = 'Alpha'\n    end\n"
+        "    object SheetB: TTabSheet\n      Caption = 'Beta'\n    end\n"
+        "  end\n"
+        "end\n"));
+    auto* pages = dynamic_cast<TPageControl*>(root->FindComponent("Pages"));
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->PageCount(), 2);
+    EXPECT_EQ(pages->Tabs()->ToVector(), (std::vector<std::string>{"Alpha", "Beta"}));
+    auto* a = pages->Pages(0);
+    auto* b = pages->Pages(1);
+    EXPECT_EQ(pages->ActivePage(), a);
+    EXPECT_TRUE(a->Visible());
+    EXPECT_FALSE(b->Visible());
+    pages->TabBar()->setCurrentIndex(1);
+    EXPECT_EQ(pages->ActivePage(), b);
+    EXPECT_TRUE(b->Visible());
+    EXPECT_EQ(b->BoundsRect(), pages->DisplayRect());
+    b->SetCaption("Gamma");
+    EXPECT_EQ(pages->Tabs()->Get(1), "Gamma");
+    TComponent::Free(a);
+    EXPECT_EQ(pages->PageCount(), 1);
+    EXPECT_EQ(pages->ActivePage(), b);
+}
+
+TEST(ComControls, ListViewColumnsItemsAndSelection) {
+    Owned<TForm> form(new TForm);
+    auto* list = new TListView(form.get());
+    list->SetParent(form.get());
+    list->SetBounds(0, 0, 304, 100);
+    list->SetViewStyle(vsReport);
+    list->AddColumn("Key", 100);
+    list->AddColumn("Value", 0, true);
+    EXPECT_EQ(list->ColumnWidth(1), 200) << "the auto-sized column takes what is left";
+    TListItem* changed = nullptr;
+    int changes = 0;
+    list->SetOnChange([&](TObject*, TListItem* item) {
+        changed = item;
+        ++changes;
+    });
+    TListItem* one = list->AddItem();
+    one->SetCaption("COM1");
+    one->SubItems()->Add("9600");
+    one->Update();
+    TListItem* two = list->AddItem();
+    two->SetCaption("COM2");
+    EXPECT_EQ(list->Tree()->topLevelItem(0)->text(1).toStdString(), "9600");
+    list->SetItemFocused(two);
+    EXPECT_EQ(changed, two);
+    EXPECT_EQ(list->ItemFocused(), two);
+    list->SetSelected(one);
+    EXPECT_EQ(list->Selected(), one);
+    EXPECT_TRUE(one->Selected());
+    list->DeleteItem(0);
+    EXPECT_EQ(list->ItemCount(), 1);
+    EXPECT_EQ(two->Index(), 0);
+    EXPECT_GE(changes, 1);
+}
+
+TEST(ComControls, MenusFromFormDataAndShortCuts) {
+    RegisterMenuClasses();
+    RegisterComponentClass<TForm>();
+    int opened = 0;
+    Owned<TComponent> root(nullptr);
+    auto* form = new TForm(nullptr);
+    root.reset(form);
+    form->DefineMethod("OpenClick", TNotifyEvent([&](TObject*) { ++opened; }));
+    ReadComponentText(
+        "object F: TForm\n"
+        "  object Popup: TPopupMenu\n"
+        "    object mnuFile: TMenuItem\n      Caption = 'File'\n"
+        "      object mnuOpen: TMenuItem\n        Caption = 'Open'\n        ShortCut = 16463\n        OnClick = OpenClick\n      end\n"
+        "    end\n"
+        "    object mnuHidden: TMenuItem\n      Caption = 'Hidden'\n      Visible = False\n      ShortCut = 16456\n    end\n"
+        "  end\n"
+        "end\n",
+        form);
+    auto* popup = dynamic_cast<TPopupMenu*>(form->FindComponent("Popup"));
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->Items()->Count(), 2);
+    TMenuItem* file = popup->Items()->Items(0);
+    EXPECT_EQ(file->Items(0)->Caption(), "Open");
+    EXPECT_TRUE(IsShortCut(popup->Items(), TextToShortCut("Ctrl+O")));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(IsShortCut(popup->Items(), TextToShortCut("Ctrl+H"))) << "hidden items take no shortcuts";
+    std::string text = WriteComponentText(form);
+    EXPECT_NE(text.find("      object mnuOpen: TMenuItem\n        Caption = 'Open'\n        ShortCut = 16463\n"), std::string::npos) << text;
+}
