@@ -534,6 +534,14 @@ void TWinControl::DoExit() {
     if (onExit_) onExit_(this);
 }
 
+namespace {
+// A key handled here: Qt offers it to nobody else.
+bool Eat(QEvent* event) {
+    event->accept();
+    return true;
+}
+}  // namespace
+
 bool TWinControl::HandleEvent(void* qtEvent) {
     auto* event = static_cast<QEvent*>(qtEvent);
     switch (event->type()) {
@@ -541,24 +549,44 @@ bool TWinControl::HandleEvent(void* qtEvent) {
             auto* k = static_cast<QKeyEvent*>(event);
             QPointer<QWidget> alive(Handle());
             uint16_t vk = QtKeyToVK(k->key());
+            // A form with KeyPreview sees the keys of its controls first.
+            TWinControl* top = this;
+            while (top->Parent()) top = top->Parent();
+            auto* form = dynamic_cast<TForm*>(top);
+            bool preview = form && form != this && form->KeyPreview();
+            // A key eaten (set to 0) is not passed on, and not offered to the parents.
+            if (vk && preview) {
+                form->KeyDown(vk, ShiftFromModifiers(k->modifiers()));
+                if (!alive || vk == 0) return Eat(event);
+            }
             if (vk) {
                 KeyDown(vk, ShiftFromModifiers(k->modifiers()));
-                if (!alive) return true;
-                if (vk == 0) return true;
+                if (!alive || vk == 0) return Eat(event);
             }
             QString text = k->text();
             if (text.size() == 1 && text[0].unicode() < 0x80) {
                 char c = static_cast<char>(text[0].unicode());
+                if (preview) {
+                    form->KeyPress(c);
+                    if (!alive || c == 0) return Eat(event);
+                }
                 KeyPress(c);
-                if (!alive || c == 0) return true;
+                if (!alive || c == 0) return Eat(event);
             }
-            return false;
+            // The widget gets the key here and now; a key it does not want goes no
+            // further, as on the platform (Qt would offer it to every parent in turn).
+            static_cast<QObject*>(alive.data())->event(event);
+            event->accept();
+            return true;
         }
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(event);
+            QPointer<QWidget> alive(Handle());
             uint16_t vk = QtKeyToVK(k->key());
             if (vk) KeyUp(vk, ShiftFromModifiers(k->modifiers()));
-            return vk == 0 && QtKeyToVK(k->key()) != 0;
+            if (alive && (vk != 0 || QtKeyToVK(k->key()) == 0)) static_cast<QObject*>(alive.data())->event(event);
+            event->accept();
+            return true;
         }
         case QEvent::FocusIn:
             DoEnter();

@@ -218,3 +218,21 @@ TEST(Controls, FormDataBuildsParentsAndAlignment) {
     Owned<TComponent> again(CreateComponentFromText(text));
     EXPECT_EQ(WriteComponentText(again.get()), text);
 }
+
+TEST(Controls, KeyPreviewGivesTheFormTheKeysFirst) {
+    Owned<TForm> form(new TForm);
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    std::vector<std::string> log;
+    form->SetKeyPreview(true);
+    form->SetOnKeyDown([&](TObject*, uint16_t& key, TShiftState) {
+        log.push_back("form " + std::to_string(key));
+        if (key == VK_F2) key = 0;
+    });
+    edit->SetOnKeyDown([&](TObject*, uint16_t& key, TShiftState) { log.push_back("edit " + std::to_string(key)); });
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(edit->Handle(), &down);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(edit->Handle(), &f2);
+    EXPECT_EQ(log, (std::vector<std::string>{"form 40", "edit 40", "form 113"}));
+}
