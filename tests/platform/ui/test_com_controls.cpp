@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTabBar>
-#include <QTreeWidget>
-
 #include "platform/core/FormData.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/UITesting.h"
 
 using namespace norvane;
+using namespace norvane::uitest;
 
 namespace {
 struct FreeComponent {
@@ -31,7 +29,7 @@ TEST(ComControls, TabControlTabsIndexAndUserChanges) {
     EXPECT_EQ(tabs->TabIndex(), 0);
     tabs->SetTabIndex(1);
     EXPECT_EQ(changes, 0) << "the program's choices are not the user's";
-    tabs->TabBar()->setCurrentIndex(0);  // as a click does
+    UserSelectsTab(tabs, 0);
     EXPECT_EQ(changes, 1);
     auto* panel = new TPanel(form.get());
     panel->SetParent(tabs);
@@ -65,7 +63,7 @@ TEST(ComControls, PageControlSheetsFromFormData) {
     EXPECT_EQ(pages->ActivePage(), a);
     EXPECT_TRUE(a->Visible());
     EXPECT_FALSE(b->Visible());
-    pages->TabBar()->setCurrentIndex(1);
+    UserSelectsTab(pages, 1);
     EXPECT_EQ(pages->ActivePage(), b);
     EXPECT_TRUE(b->Visible());
     EXPECT_EQ(b->BoundsRect(), pages->DisplayRect());
@@ -97,7 +95,7 @@ TEST(ComControls, ListViewColumnsItemsAndSelection) {
     one->Update();
     TListItem* two = list->AddItem();
     two->SetCaption("COM2");
-    EXPECT_EQ(list->Tree()->topLevelItem(0)->text(1).toStdString(), "9600");
+    EXPECT_EQ(ListViewCell(list, 0, 1), "9600");
     list->SetItemFocused(two);
     EXPECT_EQ(changed, two);
     EXPECT_EQ(list->ItemFocused(), two);

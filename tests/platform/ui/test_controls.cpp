@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
-
 #include "platform/core/FormData.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ShortCuts.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/UITesting.h"
 
 using namespace norvane;
+using namespace norvane::uitest;
 
 namespace {
 
@@ -52,7 +50,7 @@ TEST(Controls, AlignmentFillsTheClientAreaInOrder) {
     EXPECT_EQ(BoundsOf(right), Bounds(241, 21, 50, 140));
     EXPECT_EQ(BoundsOf(client), Bounds(41, 21, 200, 140));
     // The child's widget sits inside the border.
-    EXPECT_EQ(top->Handle()->geometry(), QRect(5, 5, 290, 20));
+    EXPECT_EQ(WidgetRect(top), Bounds(5, 5, 290, 20));
 
     // A resize of the parent places them again.
     form->SetBounds(0, 0, 408, 227);
@@ -124,19 +122,16 @@ TEST(Controls, KeysArriveAsVirtualKeysWithTheHandlerFirst) {
         seen = shift;
         if (key == VK_ESCAPE) key = 0;  // eaten: the edit never sees it
     });
-    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::ControlModifier);
-    QApplication::sendEvent(edit->Handle(), &f2);
+    PressKey(edit, VK_F2, TShiftState{ssCtrl});
     EXPECT_EQ(log, (std::vector<std::string>{"handler 113", "override 113"}));
     EXPECT_TRUE(seen.Contains(ssCtrl));
     EXPECT_FALSE(seen.Contains(ssShift));
     log.clear();
-    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-    QApplication::sendEvent(edit->Handle(), &a);
+    PressKey(edit, 'A', {}, 'a');
     EXPECT_EQ(log, (std::vector<std::string>{"handler 65", "override 65", "press 97"}));
     EXPECT_EQ(edit->Text(), "a");
     log.clear();
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-    QApplication::sendEvent(edit->Handle(), &esc);
+    PressKey(edit, VK_ESCAPE, {}, '\x1b');
     EXPECT_EQ(log, (std::vector<std::string>{"handler 27", "override 0"}));
 }
 
@@ -230,9 +225,7 @@ TEST(Controls, KeyPreviewGivesTheFormTheKeysFirst) {
         if (key == VK_F2) key = 0;
     });
     edit->SetOnKeyDown([&](TObject*, uint16_t& key, TShiftState) { log.push_back("edit " + std::to_string(key)); });
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(edit->Handle(), &down);
-    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-    QApplication::sendEvent(edit->Handle(), &f2);
+    PressKey(edit, VK_DOWN);
+    PressKey(edit, VK_F2);
     EXPECT_EQ(log, (std::vector<std::string>{"form 40", "edit 40", "form 113"}));
 }

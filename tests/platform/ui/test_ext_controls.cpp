@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QWidget>
-
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/UITesting.h"
 
 using namespace norvane;
+using namespace norvane::uitest;
 
 namespace {
 struct FreeComponent {
@@ -33,7 +29,7 @@ TEST(ExtControls, ScrollBoxRangeAndBars) {
     child->SetBounds(10, 300, 50, 40);
     EXPECT_TRUE(box->VertScrollBarVisible());
     EXPECT_FALSE(box->HorzScrollBarVisible());
-    EXPECT_EQ(child->Handle()->parentWidget() != box->Handle(), true) << "children lie on the scrolled canvas";
+    EXPECT_FALSE(WidgetDirectlyInside(child, box)) << "children lie on the scrolled canvas";
 }
 
 TEST(ExtControls, SpinEditKeysAndBounds) {
@@ -44,11 +40,9 @@ TEST(ExtControls, SpinEditKeysAndBounds) {
     spin->SetMaxValue(5);
     spin->SetIncrement(2);
     spin->SetValue(4);
-    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(spin->Handle(), &up);
+    PressKey(spin, VK_UP);
     EXPECT_EQ(spin->Value(), 5) << "limited to the bounds";
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(spin->Handle(), &down);
+    PressKey(spin, VK_DOWN);
     EXPECT_EQ(spin->Value(), 3);
     spin->SetText("abc");
     EXPECT_EQ(spin->Value(), 1);
@@ -62,10 +56,8 @@ TEST(ExtControls, SpinButtonClicksUpAndDown) {
     int up = 0, down = 0;
     button->SetOnUpClick([&](TObject*) { ++up; });
     button->SetOnDownClick([&](TObject*) { ++down; });
-    QMouseEvent top(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button->Handle(), &top);
-    QMouseEvent bottom(QEvent::MouseButtonPress, QPointF(5, 25), QPointF(5, 25), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button->Handle(), &bottom);
+    MouseDown(button, mbLeft, 5, 5);
+    MouseDown(button, mbLeft, 5, 25);
     EXPECT_EQ(up, 1);
     EXPECT_EQ(down, 1);
 }
@@ -82,7 +74,7 @@ TEST(ExtControls, RadioGroupColumnsAndChoice) {
     EXPECT_GT(group->Buttons(2)->Left(), group->Buttons(0)->Left());
     int clicks = 0;
     group->SetOnClick([&](TObject*) { ++clicks; });
-    static_cast<QRadioButton*>(group->Buttons(2)->Handle())->click();
+    ClickButton(group->Buttons(2));
     EXPECT_EQ(group->ItemIndex(), 2);
     EXPECT_EQ(clicks, 1);
     group->SetItemIndex(7);
@@ -100,7 +92,7 @@ TEST(ExtControls, EditMasks) {
     Owned<TForm> form(new TForm);
     auto* edit = new TMaskEdit(form.get());
     edit->SetEditMask("00:00;1;_");
-    EXPECT_EQ(static_cast<QLineEdit*>(edit->Handle())->inputMask().toStdString(), "99:99;_");
+    EXPECT_EQ(WidgetInputMask(edit), "99:99;_");
 }
 
 TEST(ExtControls, PaintedControlsPaint) {
@@ -128,9 +120,8 @@ TEST(ExtControls, PaintedControlsPaint) {
     list->Items()->Add("one");
     list->Items()->Add("two");
     form->Show();
-    QImage picture = form->Handle()->grab().toImage();
+    EXPECT_EQ(PixelAt(form.get(), 50, 50), static_cast<uint32_t>(clRed));
     EXPECT_GE(paints, 1);
-    EXPECT_EQ(QColor(picture.pixel(50, 50)), QColor(255, 0, 0));
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), 1), drawn.end());
     form->Hide();
 }

@@ -1,12 +1,10 @@
 // The user-interface tests run headless on Qt's offscreen platform, with one application.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include "platform/ui/UITesting.h"
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    norvane::uitest::InitApplication(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,33 @@
+#pragma once
+// What the user-interface tests need to act as a person would, without touching Qt
+// themselves: an offscreen application, keys and mouse clicks sent to controls, and a
+// look at the widgets.
+
+#include <string>
+
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Controls.h"
+
+namespace norvane::uitest {
+
+// The application object on Qt's offscreen platform (unless another one is asked for).
+void InitApplication(int& argc, char** argv);
+// A key press as the keyboard sends it: the virtual-key code, the shift state and the
+// character typed (0 when none).
+void PressKey(TControl* control, uint16_t vk, TShiftState shift = {}, char typed = 0);
+void MouseDown(TControl* control, TMouseButton button, int32_t x, int32_t y);
+// A left click on a button, check box or radio button.
+void ClickButton(TControl* control);
+// Where the control's widget lies inside its parent's widget.
+TRect WidgetRect(const TControl* control);
+// Whether child's widget lies directly in parent's widget.
+bool WidgetDirectlyInside(const TControl* child, const TControl* parent);
+// A pixel of a picture of the control, as 0x00BBGGRR.
+uint32_t PixelAt(TControl* control, int32_t x, int32_t y);
+// The input mask the edit's widget works with.
+std::string WidgetInputMask(const TControl* edit);
+// A click on a tab.
+void UserSelectsTab(TTabControl* tabs, int32_t index);
+std::string ListViewCell(TListView* list, int32_t row, int32_t column);
+
+}  // namespace norvane::uitest
