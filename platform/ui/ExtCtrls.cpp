@@ -342,7 +342,7 @@ void TSpinButton::Paint() {
 namespace {
 class OwnerDrawDelegate : public QStyledItemDelegate {
 public:
-    explicit OwnerDrawDelegate(TListBox* box) : box_(box) {}
+    OwnerDrawDelegate(TListBox* box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (!box_ || box_->Style() == lbStandard) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -389,7 +389,7 @@ private:
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
     auto* list = new QListWidget;
-    list->setItemDelegate(new OwnerDrawDelegate(this));
+    list->setItemDelegate(new OwnerDrawDelegate(this, list));
     list->setUniformItemSizes(true);
     AttachWidget(list);
     items_ = std::make_unique<TListItems>(list);
