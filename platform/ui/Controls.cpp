@@ -626,6 +626,10 @@ void TWinControl::FontChanged() {
         if (c->parentFont_) c->SetParentFont(true);
 }
 
+void TWinControl::RepositionChildren() {
+    for (TControl* c : controls_) c->UpdateWidgetGeometry();
+}
+
 void TWinControl::DestroyChildControls() {
     while (!controls_.empty()) {
         TControl* c = controls_.back();

@@ -213,6 +213,8 @@ protected:
     virtual QWidget* ChildHost() const { return Handle(); }
     void FontChanged() override;
     void DestroyChildControls();
+    // Puts the children's widgets where their bounds say (after the client origin moved).
+    void RepositionChildren();
 
 private:
     std::vector<TControl*> controls_;

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -13,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/core/FormData.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/QtBridge.h"
 
 namespace norvane {
@@ -122,15 +125,60 @@ const TClassInfo& TForm::ClassInfo() {
 }
 
 TPoint TForm::FrameSize() const {
-    if (borderStyle_ == bsNone) return {0, 0};
-    return {8, 27};
+    if (borderStyle_ == bsNone) return {0, MenuHeight()};
+    return {8, 27 + MenuHeight()};
+}
+
+int32_t TForm::MenuHeight() const {
+    return menuBar_ && menu_ ? menuBar_->sizeHint().height() : 0;
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    if (menu_) RemoveFreeNotification(menu_);
+    menu_ = menu;
+    if (menu_) FreeNotification(menu_);
+    RefreshMenu();
+}
+
+void TForm::RefreshMenu() {
+    if (!Handle()) return;
+    if (!menu_) {
+        delete menuBar_;
+        menuBar_ = nullptr;
+    } else {
+        if (!menuBar_) menuBar_ = new QMenuBar(Handle());
+        menuBar_->clear();
+        for (int32_t i = 0; i < menu_->Items()->Count(); ++i) {
+            TMenuItem* item = menu_->Items()->Items(i);
+            if (!item->Visible()) continue;
+            QMenu* sub = menuBar_->addMenu(QString::fromStdString(item->Caption()));
+            sub->setEnabled(item->Enabled());
+            item->FillMenu(sub);
+        }
+        menuBar_->setGeometry(0, 0, std::max(0, Width() - FrameSize().X), menuBar_->sizeHint().height());
+        menuBar_->show();
+    }
+    UpdateWidgetGeometry();
+    RepositionChildren();
+    Realign();
+}
+
+void TForm::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == menu_) {
+        menu_ = nullptr;
+        RefreshMenu();
+    }
 }
 
 void TForm::UpdateWidgetGeometry() {
     if (!Handle()) return;
+    // The widget holds the menu bar and the client area; the frame lies outside it.
     TPoint frame = FrameSize();
-    Handle()->setGeometry(Left() + frame.X / 2, Top() + frame.Y - frame.X / 2, std::max(0, Width() - frame.X),
-                          std::max(0, Height() - frame.Y));
+    int32_t menu = MenuHeight();
+    Handle()->setGeometry(Left() + frame.X / 2, Top() + frame.Y - menu - frame.X / 2, std::max(0, Width() - frame.X),
+                          std::max(0, Height() - frame.Y + menu));
+    if (menuBar_) menuBar_->setGeometry(0, 0, std::max(0, Width() - frame.X), menu);
 }
 
 void TForm::TextChanged() {
@@ -211,6 +259,15 @@ TModalResult TForm::ShowModal() {
 
 bool TForm::HandleEvent(void* qtEvent) {
     auto* event = static_cast<QEvent*>(qtEvent);
+    if (event->type() == QEvent::Resize && Handle() && Handle()->isWindow()) {
+        // The widget holds the menu bar too.
+        QSize size = Handle()->size();
+        TPoint frame = FrameSize();
+        int32_t width = size.width() + frame.X, height = size.height() + frame.Y - MenuHeight();
+        if (width != Width() || height != Height()) WidgetResized(width, height);
+        if (menuBar_) menuBar_->setGeometry(0, 0, size.width(), MenuHeight());
+        return false;
+    }
     if (event->type() == QEvent::Close) {
         // The window manager's close button asks the same question as Close.
         if (!CloseQuery()) {

@@ -6,6 +6,8 @@
 
 #include "platform/ui/Controls.h"
 
+class QMenuBar;
+
 namespace norvane {
 
 // Creates the application object when there is none yet (a control needs it).
@@ -63,6 +65,14 @@ public:
     int32_t MinTrackHeight() const { return minTrackHeight_; }
     void SetMinTrackSize(int32_t width, int32_t height);
 
+    // The main menu shown in a bar above the client area (the bar takes its height from
+    // the window, as a menu bar does on the platform).
+    class TMainMenu* Menu() const { return menu_; }
+    void SetMenu(class TMainMenu* menu);
+    // Builds the bar again after the menu's items changed.
+    void RefreshMenu();
+    void Notification(TComponent* component, TOperation operation) override;
+
     const TNotifyEvent& OnCreate() const { return onCreate_; }
     void SetOnCreate(TNotifyEvent h) { onCreate_ = std::move(h); }
     const TCloseQueryEvent& OnCloseQuery() const { return onCloseQuery_; }
@@ -84,7 +94,8 @@ public:
     TPoint FrameSize() const override;
     // A window's frame lies outside its client area: 4 pixels at each side, 19 for the
     // title bar above.
-    TPoint ClientOrigin() const override { return {BorderWidth(), BorderWidth()}; }
+    TPoint ClientOrigin() const override { return {BorderWidth(), BorderWidth() + MenuHeight()}; }
+    int32_t MenuHeight() const;
     bool HandleEvent(void* qtEvent) override;
 
 protected:
@@ -101,6 +112,8 @@ private:
     TNotifyEvent onCreate_, onClose_;
     TCloseQueryEvent onCloseQuery_;
     bool inModal_ = false;
+    class TMainMenu* menu_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
 };
 
 enum TMsgDlgButton { mbOK = 1, mbCancelBtn = 2 };

@@ -10,6 +10,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 
 #include "platform/core/FormData.h"
@@ -426,8 +429,55 @@ void TCheckBox::TextChanged() {
 
 // --- TComboBox ---------------------------------------------------------------------------
 
+namespace {
+// The list of an owner-drawn combo box paints through the control.
+class ComboItemDelegate : public QStyledItemDelegate {
+public:
+    ComboItemDelegate(TComboBox* combo, QObject* parent) : QStyledItemDelegate(parent), combo_(combo) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!combo_ || !combo_->OwnerDrawn()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QRect r = option.rect;
+        combo_->DrawItem(painter, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1),
+                         option.state & QStyle::State_Selected);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (combo_ && combo_->OwnerDrawn()) return QSize(option.rect.width(), combo_->ItemHeight() + 2);
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    TComboBox* combo_;
+};
+
+// The box itself shows the chosen item the same way.
+class OwnerDrawCombo : public QComboBox {
+public:
+    TComboBox* combo = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!combo || !combo->OwnerDrawn()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        QRect r = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        if (currentIndex() >= 0)
+            combo->DrawItem(&painter, currentIndex(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), hasFocus());
+    }
+};
+}  // namespace
+
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
-    auto* combo = new QComboBox;
+    auto* combo = new OwnerDrawCombo;
+    combo->combo = this;
+    combo->setItemDelegate(new ComboItemDelegate(this, combo));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     AttachWidget(combo);
@@ -441,7 +491,32 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
     });
 }
 
-TComboBox::~TComboBox() { static_cast<TComboItems*>(items_.get())->Detach(); }
+TComboBox::~TComboBox() {
+    static_cast<TComboItems*>(items_.get())->Detach();
+    if (auto* combo = static_cast<OwnerDrawCombo*>(Combo())) {
+        combo->combo = nullptr;
+        static_cast<ComboItemDelegate*>(combo->itemDelegate())->combo_ = nullptr;
+    }
+}
+
+void TComboBox::DrawItem(void* painter, int32_t index, const TRect& rect, bool selected) {
+    TCanvas& c = Canvas();
+    c.Font().Assign(&Font());
+    c.SetBrushColor(selected ? clHighlight : Color());
+    c.Font().SetColor(selected ? clHighlightText : Font().Color());
+    c.BeginPaint(static_cast<QPainter*>(painter));
+    struct End {
+        TCanvas& c;
+        ~End() { c.EndPaint(); }
+    } end{c};
+    if (onDrawItem_) {
+        onDrawItem_(this, index, rect, selected);
+        return;
+    }
+    c.FillRect(rect);
+    TRect r = rect;
+    c.DrawText(items_->Get(index), r, DT_SINGLELINE | DT_VCENTER);
+}
 
 const TClassInfo& TComboBox::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TComboBox>("TComboBox", &TWinControl::ClassInfo(), [](auto& p) {
@@ -470,7 +545,9 @@ void TComboBox::SetItemIndex(int32_t index) {
 
 void TComboBox::SetStyle(TComboBoxStyle s) {
     style_ = s;
-    if (Combo()) Combo()->setEditable(s == csDropDown || s == csSimple);
+    if (!Combo()) return;
+    Combo()->setEditable(s == csDropDown || s == csSimple);
+    Combo()->update();
 }
 
 void TComboBox::SetDropDownCount(int32_t n) {

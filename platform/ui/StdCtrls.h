@@ -154,12 +154,21 @@ public:
     bool ClicksOnRelease() const override { return false; }
     QComboBox* Combo() const;
 
+    // Owner-drawn styles paint each item (in the list and in the box) here.
+    using TDrawItemEvent = std::function<void(TObject* sender, int32_t index, TRect rect, bool selected)>;
+    const TDrawItemEvent& OnDrawItem() const { return onDrawItem_; }
+    void SetOnDrawItem(TDrawItemEvent h) { onDrawItem_ = std::move(h); }
+    bool OwnerDrawn() const { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
+    // Paints one item on the given painter through the canvas (the user interface calls it).
+    void DrawItem(void* painter, int32_t index, const TRect& rect, bool selected);
+
 protected:
     std::string GetText() const override;
     void TextChanged() override;
 
 private:
     std::unique_ptr<TStrings> items_;
+    TDrawItemEvent onDrawItem_;
     TComboBoxStyle style_ = csDropDown;
     int32_t itemHeight_ = 13, dropDownCount_ = 8;
     bool sorted_ = false;

@@ -137,3 +137,46 @@ TEST(ComControls, MenusFromFormDataAndShortCuts) {
     std::string text = WriteComponentText(form);
     EXPECT_NE(text.find("      object mnuOpen: TMenuItem\n        Caption = 'Open'\n        ShortCut = 16463\n"), std::string::npos) << text;
 }
+
+TEST(ComControls, OwnerDrawnComboPaintsItsItems) {
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 208, 127);
+    auto* combo = new TComboBox(form.get());
+    combo->SetParent(form.get());
+    combo->SetBounds(0, 0, 150, 24);
+    combo->SetStyle(csOwnerDrawFixed);
+    combo->Items()->Add("Red");
+    combo->Items()->Add("Blue");
+    combo->SetItemIndex(0);
+    std::vector<int32_t> drawn;
+    combo->SetOnDrawItem([&](TObject* sender, int32_t index, TRect rect, bool) {
+        drawn.push_back(index);
+        auto* c = static_cast<TComboBox*>(sender);
+        c->Canvas().SetBrushColor(index == 0 ? clRed : clBlue);
+        c->Canvas().FillRect(rect);
+    });
+    form->Show();
+    EXPECT_EQ(PixelAt(combo, 10, 12), static_cast<uint32_t>(clRed)) << "the box shows the chosen item as drawn";
+    EXPECT_FALSE(drawn.empty());
+    form->Hide();
+}
+
+TEST(ComControls, MainMenuTakesItsBarFromTheWindow) {
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 308, 227);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetAlign(alClient);
+    int32_t before = panel->Height();
+    auto* menu = new TMainMenu(form.get());
+    auto* file = new TMenuItem(form.get());
+    file->SetCaption("File");
+    menu->Items()->Add(file);
+    form->SetMenu(menu);
+    EXPECT_GT(form->MenuHeight(), 0);
+    EXPECT_EQ(panel->Height(), before - form->MenuHeight()) << "the bar takes its height from the client area";
+    EXPECT_EQ(WidgetRect(panel).Top, form->MenuHeight());
+    TComponent::Free(menu);
+    EXPECT_EQ(form->Menu(), nullptr);
+    EXPECT_EQ(panel->Height(), before);
+}
