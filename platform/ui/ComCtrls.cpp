@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QPainter>
 #include <QImage>
 #include <QPixmap>
 #include <QTabBar>
@@ -115,6 +116,7 @@ void TTabControl::SetTabImage(int32_t tab, int32_t imageIndex) {
     if (tab < 0 || tab >= bar_->count()) return;
     if (images_ && imageIndex >= 0 && imageIndex < images_->Count()) bar_->setTabIcon(tab, IconOf(images_->Image(imageIndex)));
     else bar_->setTabIcon(tab, QIcon());
+    Invalidate();
 }
 
 void TTabControl::SetTabPosition(TTabPosition p) {
@@ -127,8 +129,71 @@ void TTabControl::Change() {
     if (onChange_) onChange_(this);
 }
 
+void TTabControl::SetMultiLine(bool v) {
+    multiLine_ = v;
+    Realign();
+    Invalidate();
+}
+
+int32_t TTabControl::TabHeight() { return Canvas().TextHeight("Wg") + 6; }
+
+std::vector<TRect> TTabControl::TabRects() {
+    Canvas().Font().Assign(&Font());
+    int32_t count = bar_->count(), height = TabHeight(), available = std::max(1, ClientWidth() - 4);
+    // Tabs fill rows from the left; a row is full when the next tab does not fit.
+    std::vector<int32_t> rowOf(count), leftOf(count), widthOf(count);
+    int32_t row = 0, x = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t w = Canvas().TextWidth(Tabs()->Get(i)) + 12;
+        if (images_ && !bar_->tabIcon(i).isNull()) w += images_->Width() + 4;
+        if (x > 0 && x + w > available) ++row, x = 0;
+        rowOf[i] = row;
+        leftOf[i] = x;
+        widthOf[i] = w;
+        x += w;
+    }
+    int32_t rows = count ? row + 1 : 0;
+    int32_t selectedRow = TabIndex() >= 0 ? rowOf[TabIndex()] : rows - 1;
+    std::vector<TRect> rects(count);
+    for (int32_t i = 0; i < count; ++i) {
+        // The chosen tab's row swaps places with the row next to the display area.
+        int32_t r = rowOf[i] == selectedRow ? rows - 1 : rowOf[i] == rows - 1 ? selectedRow : rowOf[i];
+        // Below the display area the rows run the other way: the last one comes first.
+        int32_t top = tabPosition_ == tpBottom ? ClientHeight() - rows * height + (rows - 1 - r) * height : r * height;
+        rects[i] = Bounds(2 + leftOf[i], top, widthOf[i], height);
+    }
+    return rects;
+}
+
+int32_t TTabControl::TabRows() {
+    std::vector<int32_t> tops;
+    for (const TRect& r : TabRects())
+        if (std::find(tops.begin(), tops.end(), r.Top) == tops.end()) tops.push_back(r.Top);
+    return static_cast<int32_t>(tops.size());
+}
+
+void TTabControl::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    TCustomControl::MouseDown(button, shift, x, y);
+    if (!multiLine_ || button != mbLeft) return;
+    std::vector<TRect> rects = TabRects();
+    for (int32_t i = 0; i < static_cast<int32_t>(rects.size()); ++i) {
+        const TRect& r = rects[i];
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom && i != TabIndex()) {
+            SetTabIndex(i);
+            Realign();
+            Invalidate();
+            Change();
+            return;
+        }
+    }
+}
+
 TRect TTabControl::DisplayRect() const {
     int32_t barHeight = bar_->count() > 0 ? bar_->sizeHint().height() : 0;
+    if (multiLine_) {
+        auto* self = const_cast<TTabControl*>(this);
+        barHeight = self->TabRows() * self->TabHeight();
+    }
     if (tabPosition_ == tpBottom) return Rect(2, 2, ClientWidth() - 2, ClientHeight() - barHeight - 2);
     return Rect(2, barHeight + 2, ClientWidth() - 2, ClientHeight() - 2);
 }
@@ -136,6 +201,8 @@ TRect TTabControl::DisplayRect() const {
 void TTabControl::AdjustClientRect(TRect& rect) const { rect = DisplayRect(); }
 
 void TTabControl::PlaceTabBar() {
+    bar_->setVisible(!multiLine_);
+    if (multiLine_) return;
     int32_t barHeight = bar_->count() > 0 ? bar_->sizeHint().height() : 0;
     int32_t top = tabPosition_ == tpBottom ? ClientHeight() - barHeight : 0;
     bar_->setGeometry(0, top, ClientWidth(), barHeight);
@@ -156,6 +223,26 @@ void TTabControl::Paint() {
     c.SetBrushStyle(bsClear);
     c.SetPenColor(clBtnShadow);
     c.Rectangle(Rect(r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2));
+    if (!multiLine_) return;
+    std::vector<TRect> rects = TabRects();
+    for (int32_t i = 0; i < static_cast<int32_t>(rects.size()); ++i) {
+        TRect t = rects[i];
+        bool chosen = i == TabIndex();
+        c.SetBrushColor(chosen ? clBtnHighlight : Color());
+        c.SetPenColor(clBtnShadow);
+        c.Rectangle(t);
+        int32_t textLeft = t.Left + 6;
+        if (images_) {
+            QIcon icon = bar_->tabIcon(i);
+            if (!icon.isNull() && c.Painter()) {
+                icon.paint(c.Painter(), QRect(textLeft, t.Top + (t.Height() - images_->Height()) / 2, images_->Width(), images_->Height()));
+                textLeft += images_->Width() + 4;
+            }
+        }
+        TRect text = Rect(textLeft, t.Top, t.Right - 4, t.Bottom);
+        c.SetBrushStyle(bsClear);
+        c.DrawText(Tabs()->Get(i), text, DT_SINGLELINE | DT_VCENTER);
+    }
 }
 
 void TTabControl::Notification(TComponent* component, TOperation operation) {

@@ -26,7 +26,13 @@ public:
     int32_t TabIndex() const;
     void SetTabIndex(int32_t index);
     bool MultiLine() const { return multiLine_; }
-    void SetMultiLine(bool v) { multiLine_ = v; }
+    // With several rows the tabs wrap at the control's width; the row of the chosen tab
+    // lies next to the display area, as on the platform.
+    void SetMultiLine(bool v);
+    // Where each tab lies (several rows only).
+    std::vector<TRect> TabRects();
+    int32_t TabRows();
+    void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
     TImageList* Images() const { return images_; }
     void SetImages(TImageList* images);
     // The image of one tab (-1: none); shown when the image list has it.
@@ -48,6 +54,7 @@ public:
 
 protected:
     void PlaceTabBar();
+    int32_t TabHeight();
 
 private:
     QTabBar* bar_;

@@ -180,3 +180,25 @@ TEST(ComControls, MainMenuTakesItsBarFromTheWindow) {
     EXPECT_EQ(form->Menu(), nullptr);
     EXPECT_EQ(panel->Height(), before);
 }
+
+TEST(ComControls, MultiLineTabsWrapAndBringTheChosenRowToThePage) {
+    Owned<TForm> form(new TForm);
+    auto* tabs = new TTabControl(form.get());
+    tabs->SetParent(form.get());
+    tabs->SetBounds(0, 0, 220, 200);
+    tabs->SetMultiLine(true);
+    for (int i = 1; i <= 8; ++i) tabs->Tabs()->Add("Section " + std::to_string(i));
+    tabs->SetTabIndex(0);
+    int rows = tabs->TabRows();
+    EXPECT_GE(rows, 3) << "eight tabs do not fit one row of 220 pixels";
+    std::vector<TRect> rects = tabs->TabRects();
+    int32_t pageTop = tabs->DisplayRect().Top;
+    EXPECT_EQ(rects[0].Bottom, pageTop - 2) << "the chosen tab's row lies next to the page";
+    int changes = 0;
+    tabs->SetOnChange([&](TObject*) { ++changes; });
+    TRect last = rects[7];
+    MouseDown(tabs, mbLeft, last.Left + 3, last.Top + 3);
+    EXPECT_EQ(tabs->TabIndex(), 7);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(tabs->TabRects()[7].Bottom, pageTop - 2);
+}
