@@ -434,9 +434,12 @@ void TWinControl::RemoveControl(TControl* control) {
 
 void TWinControl::SetBorderWidth(int32_t width) {
     borderWidth_ = std::max(0, width);
-    for (TControl* c : controls_) c->UpdateWidgetGeometry();
     Realign();
     Invalidate();
+}
+
+void TWinControl::AdjustClientRect(TRect& rect) const {
+    rect = Rect(rect.Left + borderWidth_, rect.Top + borderWidth_, rect.Right - borderWidth_, rect.Bottom - borderWidth_);
 }
 
 void TWinControl::EnableAlign() {
@@ -498,7 +501,8 @@ void TWinControl::AlignControls(TRect& rect) {
 void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
     bool resized = width != Width() || height != Height();
     TControl::SetBounds(left, top, width, height);
-    if (resized) {
+    // While loading, the size read is no resize yet.
+    if (resized && !ComponentState().Contains(csLoading)) {
         Realign();
         Resize();
     }

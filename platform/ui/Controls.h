@@ -162,12 +162,13 @@ public:
 
     int32_t BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int32_t width);
-    int32_t ClientWidth() const override { return Width() - FrameSize().X - 2 * borderWidth_; }
-    int32_t ClientHeight() const override { return Height() - FrameSize().Y - 2 * borderWidth_; }
+    int32_t ClientWidth() const override { return Width() - FrameSize().X; }
+    int32_t ClientHeight() const override { return Height() - FrameSize().Y; }
     // What the window frame takes of the size (forms only).
     virtual TPoint FrameSize() const { return {0, 0}; }
-    // The part of the client area that aligned children share (bevels take their part).
-    virtual void AdjustClientRect(TRect& rect) const { (void)rect; }
+    // The part of the client area that aligned children share: BorderWidth (and a panel's
+    // bevels) lie inside the client area, around it.
+    virtual void AdjustClientRect(TRect& rect) const;
     // Places the aligned children: alTop, alBottom, alLeft, alRight, then alClient.
     virtual void AlignControls(TRect& rect);
     void Realign();
@@ -208,7 +209,7 @@ public:
 protected:
     void BeforeDestruction() override;
     // The child's widget goes at this offset inside this control's widget.
-    virtual TPoint ClientOrigin() const { return {borderWidth_, borderWidth_}; }
+    virtual TPoint ClientOrigin() const { return {0, 0}; }
     // The widget that holds the children's widgets (a scrolling area has an inner one).
     virtual QWidget* ChildHost() const { return Handle(); }
     void FontChanged() override;

@@ -93,8 +93,8 @@ public:
 
     TPoint FrameSize() const override;
     // A window's frame lies outside its client area: 4 pixels at each side, 19 for the
-    // title bar above.
-    TPoint ClientOrigin() const override { return {BorderWidth(), BorderWidth() + MenuHeight()}; }
+    // title bar above; the menu bar lies above the client area.
+    TPoint ClientOrigin() const override { return {0, MenuHeight()}; }
     int32_t MenuHeight() const;
     bool HandleEvent(void* qtEvent) override;
 

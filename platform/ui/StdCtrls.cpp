@@ -202,6 +202,7 @@ void TPanel::SetBevelWidth(int32_t w) {
 }
 
 void TPanel::AdjustClientRect(TRect& rect) const {
+    TCustomControl::AdjustClientRect(rect);
     int32_t bevel = (bevelOuter_ != bvNone ? bevelWidth_ : 0) + (bevelInner_ != bvNone ? bevelWidth_ : 0);
     rect.Left += bevel;
     rect.Top += bevel;

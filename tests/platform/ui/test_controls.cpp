@@ -29,7 +29,7 @@ TEST(Controls, AlignmentFillsTheClientAreaInOrder) {
     panel->SetAlign(alClient);
     panel->SetBorderWidth(4);
     EXPECT_EQ(BoundsOf(panel), Bounds(0, 0, 300, 200));
-    EXPECT_EQ(panel->ClientWidth(), 292);
+    EXPECT_EQ(panel->ClientWidth(), 300) << "the border lies inside the client area";
 
     auto make = [&](TAlign align, int w, int h) {
         auto* p = new TPanel(form.get());
@@ -43,20 +43,19 @@ TEST(Controls, AlignmentFillsTheClientAreaInOrder) {
     TPanel* left = make(alLeft, 40, 10);
     TPanel* right = make(alRight, 50, 10);
     TPanel* client = make(alClient, 1, 1);
-    // The raised bevel of the panel takes one pixel; its border is outside the client area.
-    EXPECT_EQ(BoundsOf(top), Bounds(1, 1, 290, 20));
-    EXPECT_EQ(BoundsOf(bottom), Bounds(1, 191 - 30 + 0, 290, 30));
-    EXPECT_EQ(BoundsOf(left), Bounds(1, 21, 40, 140));
-    EXPECT_EQ(BoundsOf(right), Bounds(241, 21, 50, 140));
-    EXPECT_EQ(BoundsOf(client), Bounds(41, 21, 200, 140));
-    // The child's widget sits inside the border.
+    // The border (4) and the raised bevel (1) narrow the area the aligned children share.
+    EXPECT_EQ(BoundsOf(top), Bounds(5, 5, 290, 20));
+    EXPECT_EQ(BoundsOf(bottom), Bounds(5, 165, 290, 30));
+    EXPECT_EQ(BoundsOf(left), Bounds(5, 25, 40, 140));
+    EXPECT_EQ(BoundsOf(right), Bounds(245, 25, 50, 140));
+    EXPECT_EQ(BoundsOf(client), Bounds(45, 25, 200, 140));
     EXPECT_EQ(WidgetRect(top), Bounds(5, 5, 290, 20));
 
     // A resize of the parent places them again.
     form->SetBounds(0, 0, 408, 227);
-    EXPECT_EQ(BoundsOf(client), Bounds(41, 21, 300, 140));
+    EXPECT_EQ(BoundsOf(client), Bounds(45, 25, 300, 140));
     top->SetVisible(false);
-    EXPECT_EQ(BoundsOf(left), Bounds(1, 1, 40, 160));
+    EXPECT_EQ(BoundsOf(left), Bounds(5, 5, 40, 160));
 }
 
 TEST(Controls, ChildOrderPutsPaintedControlsFirst) {
