@@ -13,6 +13,9 @@ std::string KeyName(uint16_t key) {
     switch (key) {
         case VK_BACK: return "BkSp";
         case VK_TAB: return "Tab";
+        case VK_SHIFT: return "Shift";
+        case VK_CONTROL: return "Ctrl";
+        case VK_MENU: return "Alt";
         case VK_RETURN: return "Enter";
         case VK_ESCAPE: return "Esc";
         case VK_SPACE: return "Space";

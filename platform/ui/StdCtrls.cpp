@@ -510,10 +510,15 @@ void TComboBox::DrawItem(void* painter, int32_t index, const TRect& rect, bool s
         TCanvas& c;
         ~End() { c.EndPaint(); }
     } end{c};
+    PaintItem(index, rect, selected);
+}
+
+void TComboBox::PaintItem(int32_t index, const TRect& rect, bool selected) {
     if (onDrawItem_) {
         onDrawItem_(this, index, rect, selected);
         return;
     }
+    TCanvas& c = Canvas();
     c.FillRect(rect);
     TRect r = rect;
     c.DrawText(items_->Get(index), r, DT_SINGLELINE | DT_VCENTER);

@@ -161,6 +161,8 @@ public:
     bool OwnerDrawn() const { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
     // Paints one item on the given painter through the canvas (the user interface calls it).
     void DrawItem(void* painter, int32_t index, const TRect& rect, bool selected);
+    // What an item looks like: OnDrawItem's picture, or its text. The canvas is ready.
+    virtual void PaintItem(int32_t index, const TRect& rect, bool selected);
 
 protected:
     std::string GetText() const override;

@@ -25,6 +25,9 @@ int QtKeyOf(uint16_t vk) {
     switch (vk) {
         case VK_BACK: return Qt::Key_Backspace;
         case VK_TAB: return Qt::Key_Tab;
+        case VK_SHIFT: return Qt::Key_Shift;
+        case VK_CONTROL: return Qt::Key_Control;
+        case VK_MENU: return Qt::Key_Alt;
         case VK_RETURN: return Qt::Key_Return;
         case VK_ESCAPE: return Qt::Key_Escape;
         case VK_SPACE: return Qt::Key_Space;
@@ -58,7 +61,13 @@ void InitApplication(int& argc, char** argv) {
 }
 
 void PressKey(TControl* control, uint16_t vk, TShiftState shift, char typed) {
-    QKeyEvent event(QEvent::KeyPress, QtKeyOf(vk), ModifiersOf(shift), typed ? QString(QChar(typed)) : QString());
+    // A keyboard reports a modifier key's press with the state before it; Qt then adds the
+    // key's own modifier.
+    Qt::KeyboardModifiers modifiers = ModifiersOf(shift);
+    if (vk == VK_SHIFT) modifiers &= ~Qt::ShiftModifier;
+    if (vk == VK_CONTROL) modifiers &= ~Qt::ControlModifier;
+    if (vk == VK_MENU) modifiers &= ~Qt::AltModifier;
+    QKeyEvent event(QEvent::KeyPress, QtKeyOf(vk), modifiers, typed ? QString(QChar(typed)) : QString());
     QApplication::sendEvent(control->Handle(), &event);
 }
 

@@ -1,0 +1,35 @@
+#include "controls/Cmbcolor.h"
+
+#include "platform/core/FormData.h"
+
+namespace norvane {
+
+const TColor ComboColors[16] = {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
+                                clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite};
+
+TComboGetColor::TComboGetColor(TComponent* owner) : TComboBox(owner) {
+    SetColor(clWhite);
+    SetStyle(csOwnerDrawFixed);
+}
+
+const TClassInfo& TComboGetColor::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TComboGetColor>("TComboGetColor", &TComboBox::ClassInfo(), [](auto&) {});
+    return info;
+}
+
+void TComboGetColor::PaintItem(int32_t index, const TRect& rect, bool selected) {
+    TCanvas& c = Canvas();
+    TColor background = selected ? clHighlight : clWhite;
+    c.SetBrushColor(background);
+    c.FillRect(rect);
+    TRect swatch = Rect(rect.Left + 2, rect.Top + 2, rect.Left + 18, rect.Bottom - 2);
+    c.SetBrushColor(index >= 0 && index < 16 ? ComboColors[index] : clWhite);
+    c.FillRect(swatch);
+    c.SetBrushColor(clBlack);
+    c.FrameRect(swatch);
+    c.SetBrushColor(background);
+    c.SetBrushStyle(bsClear);
+    if (index >= 0 && index < Items()->Count()) c.TextOut(rect.Left + 26, rect.Top, Items()->Get(index));
+}
+
+}  // namespace norvane

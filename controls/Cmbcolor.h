@@ -1,0 +1,21 @@
+#pragma once
+// A drop-down list of the 16 basic colours, each item a swatch and the colour's name.
+
+#include "platform/ui/StdCtrls.h"
+
+namespace norvane {
+
+// The swatch colours of the items, in item order (Black ... White).
+extern const TColor ComboColors[16];
+
+class TComboGetColor : public TComboBox {
+public:
+    // White, owner-drawn drop-down list.
+    explicit TComboGetColor(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    // A swatch of ComboColors[index] inset 2 pixels, framed black, the name 26 pixels in.
+    void PaintItem(int32_t index, const TRect& rect, bool selected) override;
+};
+
+}  // namespace norvane

@@ -1,0 +1,51 @@
+#pragma once
+// An edit in which a shortcut is defined by pressing it, and a check box that can lend
+// its keyboard to one and show the shortcut after its caption.
+
+#include "platform/ui/ShortCuts.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace norvane {
+
+class TEditShortCut : public TEdit {
+public:
+    // Read-only (typing inserts nothing) and disabled until whoever places it enables it.
+    explicit TEditShortCut(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TShortCut ShortCut() const { return shortCut_; }
+    void SetShortCut(TShortCut s) { shortCut_ = s; }
+    // Every key press becomes the shortcut and its text; Space or Enter without modifiers
+    // clear it. The key is not consumed.
+    void KeyDown(uint16_t& key, TShiftState shift) override;
+
+private:
+    TShortCut shortCut_ = 0;
+};
+
+class TCheckBoxWithSC : public TCheckBox {
+public:
+    explicit TCheckBoxWithSC(TComponent* owner = nullptr);
+    ~TCheckBoxWithSC() override;
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TEditShortCut* BorrowEdit() const { return borrowEdit_; }
+    void SetBorrowEdit(TEditShortCut* edit);
+    const std::string& SaveCaption() const { return saveCaption_; }
+    void SetSaveCaption(const std::string& caption) { saveCaption_ = caption; }
+    // Caption := SaveCaption + suffix (", Ctrl+S", or "" to show the base caption alone).
+    void SetShortCutText(const std::string& suffix);
+    // Keys go to the borrowed edit; the box's own OnKeyDown never runs.
+    void KeyDown(uint16_t& key, TShiftState shift) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    TEditShortCut* borrowEdit_ = nullptr;
+    std::string saveCaption_;
+};
+
+void RegisterShortCutClasses();
+
+}  // namespace norvane
