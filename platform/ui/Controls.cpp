@@ -184,7 +184,7 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
     width_ = width;
     height_ = height;
     UpdateWidgetGeometry();
-    if (parent_ && align_ != alNone) parent_->Realign();
+    if (parent_ && align_ != alNone) parent_->Realign(this);
 }
 
 void TControl::WidgetResized(int32_t width, int32_t height) {
@@ -200,7 +200,7 @@ void TControl::SetVisible(bool value) {
     if (value == visible_) return;
     visible_ = value;
     if (widget_ && parent_) widget_->setVisible(value);
-    if (parent_ && align_ != alNone) parent_->Realign();
+    if (parent_ && align_ != alNone) parent_->Realign(this);
 }
 
 bool TControl::Showing() const {
@@ -217,7 +217,7 @@ void TControl::SetEnabled(bool value) {
 void TControl::SetAlign(TAlign align) {
     if (align == align_) return;
     align_ = align;
-    if (parent_) parent_->Realign();
+    if (parent_) parent_->Realign(this);
 }
 
 void TControl::SetHint(const std::string& hint) {
@@ -417,7 +417,7 @@ void TWinControl::InsertControl(TControl* control) {
             if (c->widget_) c->widget_->raise();
     }
     if (control->parentFont_) control->SetParentFont(true);
-    if (control->align_ != alNone) Realign();
+    if (control->align_ != alNone) Realign(control);
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -446,10 +446,15 @@ void TWinControl::EnableAlign() {
     if (alignDisabled_ > 0 && --alignDisabled_ == 0) Realign();
 }
 
-void TWinControl::Realign() {
+void TWinControl::Realign(TControl* changed) {
     if (alignDisabled_ > 0 || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
     TRect rect = ClientRect();
     AdjustClientRect(rect);
+    alignChanged_ = changed;
+    struct Forget {
+        TControl*& c;
+        ~Forget() { c = nullptr; }
+    } forget{alignChanged_};
     AlignControls(rect);
 }
 
@@ -460,11 +465,9 @@ void TWinControl::AlignControls(TRect& rect) {
         ~Enable() { --n; }
     } enable{alignDisabled_};
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        std::vector<TControl*> list;
-        for (TControl* c : controls_)
-            if (c->align_ == align && c->visible_) list.push_back(c);
-        // Controls keep the order of their places along the edge they are aligned to.
-        std::stable_sort(list.begin(), list.end(), [align](TControl* a, TControl* b) {
+        // The changed control first, then each other one in child order, before the first
+        // it lies strictly nearer the edge than.
+        auto before = [align](TControl* a, TControl* b) {
             switch (align) {
                 case alTop: return a->top_ < b->top_;
                 case alBottom: return a->top_ + a->height_ > b->top_ + b->height_;
@@ -472,7 +475,16 @@ void TWinControl::AlignControls(TRect& rect) {
                 case alRight: return a->left_ + a->width_ > b->left_ + b->width_;
                 default: return false;
             }
-        });
+        };
+        std::vector<TControl*> list;
+        TControl* changed = alignChanged_;
+        if (changed && changed->align_ == align && changed->visible_ && changed->parent_ == this) list.push_back(changed);
+        for (TControl* c : controls_) {
+            if (c->align_ != align || !c->visible_ || c == changed) continue;
+            auto pos = list.begin();
+            while (pos != list.end() && !before(c, *pos)) ++pos;
+            list.insert(pos, c);
+        }
         for (TControl* c : list) {
             switch (align) {
                 case alTop:

@@ -171,7 +171,10 @@ public:
     virtual void AdjustClientRect(TRect& rect) const;
     // Places the aligned children: alTop, alBottom, alLeft, alRight, then alClient.
     virtual void AlignControls(TRect& rect);
-    void Realign();
+    // Places the aligned children again; the control that changed (if any) goes first
+    // among those of its alignment, the others before it only when they lie strictly
+    // nearer the edge, as on the platform.
+    void Realign(TControl* changed = nullptr);
     void DisableAlign() { ++alignDisabled_; }
     void EnableAlign();
 
@@ -221,6 +224,7 @@ private:
     std::vector<TControl*> controls_;
     int32_t borderWidth_ = 0;
     int32_t alignDisabled_ = 0;
+    TControl* alignChanged_ = nullptr;
     bool tabStop_ = false;
     TNotifyEvent onResize_, onEnter_, onExit_;
     TKeyEvent onKeyDown_, onKeyUp_;

@@ -103,7 +103,9 @@ TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
 }
 
 const TClassInfo& TScrollBox::ClassInfo() {
-    static const TClassInfo info = TClassInfo::Define<TScrollBox>("TScrollBox", &TWinControl::ClassInfo(), [](auto&) {});
+    static const TClassInfo info = TClassInfo::Define<TScrollBox>("TScrollBox", &TWinControl::ClassInfo(), [](auto& p) {
+        p.Enumeration("BorderStyle", {"bsNone", "bsSingle"}, &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle, bsSingle);
+    });
     return info;
 }
 
@@ -126,7 +128,8 @@ void TScrollBox::UpdateRange() {
     TPoint range = Range();
     QSize view = Area()->maximumViewportSize();
     Area()->widget()->resize(std::max(range.X, 1), std::max(range.Y, 1));
-    Area()->setHorizontalScrollBarPolicy(range.X > view.width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Area()->setHorizontalScrollBarPolicy(!horzHidden_ && range.X > view.width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Area()->horizontalScrollBar()->setSingleStep(horzIncrement_);
     Area()->setVerticalScrollBarPolicy(range.Y > view.height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     Area()->verticalScrollBar()->setSingleStep(vertIncrement_);
 }
@@ -149,6 +152,21 @@ bool TScrollBox::HorzScrollBarVisible() const {
 void TScrollBox::SetVertScrollBarIncrement(int32_t n) {
     vertIncrement_ = std::max(1, n);
     if (Area()) Area()->verticalScrollBar()->setSingleStep(vertIncrement_);
+}
+
+void TScrollBox::SetHorzScrollBarIncrement(int32_t n) {
+    horzIncrement_ = std::max(1, n);
+    if (Area()) Area()->horizontalScrollBar()->setSingleStep(horzIncrement_);
+}
+
+void TScrollBox::SetHorzScrollBarHidden(bool v) {
+    horzHidden_ = v;
+    UpdateRange();
+}
+
+void TScrollBox::SetBorderStyle(TFormBorderStyle s) {
+    borderStyle_ = s == bsNone ? bsNone : bsSingle;
+    if (Area()) Area()->setFrameShape(borderStyle_ == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
 int32_t TScrollBox::VertScrollBarPosition() const { return Area() ? Area()->verticalScrollBar()->value() : 0; }

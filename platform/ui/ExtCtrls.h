@@ -57,6 +57,13 @@ public:
     void SetVertScrollBarIncrement(int32_t n);
     int32_t VertScrollBarPosition() const;
     void SetVertScrollBarPosition(int32_t pos);
+    int32_t HorzScrollBarIncrement() const { return horzIncrement_; }
+    void SetHorzScrollBarIncrement(int32_t n);
+    // A hidden horizontal bar never shows, however wide the children are.
+    bool HorzScrollBarHidden() const { return horzHidden_; }
+    void SetHorzScrollBarHidden(bool v);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle s);
     void UpdateRange();
     void AlignControls(TRect& rect) override;
 
@@ -66,7 +73,9 @@ protected:
 
 private:
     QScrollArea* Area() const;
-    int32_t vertIncrement_ = 8;
+    int32_t vertIncrement_ = 8, horzIncrement_ = 8;
+    bool horzHidden_ = false;
+    TFormBorderStyle borderStyle_ = bsSingle;
 };
 
 class TRadioGroup : public TCustomControl {
