@@ -336,10 +336,23 @@ void TEdit::SetReadOnly(bool v) {
 void TEdit::SelectAll() {
     if (LineEdit()) LineEdit()->selectAll();
 }
-int32_t TEdit::SelStart() const { return LineEdit() ? LineEdit()->cursorPosition() : 0; }
+int32_t TEdit::SelStart() const {
+    if (!LineEdit()) return 0;
+    return LineEdit()->hasSelectedText() ? LineEdit()->selectionStart() : LineEdit()->cursorPosition();
+}
 void TEdit::SetSelStart(int32_t pos) {
     if (LineEdit()) LineEdit()->setCursorPosition(pos);
 }
+int32_t TEdit::SelLength() const { return LineEdit() ? static_cast<int32_t>(LineEdit()->selectedText().size()) : 0; }
+std::string TEdit::SelText() const { return LineEdit() ? LineEdit()->selectedText().toStdString() : std::string(); }
+void TEdit::Select(int32_t start, int32_t length) {
+    if (LineEdit()) LineEdit()->setSelection(start, length);
+}
+bool TEdit::Modified() const { return LineEdit() && LineEdit()->isModified(); }
+void TEdit::SetModified(bool v) {
+    if (LineEdit()) LineEdit()->setModified(v);
+}
+
 void TEdit::Change() {
     if (onChange_) onChange_(this);
 }

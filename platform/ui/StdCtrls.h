@@ -71,6 +71,12 @@ public:
     void SelectAll();
     int32_t SelStart() const;
     void SetSelStart(int32_t pos);
+    int32_t SelLength() const;
+    std::string SelText() const;
+    // Selects length characters from start (0-based).
+    void Select(int32_t start, int32_t length);
+    bool Modified() const;
+    void SetModified(bool v);
     const TNotifyEvent& OnChange() const { return onChange_; }
     void SetOnChange(TNotifyEvent h) { onChange_ = std::move(h); }
     virtual void Change();

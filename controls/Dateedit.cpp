@@ -1,0 +1,194 @@
+#include "controls/Dateedit.h"
+
+#include <memory>
+
+#include "platform/core/Conversions.h"
+#include "platform/core/FormData.h"
+#include "platform/ui/Forms.h"
+
+namespace norvane {
+
+namespace {
+TBitmap* MakeCalPopupGlyph() {
+    auto* b = new TBitmap;
+    {
+        static const char* rows[] = {"SBBBBBBBBBB", "SBBBBSSSBBB", "SKKKKKKKKKK", "SKRWGRWGRWK", "SKWWGWWGWWK",
+                                     "SKGGGGGGGGK", "SKRWGRWGRWK", "SKWWGWWGWWK", "SKKKKKKKKKK"};
+        b->SetSize(11, 9);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 11; ++x) {
+                TColor c = clSilver;
+                switch (rows[y][x]) {
+                    case 'B': c = clBlue; break;
+                    case 'K': c = clBlack; break;
+                    case 'R': c = clRed; break;
+                    case 'W': c = clWhite; break;
+                    case 'G': c = clGray; break;
+                    default: c = clSilver;
+                }
+                b->SetPixel(x, y, static_cast<uint32_t>(c));
+            }
+    }
+    return b;
+}
+}  // namespace
+
+const TBitmap& CalPopupGlyph() {
+    static const std::unique_ptr<TBitmap> glyph(MakeCalPopupGlyph());
+    return *glyph;
+}
+
+TDateButton::TDateButton(TDateEdit* edit) : TBitBtn(edit), edit_(edit) {
+    SetGlyph(&CalPopupGlyph());
+    SetTabStop(false);
+}
+
+void TDateButton::Click() {
+    if (!edit_->Text().empty()) {
+        double date;
+        if (!edit_->TryTextToDate(edit_->Text(), date)) {
+            edit_->SetFocus();
+            edit_->MarkInvalidPart();
+            return;
+        }
+    }
+    TBitBtn::Click();
+}
+
+TDateEdit::TDateEdit(TComponent* owner) : TEdit(owner) {
+    SetText("");
+    SetMaxLength(11);
+    button_ = new TDateButton(this);
+    button_->SetParent(this);
+    Resize();
+}
+
+const TClassInfo& TDateEdit::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TDateEdit>("TDateEdit", &TEdit::ClassInfo(), [](auto& p) {
+        p.template Event<TNotifyEvent>("OnDateChange", &TDateEdit::OnDateChange, &TDateEdit::SetOnDateChange);
+    });
+    return info;
+}
+
+void TDateEdit::SetDate(double value) {
+    if (value == date_) return;
+    date_ = value;
+    SetModified(true);
+    SetText(value == 0 ? std::string() : FormatDate(dateFormat_, value));
+    if (onDateChange_) onDateChange_(this);
+}
+
+bool TDateEdit::TryTextToDate(const std::string& text, double& date) const {
+    // The edit's form is its own, whatever the system's short date format says: the
+    // edit must read back what it shows.
+    std::string body = text;
+    if (!body.empty() && body.back() == separator_) body.pop_back();
+    TFormatSettings fs;
+    fs.DateSeparator = separator_;
+    fs.ShortDateFormat = "dd/mm/yyyy";
+    return TryStrToDate(body, date, fs);
+}
+
+void TDateEdit::LocateSeparators() {
+    std::string text = Text();
+    size_t first = text.find(separator_);
+    sepPos1_ = first == std::string::npos ? 0 : static_cast<int32_t>(first) + 1;
+    if (first != std::string::npos) {
+        size_t second = text.find(separator_, first + 1);
+        if (second != std::string::npos) sepPos2_ = static_cast<int32_t>(second) + 1;
+    }
+}
+
+void TDateEdit::SelectPart() {
+    int32_t length = static_cast<int32_t>(Text().size());
+    switch (part_) {
+        case 1: Select(0, std::max(0, sepPos1_ - 1)); break;
+        case 2: Select(sepPos1_, std::max(0, sepPos2_ - 1 - sepPos1_)); break;
+        default: Select(sepPos2_, std::max(0, length - 1 - sepPos2_)); break;
+    }
+}
+
+bool TDateEdit::MarkInvalidPart() {
+    LocateSeparators();
+    int32_t values[3] = {0, 0, 0};
+    for (int32_t part = 1; part <= 3; ++part) {
+        part_ = part;
+        SelectPart();
+        std::string selected = SelText();
+        if (!TryStrToInt(selected, values[part - 1])) {
+            MessageBox(Format("'%s' is not a valid integer value", {selected}), "Error");
+            return false;
+        }
+    }
+    int32_t d = values[0], m = values[1], y = values[2];
+    static const int32_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (m < 1 || m > 12) {
+        part_ = 2;
+    } else {
+        int32_t length = lengths[m - 1] + (m == 2 && y % 4 == 0 ? 1 : 0);
+        part_ = length < d ? 1 : 3;
+    }
+    SelectPart();
+    MessageBeep();
+    return true;
+}
+
+void TDateEdit::KeyPress(char& key) {
+    if ((key >= '0' && key <= '9') || key == '\b') {
+        TEdit::KeyPress(key);
+        return;
+    }
+    if (key == separator_ && part_ < 3) {
+        ++part_;
+        LocateSeparators();
+        return;  // typed, without the inherited handling
+    }
+    key = 0;
+}
+
+void TDateEdit::DoEnter() {
+    TEdit::DoEnter();
+    part_ = 1;
+    LocateSeparators();
+    SelectPart();
+}
+
+void TDateEdit::DoExit() {
+    TEdit::DoExit();
+    if (Text().empty()) {
+        SetDate(0);
+        return;
+    }
+    double date;
+    if (!TryTextToDate(Text(), date)) {
+        SetFocus();  // back to the edit, silently; the date stays as it was
+        return;
+    }
+    SetDate(date);
+}
+
+void TDateEdit::DblClick() {
+    TEdit::DblClick();
+    SetDate(norvane::Date());
+}
+
+void TDateEdit::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
+    int32_t caret = SelStart();
+    LocateSeparators();
+    part_ = sepPos1_ >= caret ? 1 : sepPos2_ < caret ? 3 : 2;
+    SelectPart();
+    TEdit::MouseUp(button, shift, x, y);
+}
+
+void TDateEdit::Resize() {
+    TEdit::Resize();
+    if (!button_) return;
+    int32_t h = Height();
+    button_->SetBounds(Width() - h, 0, h - 4, h - 4);
+    button_->Invalidate();
+    if (date_ == 0) SetText("");
+}
+
+void RegisterDateEditClasses() { RegisterComponentClass<TDateEdit>(); }
+
+}  // namespace norvane

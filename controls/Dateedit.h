@@ -1,0 +1,73 @@
+#pragma once
+// An edit for a calendar date in the fixed form "dd.MM.yyyy.", with a small button at its
+// right end.
+
+#include "platform/ui/StdCtrls.h"
+
+namespace norvane {
+
+class TDateEdit;
+
+// The button of a date edit; its parent is always a date edit.
+class TDateButton : public TBitBtn {
+public:
+    explicit TDateButton(TDateEdit* edit);
+    // Checks the edit's text; an invalid date marks the offending part and beeps instead.
+    void Click() override;
+
+private:
+    TDateEdit* edit_;
+};
+
+// The button's glyph: a small calendar sheet, 11 x 9 pixels.
+const TBitmap& CalPopupGlyph();
+
+class TDateEdit : public TEdit {
+public:
+    explicit TDateEdit(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    double Date() const { return date_; }
+    // Shows the date (empty for 0) and fires OnDateChange when it differs.
+    void SetDate(double value);
+    char Separator() const { return separator_; }
+    const std::string& DateFormat() const { return dateFormat_; }
+    int32_t Part() const { return part_; }
+    void SetPart(int32_t part) { part_ = std::clamp(part, 1, 3); }
+    int32_t SepPos1() const { return sepPos1_; }
+    int32_t SepPos2() const { return sepPos2_; }
+    TDateButton* Button() const { return button_; }
+    const TNotifyEvent& OnDateChange() const { return onDateChange_; }
+    void SetOnDateChange(TNotifyEvent h) { onDateChange_ = std::move(h); }
+
+    // The text read in the edit's own form (day, month, year at its separator; the
+    // closing separator may be there or not).
+    bool TryTextToDate(const std::string& text, double& date) const;
+    void LocateSeparators();
+    void SelectPart();
+    // Selects the part that does not make a date (month out of range, else day beyond
+    // the month, else year) and beeps. False when a part is no number at all.
+    bool MarkInvalidPart();
+
+    // Digits and backspace are typed; the separator moves to the next part (up to the
+    // year); everything else is swallowed.
+    void KeyPress(char& key) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void DblClick() override;
+    void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+    void Resize() override;
+
+private:
+    TDateButton* button_ = nullptr;
+    double date_ = 0;
+    char separator_ = '.';
+    std::string dateFormat_ = "dd.MM.yyyy.";
+    int32_t part_ = 1, sepPos1_ = 0, sepPos2_ = 0;
+    TNotifyEvent onDateChange_;
+};
+
+void RegisterDateEditClasses();
+
+}  // namespace norvane
