@@ -1,5 +1,7 @@
 #include "controls/Dateedit.h"
 
+#include "controls/Calpop.h"
+
 #include <memory>
 
 #include "platform/core/Conversions.h"
@@ -51,6 +53,18 @@ void TDateButton::Click() {
             edit_->MarkInvalidPart();
             return;
         }
+    }
+    {
+        struct FreePopup {
+            void operator()(TfrmCalPop* p) const { TComponent::Free(p); }
+        };
+        std::unique_ptr<TfrmCalPop, FreePopup> popup(new TfrmCalPop(edit_));
+        edit_->popup_ = popup.get();
+        struct Forget {
+            TDateEdit* e;
+            ~Forget() { e->popup_ = nullptr; }
+        } forget{edit_};
+        popup->ShowModal();
     }
     TBitBtn::Click();
 }

@@ -7,6 +7,7 @@
 namespace norvane {
 
 class TDateEdit;
+class TfrmCalPop;
 
 // The button of a date edit; its parent is always a date edit.
 class TDateButton : public TBitBtn {
@@ -38,6 +39,8 @@ public:
     int32_t SepPos1() const { return sepPos1_; }
     int32_t SepPos2() const { return sepPos2_; }
     TDateButton* Button() const { return button_; }
+    // The calendar popup while it is shown, else null.
+    TfrmCalPop* Popup() const { return popup_; }
     const TNotifyEvent& OnDateChange() const { return onDateChange_; }
     void SetOnDateChange(TNotifyEvent h) { onDateChange_ = std::move(h); }
 
@@ -60,7 +63,9 @@ public:
     void Resize() override;
 
 private:
+    friend class TDateButton;
     TDateButton* button_ = nullptr;
+    TfrmCalPop* popup_ = nullptr;
     double date_ = 0;
     char separator_ = '.';
     std::string dateFormat_ = "dd.MM.yyyy.";

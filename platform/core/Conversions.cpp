@@ -25,6 +25,12 @@ TFormatSettings TFormatSettings::FromSystemLocale() {
     if (radix && radix[0] && !radix[1]) fs.DecimalSeparator = radix[0];
     if (thousands && thousands[0] && !thousands[1]) fs.ThousandSeparator = thousands[0];
     if (fs.ThousandSeparator == fs.DecimalSeparator) fs.ThousandSeparator = fs.DecimalSeparator == ',' ? '.' : ',';
+    for (int i = 0; i < 12; ++i) {
+        const char* longName = ::nl_langinfo_l(static_cast<nl_item>(MON_1 + i), loc);
+        const char* shortName = ::nl_langinfo_l(static_cast<nl_item>(ABMON_1 + i), loc);
+        if (longName && *longName) fs.LongMonthNames[i] = longName;
+        if (shortName && *shortName) fs.ShortMonthNames[i] = shortName;
+    }
     // The locale's strftime pattern ("%d.%m.%Y") becomes a short date format ("dd/mm/yyyy").
     if (dfmt && *dfmt) {
         std::string format;
@@ -367,8 +373,14 @@ std::string FormatDate(std::string_view format, double date, const TFormatSettin
                 out += buf;
                 break;
             case 'm':
-                std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", m);
-                out += buf;
+                if (run >= 4) {
+                    out += fs.LongMonthNames[m - 1];
+                } else if (run == 3) {
+                    out += fs.ShortMonthNames[m - 1];
+                } else {
+                    std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", m);
+                    out += buf;
+                }
                 break;
             case 'y':
                 if (run <= 2) std::snprintf(buf, sizeof buf, "%02d", y % 100);

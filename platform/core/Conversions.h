@@ -16,6 +16,10 @@ struct TFormatSettings {
     char DateSeparator = '/';
     // Tokens: d, dd (day), m, mm (month), yy, yyyy (year); "/" stands for DateSeparator.
     std::string ShortDateFormat = "m/d/yyyy";
+    // "mmm" and "mmmm" in a date format.
+    std::string ShortMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
 
     static TFormatSettings FromSystemLocale();
 };
@@ -61,7 +65,7 @@ inline constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008
 inline constexpr TColor clSystemColor = static_cast<TColor>(0x80000000);
 inline constexpr TColor clBtnFace = clSystemColor + 15, clGrayText = clSystemColor + 17,
                         clWindow = clSystemColor + 5, clWindowText = clSystemColor + 8,
-                        clHighlight = clSystemColor + 13, clHighlightText = clSystemColor + 14,
+                        clHighlight = clSystemColor + 13, clInactiveCaption = clSystemColor + 3, clHighlightText = clSystemColor + 14,
                         clBtnShadow = clSystemColor + 16, clBtnHighlight = clSystemColor + 20,
                         clBtnText = clSystemColor + 18, clInfoBk = clSystemColor + 24;
 

@@ -158,6 +158,12 @@ void TControl::BeforeDestruction() {
     TComponent::BeforeDestruction();
 }
 
+TPoint TControl::ClientToScreen(TPoint point) const {
+    if (!widget_) return point;
+    QPoint p = widget_->mapToGlobal(QPoint(point.X, point.Y));
+    return {p.x(), p.y()};
+}
+
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
     if (parent == this) throw EComponentError("A control cannot have itself as its parent");

@@ -43,6 +43,8 @@ public:
     void SetClientWidth(int32_t w) { SetWidth(w + width_ - ClientWidth()); }
     void SetClientHeight(int32_t h) { SetHeight(h + height_ - ClientHeight()); }
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+    // A point of the client area on the screen.
+    TPoint ClientToScreen(TPoint point) const;
 
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool value);

@@ -145,6 +145,8 @@ int32_t TCanvas::TextWidth(const std::string& text) {
 
 int32_t TCanvas::TextHeight(const std::string& /*text*/) { return QFontMetrics(ToQFont(font_)).height(); }
 
+int32_t TCanvas::AverageCharWidth() { return QFontMetrics(ToQFont(font_)).averageCharWidth(); }
+
 void TCanvas::ApplyPen() {
     if (!painter_) return;
     if (penStyle_ == psClear) {

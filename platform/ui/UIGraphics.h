@@ -80,6 +80,8 @@ public:
 
     int32_t TextWidth(const std::string& text);
     int32_t TextHeight(const std::string& text);
+    // The font's average character width.
+    int32_t AverageCharWidth();
     // Text at (x, y); with a solid brush the text's cell is filled first.
     void TextOut(int32_t x, int32_t y, const std::string& text);
     void FillRect(const TRect& r);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdlib>
@@ -109,4 +110,8 @@ std::string ListViewCell(TListView* list, int32_t row, int32_t column) {
     return item ? item->text(column).toStdString() : std::string();
 }
 
+}  // namespace norvane::uitest
+
+namespace norvane::uitest {
+void Later(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
 }  // namespace norvane::uitest

@@ -29,5 +29,7 @@ std::string WidgetInputMask(const TControl* edit);
 // A click on a tab.
 void UserSelectsTab(TTabControl* tabs, int32_t index);
 std::string ListViewCell(TListView* list, int32_t row, int32_t column);
+// Runs what a person does once the message loop runs again (inside a modal form, say).
+void Later(std::function<void()> action);
 
 }  // namespace norvane::uitest

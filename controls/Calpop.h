@@ -1,0 +1,57 @@
+#pragma once
+// The calendar popup of a date edit: a borderless modal form that draws a month and is
+// driven by keys and the mouse.
+
+#include <string>
+
+#include "platform/ui/Forms.h"
+
+namespace norvane {
+
+class TDateEdit;
+
+// Weekday names, Sunday first.
+extern const char* const DayNames[7];
+
+class TfrmCalPop : public TForm {
+public:
+    explicit TfrmCalPop(TDateEdit* edit);
+
+    void FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
+    void FormMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+    void FormMouseMove(TObject* sender, TShiftState shift, int32_t x, int32_t y);
+    void FormMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int32_t x, int32_t y);
+    void FormPaint(TObject* sender);
+    void FormCancel(TObject* sender);
+
+    TDateEdit* Edit() const { return edit_; }
+    double CurDate() const { return curDate_; }
+    int32_t CellWidth() const { return cellWidth_; }
+    int32_t RowHeight() const { return rowHeight_; }
+    int32_t CurrentCell() const { return currentCell_; }
+    int32_t PreviousCell() const { return previousCell_; }
+    bool Tracking() const { return tracking_; }
+    // Cell 1 to 42 of the six weeks shown; two blanks where no day falls.
+    const std::string& Cells(int32_t index) const { return cells_.at(index - 1); }
+    // The cell under a point of the day grid, or -1.
+    int32_t CellAt(int32_t x, int32_t y) const;
+    TRect CellRect(int32_t index) const;
+    void MoveDate(int32_t delta);
+    void HighlightCell(int32_t index);
+    void Paint() override;
+
+private:
+    int32_t FirstCell() const;
+    int32_t MonthLength(int32_t year, int32_t month) const;
+    void FillCells();
+    bool HoldsDay(int32_t cell) const;
+
+    TDateEdit* edit_;
+    double curDate_ = 0;
+    int32_t year_ = 0, month_ = 0, day_ = 0, oldYear_ = 0, oldMonth_ = 0;
+    int32_t cellWidth_ = 0, rowHeight_ = 0, currentCell_ = 0, previousCell_ = 0;
+    std::vector<std::string> cells_ = std::vector<std::string>(42, "  ");
+    bool tracking_ = false;
+};
+
+}  // namespace norvane

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "controls/Calpop.h"
+#include "controls/Dateedit.h"
+#include "platform/core/Conversions.h"
+#include "platform/ui/UITesting.h"
+
+using namespace norvane;
+using namespace norvane::uitest;
+
+namespace {
+struct FreeComponent {
+    void operator()(TComponent* c) const { TComponent::Free(c); }
+};
+
+class CalendarPopup : public ::testing::Test {
+protected:
+    CalendarPopup() : form(new TForm) {
+        form->SetBounds(100, 100, 308, 227);
+        edit = new TDateEdit(form.get());
+        edit->SetParent(form.get());
+        edit->SetBounds(10, 10, 121, 21);
+        form->Show();
+    }
+    ~CalendarPopup() override { form->Hide(); }
+    std::unique_ptr<TfrmCalPop, FreeComponent> Open(double date) {
+        edit->SetDate(date);
+        return std::unique_ptr<TfrmCalPop, FreeComponent>(new TfrmCalPop(edit));
+    }
+    std::unique_ptr<TForm, FreeComponent> form;
+    TDateEdit* edit;
+};
+}  // namespace
+
+TEST_F(CalendarPopup, GeometryAndCells) {
+    auto pop = Open(EncodeDate(2023, 1, 15));
+    EXPECT_EQ(pop->Height(), 8 * pop->RowHeight() + 2);
+    EXPECT_EQ(pop->Width(), 21 * pop->CellWidth() + 8);
+    TPoint below = edit->ClientToScreen({0, edit->ClientHeight()});
+    EXPECT_EQ(pop->Left(), edit->ClientToScreen({0, 0}).X + 1);
+    EXPECT_EQ(pop->Top(), below.Y + 1) << "below the edit";
+    // 1 January 2023 was a Sunday: the first cell.
+    EXPECT_EQ(pop->Cells(1), "1");
+    EXPECT_EQ(pop->Cells(31), "31");
+    EXPECT_EQ(pop->Cells(32), "  ");
+    EXPECT_EQ(pop->CurrentCell(), 15);
+    TRect cell = pop->CellRect(10);
+    EXPECT_EQ(pop->CellAt((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2), 10);
+    EXPECT_EQ(pop->CellAt(2, 2), -1);
+}
+
+TEST_F(CalendarPopup, KeysMoveTheDate) {
+    struct Case {
+        double from;
+        uint16_t key;
+        double to;
+    } cases[] = {
+        {EncodeDate(2023, 1, 31), VK_NEXT, EncodeDate(2023, 3, 3)},
+        {EncodeDate(2024, 1, 31), VK_NEXT, EncodeDate(2024, 3, 2)},
+        {EncodeDate(2023, 3, 10), VK_HOME, EncodeDate(2024, 3, 9)},
+        {EncodeDate(2024, 3, 1), VK_PRIOR, EncodeDate(2024, 2, 1)},
+        {EncodeDate(2024, 1, 15), VK_PRIOR, EncodeDate(2023, 12, 15)},
+        {EncodeDate(2024, 5, 10), VK_END, EncodeDate(2023, 5, 10)},
+        {EncodeDate(2024, 5, 10), VK_UP, EncodeDate(2024, 5, 3)},
+        {EncodeDate(2024, 5, 31), VK_RIGHT, EncodeDate(2024, 6, 1)},
+    };
+    for (const Case& c : cases) {
+        auto pop = Open(c.from);
+        PressKey(pop.get(), c.key);
+        EXPECT_EQ(pop->CurDate(), c.to) << c.key;
+    }
+}
+
+TEST_F(CalendarPopup, EscLeavesTheEditEnterAndMouseChoose) {
+    auto pop = Open(EncodeDate(2024, 5, 10));
+    PressKey(pop.get(), VK_RIGHT);
+    PressKey(pop.get(), VK_ESCAPE);
+    EXPECT_EQ(pop->ModalResult(), -1);
+    EXPECT_EQ(edit->Date(), EncodeDate(2024, 5, 10));
+
+    auto again = Open(EncodeDate(2024, 5, 10));
+    TRect cell = again->CellRect(again->CurrentCell() + 2);
+    MouseDown(again.get(), mbLeft, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    EXPECT_TRUE(again->Tracking());
+    again->FormMouseUp(again.get(), mbLeft, {}, 0, 0);
+    EXPECT_EQ(again->ModalResult(), mrOk);
+    EXPECT_EQ(edit->Date(), EncodeDate(2024, 5, 12));
+}
+
+TEST_F(CalendarPopup, TheButtonShowsThePopupModally) {
+    edit->SetDate(EncodeDate(2024, 1, 31));
+    bool seen = false;
+    Later([&] {
+        ASSERT_NE(edit->Popup(), nullptr);
+        seen = true;
+        PressKey(edit->Popup(), VK_NEXT);
+        PressKey(edit->Popup(), VK_RETURN);
+    });
+    edit->Button()->Click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(edit->Date(), EncodeDate(2024, 3, 2));
+    EXPECT_EQ(edit->Popup(), nullptr) << "the popup is gone";
+}
