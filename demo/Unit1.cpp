@@ -72,7 +72,7 @@ void TFDemo::BitBtn1Click(TObject* /*sender*/) {
     Close();
 }
 
-void TFDemo::BitBtn2Click(TObject* /*sender*/) {
+void TFDemo::RebuildPageArea(const std::function<void()>& build) {
     TPanel* area = pnlEdit();
     area->SetVisible(!CheckBox1()->Checked());
     struct ShowAgain {
@@ -80,17 +80,17 @@ void TFDemo::BitBtn2Click(TObject* /*sender*/) {
         ~ShowAgain() { p->SetVisible(true); }
     } showAgain{area};
     ClearPageArea();
-    // The root builds the pages here once it can build pages.
+    build();
+}
+
+void TFDemo::BitBtn2Click(TObject* /*sender*/) {
+    // The root builds the pages of all sections here once it can build pages.
+    RebuildPageArea([] {});
 }
 
 void TFDemo::BitBtn3Click(TObject* /*sender*/) {
-    TPanel* area = pnlEdit();
-    area->SetVisible(!CheckBox1()->Checked());
-    struct ShowAgain {
-        TPanel* p;
-        ~ShowAgain() { p->SetVisible(true); }
-    } showAgain{area};
-    ClearPageArea();
+    // ... and the page of the section chosen in ComboBox1.
+    RebuildPageArea([] {});
 }
 
 void TFDemo::NorvaneBeforeWrite(TObject* /*sender*/) {

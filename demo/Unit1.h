@@ -1,6 +1,7 @@
 #pragma once
 // The demonstration window.
 
+#include <functional>
 #include <string>
 
 #include "entries/INIEnt.h"
@@ -36,6 +37,9 @@ private:
     T* Find(const char* name) const;
     // Removes what the page area holds (the memo at first, later the pages).
     void ClearPageArea();
+    // Hides the page area when asked to, clears it, builds, and shows it again (also when
+    // building fails).
+    void RebuildPageArea(const std::function<void()>& build);
 };
 
 // The demo's form-data file, beside the program.

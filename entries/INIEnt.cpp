@@ -91,20 +91,7 @@ TINIEntryColor::TINIEntryColor(TComponent* owner) : TINIEntryInteger(owner) {
 const TClassInfo& TINIEntryColor::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TINIEntryColor>("TINIEntryColor", &TINIEntryInteger::ClassInfo(), [](auto& p) {
         // A colour is written by its identifier where it has one, as the platform did.
-        p.Custom(
-            "DefaultValue",
-            [](TINIEntryColor& e, const TFormValue& v) {
-                TColor c;
-                if (v.kind == TFormValue::vaInteger) c = static_cast<TColor>(v.integer);
-                else if (!IdentToColor(v.AsIdent(), c)) throw EConvertError("Invalid property value " + v.text);
-                e.SetDefaultAsInteger(c);
-            },
-            [](const TINIEntryColor& e) {
-                TColor c = e.GetDefaultAsInteger();
-                std::string name = ColorToString(c);
-                return name[0] == '$' ? TFormValue::Integer(c) : TFormValue::Ident(name);
-            },
-            [](const TINIEntryColor& e) { return e.GetDefaultAsInteger() != clWhite; });
+        p.Color("DefaultValue", &TINIEntryColor::GetDefaultAsInteger, &TINIEntryColor::SetDefaultAsInteger, clWhite);
     });
     return info;
 }

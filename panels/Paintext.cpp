@@ -26,19 +26,7 @@ const TClassInfo& TPaintTextBox::ClassInfo() {
         p.Integer("XBorder", &P::XBorder, &P::SetXBorder);
         p.Integer("YBorder", &P::YBorder, &P::SetYBorder);
         p.Integer("Shadow", &P::Shadow, &P::SetShadow);
-        p.Custom(
-            "ShadowColor",
-            [](P& b, const TFormValue& v) {
-                TColor c;
-                if (v.kind == TFormValue::vaInteger) c = static_cast<TColor>(v.integer);
-                else if (!IdentToColor(v.AsIdent(), c)) throw EConvertError("Invalid property value " + v.text);
-                b.SetShadowColor(c);
-            },
-            [](const P& b) {
-                std::string n = ColorToString(b.ShadowColor());
-                return n[0] == '$' ? TFormValue::Integer(b.ShadowColor()) : TFormValue::Ident(n);
-            },
-            [](const P&) { return true; });
+        p.Color("ShadowColor", &P::ShadowColor, &P::SetShadowColor);
     });
     return info;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -44,5 +45,15 @@ inline void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
 }
+
+// Components freed through their owner-aware path when the test ends.
+struct FreeComponent {
+    template <class T>
+    void operator()(T* c) const {
+        T::Free(c);
+    }
+};
+template <class T>
+using Owned = std::unique_ptr<T, FreeComponent>;
 
 }  // namespace norvane::test

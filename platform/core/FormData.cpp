@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 
+#include "Conversions.h"
+
 namespace norvane {
 
 // --- values ---------------------------------------------------------------------------
@@ -120,6 +122,18 @@ std::string ValueText(const TFormValue& v, const std::string& indent) {
 }  // namespace
 
 std::string FormValueToText(const TFormValue& value) { return ValueText(value, ""); }
+
+TFormValue ColorToFormValue(int32_t color) {
+    std::string name = ColorToString(color);
+    return name[0] == '$' ? TFormValue::Integer(color) : TFormValue::Ident(name);
+}
+
+int32_t ColorFromFormValue(const TFormValue& value) {
+    if (value.kind == TFormValue::vaInteger) return static_cast<int32_t>(value.integer);
+    TColor color;
+    if (!IdentToColor(value.AsIdent(), color)) throw EConvertError("Invalid property value " + value.text);
+    return color;
+}
 
 // --- class information ------------------------------------------------------------------
 

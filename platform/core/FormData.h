@@ -140,6 +140,10 @@ public:
     // An event held as a std::function of type Fn.
     template <class Fn, class G, class S>
     TPropertyBuilder& Event(std::string name, G get, S set);
+    // A colour (an int32 TColor), written by its identifier ("clRed") where it has one,
+    // else as a number; read from either.
+    template <class G, class S>
+    TPropertyBuilder& Color(std::string name, G get, S set, std::optional<int32_t> def = {}, std::function<bool(const C&)> stored = {});
     // Data the class reads and writes in its own format.
     TPropertyBuilder& Custom(std::string name, std::function<void(C&, const TFormValue&)> read,
                              std::function<TFormValue(const C&)> write, std::function<bool(const C&)> stored);
@@ -380,6 +384,21 @@ TPropertyBuilder<C>& TPropertyBuilder<C>::Event(std::string name, G get, S set) 
         std::invoke(set, Obj(o), *fn);
         return true;
     };
+    return *this;
+}
+
+// The colour texts of form data (Conversions keeps the table).
+TFormValue ColorToFormValue(int32_t color);
+int32_t ColorFromFormValue(const TFormValue& value);
+
+template <class C>
+template <class G, class S>
+TPropertyBuilder<C>& TPropertyBuilder<C>::Color(std::string name, G get, S set, std::optional<int32_t> def,
+                                                std::function<bool(const C&)> stored) {
+    TPropInfo& p = Add(std::move(name), pkCustom, std::move(stored));
+    p.get = [get](const TObject* o) { return ColorToFormValue(static_cast<int32_t>(std::invoke(get, Obj(o)))); };
+    p.set = [set](TObject* o, const TFormValue& v) { std::invoke(set, Obj(o), ColorFromFormValue(v)); };
+    if (def) p.isDefault = [get, d = *def](const TObject* o) { return static_cast<int32_t>(std::invoke(get, Obj(o))) == d; };
     return *this;
 }
 

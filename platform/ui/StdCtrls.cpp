@@ -23,22 +23,10 @@ namespace norvane {
 
 namespace {
 
-// Form data of a colour: its identifier where it has one, else a number.
+// A control's colour, stored when it is not the class's own.
 template <class C, class B>
 void DeclareColor(B& p, TColor def) {
-    p.Custom(
-        "Color",
-        [](C& c, const TFormValue& v) {
-            TColor color;
-            if (v.kind == TFormValue::vaInteger) color = static_cast<TColor>(v.integer);
-            else if (!IdentToColor(v.AsIdent(), color)) throw EConvertError("Invalid property value " + v.text);
-            c.SetColor(color);
-        },
-        [](const C& c) {
-            std::string n = ColorToString(c.Color());
-            return n[0] == '$' ? TFormValue::Integer(c.Color()) : TFormValue::Ident(n);
-        },
-        [def](const C& c) { return c.Color() != def; });
+    p.Color("Color", &C::Color, &C::SetColor, def);
 }
 
 QPixmap ToPixmap(const TBitmap& bmp, int x0, int width) {

@@ -54,19 +54,7 @@ void TFont::Assign(const TPersistent* source) {
 
 const TClassInfo* TFont::GetClassInfo() const {
     static const TClassInfo info = TClassInfo::Define<TFont>("TFont", nullptr, [](auto& p) {
-        p.Custom(
-            "Color",
-            [](TFont& f, const TFormValue& v) {
-                TColor c;
-                if (v.kind == TFormValue::vaInteger) c = static_cast<TColor>(v.integer);
-                else if (!IdentToColor(v.AsIdent(), c)) throw EConvertError("Invalid property value " + v.text);
-                f.SetColor(c);
-            },
-            [](const TFont& f) {
-                std::string n = ColorToString(f.Color());
-                return n[0] == '$' ? TFormValue::Integer(f.Color()) : TFormValue::Ident(n);
-            },
-            [](const TFont& f) { return f.Color() != clWindowText; });
+        p.Color("Color", &TFont::Color, &TFont::SetColor, clWindowText);
         p.Integer("Height", &TFont::Height, &TFont::SetHeight, -11);
         p.String("Name", &TFont::Name, &TFont::SetName, std::string("MS Sans Serif"));
         p.Set("Style", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}, &TFont::Style, &TFont::SetStyle, 0);

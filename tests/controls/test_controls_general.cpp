@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include "controls/Chkgroup.h"
 #include "controls/Cmbcolor.h"
 #include "controls/ShortCut.h"
@@ -7,15 +9,9 @@
 #include "platform/ui/UITesting.h"
 
 using namespace norvane;
+using norvane::test::FreeComponent;
+using norvane::test::Owned;
 using namespace norvane::uitest;
-
-namespace {
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, FreeComponent>;
-}  // namespace
 
 TEST(ShortCutEdit, PressingAKeyDefinesTheShortcut) {
     Owned<TForm> form(new TForm);

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include "controls/Dateedit.h"
 #include "platform/core/Conversions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UITesting.h"
 
 using namespace norvane;
+using norvane::test::FreeComponent;
+using norvane::test::Owned;
 using namespace norvane::uitest;
 
 namespace {
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
 
 class DateEditTest : public ::testing::Test {
 protected:

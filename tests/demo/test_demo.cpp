@@ -5,14 +5,13 @@
 #include "platform/core/SysInfo.h"
 
 using namespace norvane;
+using norvane::test::FreeComponent;
+using norvane::test::Owned;
 using norvane::test::ReadFile;
 using norvane::test::WriteFile;
 
 namespace {
 
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
 
 // The window, its store moved into a temporary folder before anything is written.
 class DemoWindow : public ::testing::Test {

@@ -12,6 +12,8 @@
 #include "platform/core/SysInfo.h"
 
 using namespace norvane;
+using norvane::test::FreeComponent;
+using norvane::test::Owned;
 using norvane::test::ReadFile;
 using norvane::test::WriteFile;
 
@@ -92,9 +94,6 @@ protected:
     norvane::test::TempDir dir;
 };
 
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
 
 }  // namespace
 

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include "panels/PnlGroup.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UITesting.h"
 
 using namespace norvane;
+using norvane::test::FreeComponent;
+using norvane::test::Owned;
 using namespace norvane::uitest;
 
 namespace {
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, FreeComponent>;
 
 // The box under a form big enough to show it, white on white unless told otherwise.
 struct TextBoxFixture {

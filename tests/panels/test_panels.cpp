@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include "panels/MisPanel.h"
 #include "platform/ui/Forms.h"
 
 using namespace norvane;
+using norvane::test::FreeComponent;
+using norvane::test::Owned;
 
 namespace {
 
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
 
 class GridPanel : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include "platform/core/FormData.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -7,15 +9,9 @@
 #include "platform/ui/UITesting.h"
 
 using namespace norvane;
+using norvane::test::FreeComponent;
+using norvane::test::Owned;
 using namespace norvane::uitest;
-
-namespace {
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, FreeComponent>;
-}  // namespace
 
 TEST(ComControls, TabControlTabsIndexAndUserChanges) {
     Owned<TForm> form(new TForm);

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
+
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UITesting.h"
 
 using namespace norvane;
+using norvane::test::FreeComponent;
+using norvane::test::Owned;
 using namespace norvane::uitest;
-
-namespace {
-struct FreeComponent {
-    void operator()(TComponent* c) const { TComponent::Free(c); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, FreeComponent>;
-}  // namespace
 
 TEST(ExtControls, ScrollBoxRangeAndBars) {
     Owned<TForm> form(new TForm);
