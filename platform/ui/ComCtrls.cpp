@@ -440,7 +440,7 @@ int32_t TListView::ColumnWidth(int32_t index) const {
     int32_t fixed = 0, autos = 0;
     for (const TListColumn& col : columns_) (col.autoSize ? autos : fixed) += col.autoSize ? 1 : col.width;
     int32_t left = ClientWidth() - 4 - fixed;
-    return std::max(c.width > 0 ? 20 : 20, autos ? left / autos : left);
+    return std::max(20, autos ? left / autos : left);
 }
 
 void TListView::UpdateColumns() {

@@ -166,7 +166,6 @@ public:
     void SetSelected(TListItem* item);
     TListItem* ItemFocused() const;
     void SetItemFocused(TListItem* item);
-    bool RowSelect() const { return true; }
 
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);

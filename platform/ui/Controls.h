@@ -69,7 +69,6 @@ public:
     void SetCaption(const std::string& text) { SetText(text); }
     std::string Text() const { return GetText(); }
     void SetText(const std::string& text);
-    int32_t Cursor() const { return 0; }
 
     void BringToFront();
     void SendToBack();
@@ -127,7 +126,6 @@ protected:
     virtual void UpdateWidgetGeometry();
     void BeforeDestruction() override;
     void ReleaseWidget();
-    int32_t eventDepth_ = 0;
 
 private:
     TWinControl* parent_ = nullptr;

@@ -89,7 +89,7 @@ protected:
 
 private:
     int32_t maxLength_ = 0;
-    bool readOnly_ = false, settingText_ = false;
+    bool readOnly_ = false;
     TNotifyEvent onChange_;
 };
 
