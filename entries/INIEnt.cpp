@@ -5,6 +5,7 @@
 #include "entries/INIEntEx.h"
 #include "platform/core/DataModule.h"
 #include "platform/core/FormData.h"
+#include "platform/ui/StdCtrls.h"
 #include "storage/INIUtils.h"
 
 namespace norvane {
@@ -15,6 +16,19 @@ bool IsTrueText(const std::string& text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return c == '1' || c == 'D' || c == 'O' || c == 'T' || c == 'Y';
 }
+
+namespace {
+// A connected control's text and an entry's text form, one way or the other.
+template <class... Accepted>
+void ExchangeText(TINIEntry* entry, bool toEntry) {
+    TComponent* connected = entry->ConnectedControl();
+    TControl* control = nullptr;
+    ((control = control ? control : dynamic_cast<Accepted*>(connected)), ...);
+    if (!control) return;
+    if (toEntry) entry->SetAsString(control->Text());
+    else control->SetText(entry->AsString());
+}
+}  // namespace
 
 // --- integer -----------------------------------------------------------------------------
 
@@ -55,7 +69,7 @@ void TINIEntryInteger::SetAsInteger(int32_t value) {
 }
 
 void TINIEntryInteger::SetAsFloat(double value) {
-    if (value == GetAsFloat()) return;
+    if (std::isnan(value) || value == GetAsFloat()) return;
     double truncated = std::trunc(value);
     truncated = std::clamp(truncated, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX));
     SetIntegerValue(static_cast<int32_t>(truncated));
@@ -80,6 +94,12 @@ void TINIEntryInteger::GetCaption(std::string& text) const {
     text = DisplayLabel();
     if (iMin_ != iMax_) text += Format(" [%d,%d]", {iMin_, iMax_});
 }
+
+bool TINIEntryInteger::CanConnect(TPersistent* control) const {
+    return !control || dynamic_cast<TCustomEdit*>(control);
+}
+
+void TINIEntryInteger::ExchangeConnected(bool toEntry) { ExchangeText<TCustomEdit>(this, toEntry); }
 
 // --- colour ------------------------------------------------------------------------------
 
@@ -142,7 +162,8 @@ std::string TINIEntryFloat::GetAsString() const {
 }
 
 void TINIEntryFloat::SetAsFloat(double value) {
-    if (value == GetAsFloat()) return;
+    // Infinity and NaN have no text a store could give back as a number: ignored.
+    if (!std::isfinite(value) || value == GetAsFloat()) return;
     MutableValue() = TVariant::FromFloat(value);
     Change();
 }
@@ -166,6 +187,12 @@ void TINIEntryFloat::SetAsString(const std::string& value) {
     else MutableValue() = TVariant::FromInteger(0);
     Change();
 }
+
+bool TINIEntryFloat::CanConnect(TPersistent* control) const {
+    return !control || dynamic_cast<TCustomEdit*>(control);
+}
+
+void TINIEntryFloat::ExchangeConnected(bool toEntry) { ExchangeText<TCustomEdit>(this, toEntry); }
 
 // --- string ------------------------------------------------------------------------------
 
@@ -205,7 +232,7 @@ void TINIEntryString::SetAsBoolean(bool value) {
 }
 
 void TINIEntryString::SetAsFloat(double value) {
-    if (value == GetAsFloat()) return;
+    if (!std::isfinite(value) || value == GetAsFloat()) return;
     MutableValue() = TVariant::FromString(FloatToStr(value));
     Change();
 }
@@ -221,6 +248,12 @@ void TINIEntryString::ReadValue() {
 }
 
 void TINIEntryString::WriteValue() { PassStream().WriteText(StoreSectionName(), FieldName(), GetAsString()); }
+
+bool TINIEntryString::CanConnect(TPersistent* control) const {
+    return !control || dynamic_cast<TCustomEdit*>(control) || dynamic_cast<TComboBox*>(control);
+}
+
+void TINIEntryString::ExchangeConnected(bool toEntry) { ExchangeText<TCustomEdit, TComboBox>(this, toEntry); }
 
 // --- Boolean -----------------------------------------------------------------------------
 
@@ -249,7 +282,7 @@ void TINIEntryBoolean::SetAsInteger(int32_t value) {
 }
 
 void TINIEntryBoolean::SetAsFloat(double value) {
-    if (value == GetAsFloat()) return;
+    if (std::isnan(value) || value == GetAsFloat()) return;
     MutableValue() = TVariant::FromBoolean(value != 0);
     Change();
 }
@@ -258,6 +291,17 @@ void TINIEntryBoolean::SetAsString(const std::string& value) {
     if (value == GetAsString()) return;
     MutableValue() = TVariant::FromBoolean(IsTrueText(value));
     Change();
+}
+
+bool TINIEntryBoolean::CanConnect(TPersistent* control) const {
+    return !control || dynamic_cast<TCheckBox*>(control);
+}
+
+void TINIEntryBoolean::ExchangeConnected(bool toEntry) {
+    auto* box = dynamic_cast<TCheckBox*>(ConnectedControl());
+    if (!box) return;
+    if (toEntry) SetAsBoolean(box->Checked());
+    else box->SetChecked(GetAsBoolean());
 }
 
 // --- date --------------------------------------------------------------------------------

@@ -36,6 +36,9 @@ public:
     void SetToDefault() override { SetAsInteger(GetDefaultAsInteger()); }
     // The label with the bounds: "Scroll speed [1,12]".
     void GetCaption(std::string& text) const override;
+    // Any edit: its text is the value's text.
+    bool CanConnect(TPersistent* control) const override;
+    void ExchangeConnected(bool toEntry) override;
 
 private:
     int32_t iMin_ = 0, iMax_ = 0, iIncrement_ = 1;
@@ -81,6 +84,9 @@ public:
     void SetAsString(const std::string& value) override;
     bool NeedsStoring() const override { return GetAsFloat() != GetDefaultAsFloat(); }
     void SetToDefault() override { SetAsFloat(GetDefaultAsFloat()); }
+    // Any edit: its text is the value's text.
+    bool CanConnect(TPersistent* control) const override;
+    void ExchangeConnected(bool toEntry) override;
 
 private:
     std::string displayFormat_;
@@ -110,6 +116,9 @@ public:
     // Quoted in INI files, so that blanks at the ends survive.
     void ReadValue() override;
     void WriteValue() override;
+    // Any edit or combo box: its text is the value.
+    bool CanConnect(TPersistent* control) const override;
+    void ExchangeConnected(bool toEntry) override;
 
 private:
     int32_t length_ = 0;
@@ -131,6 +140,9 @@ public:
     void SetAsString(const std::string& value) override;
     bool NeedsStoring() const override { return GetAsBoolean() != GetDefaultAsBoolean(); }
     void SetToDefault() override { SetAsBoolean(GetDefaultAsBoolean()); }
+    // Any check box: checked is true.
+    bool CanConnect(TPersistent* control) const override;
+    void ExchangeConnected(bool toEntry) override;
 };
 
 // True for the texts a Boolean reads as true: first character 1, D, O, T or Y.

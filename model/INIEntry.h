@@ -75,7 +75,13 @@ public:
     void Notification(TComponent* component, TOperation operation) override;
 
 protected:
-    void SetConnectedControlField(TComponent* c) { connectedControl_ = c; }
+    // The control may belong to another owner than the entry: it is watched, so that
+    // the entry never reaches a control that has gone.
+    void SetConnectedControlField(TComponent* c) {
+        if (connectedControl_ && connectedControl_ != c) RemoveFreeNotification(connectedControl_);
+        connectedControl_ = c;
+        if (c) FreeNotification(c);
+    }
 
 private:
     TINIFieldNotifyEvent onAfterRead_, onBeforeWrite_, onInit_;

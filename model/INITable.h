@@ -1,6 +1,7 @@
 #pragma once
 // Tables and fields: the bases of sections and entries.
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -173,7 +174,10 @@ public:
     virtual int32_t GetDefaultAsInteger() const { return defaultValue_.AsInteger(); }
     virtual std::string GetDefaultAsString() const { return defaultValue_.AsString(); }
     virtual void SetDefaultAsBoolean(bool value) { defaultValue_ = TVariant::FromBoolean(value); }
-    virtual void SetDefaultAsFloat(double value) { defaultValue_ = TVariant::FromFloat(value); }
+    // Infinity and NaN are ignored: no store could give them back.
+    virtual void SetDefaultAsFloat(double value) {
+        if (std::isfinite(value)) defaultValue_ = TVariant::FromFloat(value);
+    }
     virtual void SetDefaultAsInteger(int32_t value) { defaultValue_ = TVariant::FromInteger(value); }
     virtual void SetDefaultAsString(const std::string& value) { defaultValue_ = TVariant::FromString(value); }
     virtual void GetLinkedChildren(const TGetChildProc& /*proc*/) const {}

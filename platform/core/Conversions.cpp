@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -82,33 +83,32 @@ std::string FloatToStr(double value, const TFormatSettings& fs) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (value == 0) return "0";
+    // Round to 15 significant digits first: the rounded number decides the notation
+    // (999999999999999.9 becomes 1E15).
     char buf[64];
-    double magnitude = std::fabs(value);
-    std::string s;
-    if (magnitude >= 1e15 || magnitude < 1e-5) {
-        std::snprintf(buf, sizeof buf, "%.14E", value);
-        std::string text = buf;
-        size_t e = text.find('E');
-        std::string mantissa = text.substr(0, e), exponent = text.substr(e + 1);
-        if (mantissa.find('.') != std::string::npos) {
-            while (mantissa.back() == '0') mantissa.pop_back();
-            if (mantissa.back() == '.') mantissa.pop_back();
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.') digits += *p;
+    int exponent = std::atoi(p + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string s = value < 0 ? "-" : "";
+    if (exponent >= -4 && exponent <= 14) {
+        if (exponent < 0) {
+            s += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        } else {
+            size_t whole = static_cast<size_t>(exponent) + 1;
+            if (digits.size() <= whole) {
+                s += digits + std::string(whole - digits.size(), '0');
+            } else {
+                s += digits.substr(0, whole) + "." + digits.substr(whole);
+            }
         }
-        char sign = exponent[0];
-        exponent.erase(0, 1);
-        while (exponent.size() > 1 && exponent[0] == '0') exponent.erase(0, 1);
-        s = mantissa + "E" + (sign == '-' ? "-" : "") + exponent;
     } else {
-        std::snprintf(buf, sizeof buf, "%.15G", value);
-        s = buf;
-        if (s.find('E') != std::string::npos) {  // %.15G chose an exponent for 15 digits: write it out
-            std::snprintf(buf, sizeof buf, "%.15f", value);
-            s = buf;
-        }
-        if (s.find('.') != std::string::npos) {
-            while (s.back() == '0') s.pop_back();
-            if (s.back() == '.') s.pop_back();
-        }
+        s += digits.substr(0, 1);
+        if (digits.size() > 1) s += "." + digits.substr(1);
+        s += "E" + std::to_string(exponent);
     }
     ReplaceDecimal(s, fs.DecimalSeparator);
     return s;
@@ -139,8 +139,12 @@ bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& 
     }
     if (i != e) return false;
     char* end = nullptr;
+    errno = 0;
     double v = std::strtod(s.c_str(), &end);
     if (!end || *end) return false;
+    // A number too large for a double is no number; one too small is read as the
+    // nearest the double can hold (zero at worst).
+    if (errno == ERANGE && std::isinf(v)) return false;
     value = v;
     return true;
 }

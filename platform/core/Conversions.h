@@ -27,15 +27,18 @@ TFormatSettings& FormatSettings();
 
 // --- numbers -----------------------------------------------------------------------------
 
-// The general format with 15 significant digits: no exponent for magnitudes from 1e-5 to
-// below 1e15, otherwise "d.dddE+x" with the shortest exponent ("1E20", "1.5E-7").
+// The general format: rounded to 15 significant digits, no trailing zeros; plain while
+// the rounded value's decimal exponent is from -4 to 14, otherwise "d.ddE" and the
+// exponent without "+" or leading zeros ("1E15", "1.5E-7"). Non-finite values give
+// "NAN", "INF" and "-INF", which TryStrToFloat does not read.
 std::string FloatToStr(double value, const TFormatSettings& fs = FormatSettings());
 // Number-format patterns: "0" and "#" digit placeholders, "." the decimal separator,
 // "," the thousands separator, "E+"/"E-"/"e+"/"e-" an exponent, quoted literal text, up to
 // three sections (positive;negative;zero) separated by ";".
 std::string FormatFloat(std::string_view format, double value, const TFormatSettings& fs = FormatSettings());
 // Blanks around the number allowed, an optional sign, digits with the locale's decimal
-// separator, an optional exponent; nothing else.
+// separator, an optional exponent; nothing else. A number beyond the double's range
+// ("1e400") is no number.
 bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& fs = FormatSettings());
 // Leading blanks, an optional sign, decimal digits or "$" and hexadecimal digits, nothing
 // after; 32 bits signed.

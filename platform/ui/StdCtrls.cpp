@@ -285,7 +285,7 @@ void TLabel::Paint() {
 
 // --- TEdit -------------------------------------------------------------------------------
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {
     auto* edit = new QLineEdit;
     AttachWidget(edit);
     SetBounds(0, 0, 121, 21);
@@ -347,7 +347,7 @@ void TEdit::Change() {
 
 // --- TMemo -------------------------------------------------------------------------------
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
+TMemo::TMemo(TComponent* owner) : TCustomEdit(owner) {
     auto* edit = new QPlainTextEdit;
     AttachWidget(edit);
     lines_ = std::make_unique<TMemoStrings>(edit);
@@ -373,8 +373,14 @@ const TClassInfo& TMemo::ClassInfo() {
     return info;
 }
 
-std::string TMemo::GetText() const { return lines_->Text(); }
-void TMemo::TextChanged() { lines_->SetText(TControl::GetText()); }
+// The text is what the box holds, as typed: no line break is added after the last line
+// (Lines.Text ends every line with one).
+std::string TMemo::GetText() const {
+    return Handle() ? static_cast<QPlainTextEdit*>(Handle())->toPlainText().toStdString() : std::string();
+}
+void TMemo::TextChanged() {
+    if (Handle()) static_cast<QPlainTextEdit*>(Handle())->setPlainText(QString::fromStdString(TControl::GetText()));
+}
 void TMemo::SetReadOnly(bool v) {
     readOnly_ = v;
     if (Handle()) static_cast<QPlainTextEdit*>(Handle())->setReadOnly(v);

@@ -59,7 +59,13 @@ private:
     bool autoSize_ = true, transparent_ = false, wordWrap_ = false;
 };
 
-class TEdit : public TWinControl {
+// What single-line edits and memos have in common: a text the user types.
+class TCustomEdit : public TWinControl {
+public:
+    explicit TCustomEdit(TComponent* owner = nullptr) : TWinControl(owner) {}
+};
+
+class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* owner = nullptr);
     static const TClassInfo& ClassInfo();
@@ -93,7 +99,7 @@ private:
     TNotifyEvent onChange_;
 };
 
-class TMemo : public TWinControl {
+class TMemo : public TCustomEdit {
 public:
     explicit TMemo(TComponent* owner = nullptr);
     ~TMemo() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -405,4 +406,39 @@ TEST_F(ModelTest, LoadingInitialisesEntriesAndCalcFieldsFollowsARead) {
     loaded->Read();
     EXPECT_EQ(a->AsInteger(), 21);
     EXPECT_EQ(dynamic_cast<TINIEntry*>(form.FindComponent("entSum"))->AsInteger(), 42);
+}
+
+TEST_F(ModelTest, OverflowingAndNonFiniteNumbersNeverReachTheStore) {
+    TINISection* s = AddSection("S");
+    auto* ratio = AddEntry<TINIEntryFloat>(s, "Ratio");
+    ratio->SetDefaultAsFloat(1.5);
+    auto* huge = AddEntry<TINIEntryFloat>(s, "Huge");
+    auto* text = AddEntry<TINIEntryString>(s, "Text");
+    auto* count = AddEntry<TINIEntryInteger>(s, "Count");
+    // "1e400" overflows a double: it reads as any other text that is no number does.
+    WriteFile(File(), "[S]\nRatio=1e400\nHuge=abc\nText=x\nCount=3\n");
+    root->Read();
+    EXPECT_EQ(ratio->GetAsFloat(), 0);
+    EXPECT_EQ(huge->GetAsFloat(), 0);
+
+    ratio->SetAsFloat(2.5);
+    ratio->SetModified(false);
+    for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        ratio->SetAsFloat(bad);
+        huge->SetAsFloat(bad);
+        text->SetAsFloat(bad);
+        count->SetAsFloat(std::nan(""));
+        ratio->SetDefaultAsFloat(bad);
+    }
+    EXPECT_EQ(ratio->GetAsFloat(), 2.5);
+    EXPECT_FALSE(ratio->Modified()) << "an ignored value changes nothing";
+    EXPECT_EQ(ratio->GetDefaultAsFloat(), 1.5);
+    EXPECT_EQ(text->GetAsString(), "x");
+    EXPECT_EQ(count->GetAsInteger(), 3);
+    ratio->SetAsFloat(7);
+    root->Write();
+    std::string file = ReadFile(File());
+    EXPECT_EQ(file.find("INF"), std::string::npos) << file;
+    EXPECT_EQ(file.find("NAN"), std::string::npos) << file;
+    EXPECT_NE(file.find("Ratio=7"), std::string::npos) << file;
 }
