@@ -3,6 +3,7 @@
 #include "INIUtils.h"
 #include <algorithm>
 
+#include "platform/core/Conversions.h"
 #include "platform/core/IniFiles.h"
 #include "platform/core/Registry.h"
 
@@ -42,12 +43,30 @@ void TINIStream::Commit() {}
 
 int32_t TINIStream::ReadStoredList(const std::string& section, TStrings* strings, int32_t& selected) {
     TUpdateScope update(strings);
-    int32_t count = ReadInteger(section, "Last", 0);
+    int32_t count = ClampedListCount(section, ReadInteger(section, "Last", 0));
     for (int32_t i = 0; i < count; ++i) strings->Add(ReadString(section, std::to_string(i), ""));
     selected = ReadInteger(section, "Selected", 0);
     if (count == 0) selected = -1;
     update.End();
     return count - 1;
+}
+
+int32_t TINIStream::ClampedListCount(const std::string& section, int32_t last) {
+    if (last <= 0) return 0;
+    // A count is trusted only as far as the section holds items: a damaged or hostile
+    // "Last" must not make a read allocate billions of empty items. Items missing inside
+    // the list still read as empty, as they always did; missing ones at its end are not
+    // made up.
+    TStringList names;
+    ReadSection(section, &names);
+    int32_t end = 0;
+    for (int32_t i = 0; i < names.Count(); ++i) {
+        int32_t index;
+        const std::string& name = names.Get(i);
+        if (TryStrToInt(name, index) && index >= 0 && index < last && std::to_string(index) == name)
+            end = std::max(end, index + 1);
+    }
+    return std::min(end, names.Count());
 }
 
 // --- TINIStreamFile --------------------------------------------------------------
@@ -201,6 +220,7 @@ std::string TINIStreamRegistry::ReadText(const std::string& section, const std::
 }
 
 void TINIStreamRegistry::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    registry_->CheckWrite(ident, value);
     registry_->OpenKey(KeyOf(section), true);
     registry_->WriteString(ident, value);
 }
@@ -236,6 +256,8 @@ int32_t TINIStreamRegistry::ReadList(const std::string& section, TStrings* strin
     if (registry_->OpenKey(KeyOf(section), false)) {
         int32_t value;
         if (registry_->ValueExists("Last") && ParseProfileInteger(registry_->ReadString("Last"), value)) count = value;
+        count = ClampedListCount(section, count);
+        registry_->OpenKey(KeyOf(section), false);
         for (int32_t i = 0; i < count; ++i) strings->Add(registry_->ReadString(std::to_string(i)));
         if (registry_->ValueExists("Selected") && ParseProfileInteger(registry_->ReadString("Selected"), value))
             selected = value;
@@ -248,14 +270,17 @@ int32_t TINIStreamRegistry::ReadList(const std::string& section, TStrings* strin
 int32_t TINIStreamRegistry::WriteList(const std::string& section, const TStrings* strings, int32_t selected) {
     const std::string key = KeyOf(section);
     int32_t count = strings->Count();
-    int32_t old = 0;
     if (registry_->OpenKey(key, false)) {
-        int32_t value;
-        try {
-            if (ParseProfileInteger(registry_->ReadString("Last"), value)) old = value;
-        } catch (const Exception&) {
+        // Every item number from the new count on goes, whatever the old "Last" says (it
+        // may be missing, a number value or wrong): no stale item survives a rewrite.
+        TStringList names;
+        registry_->GetValueNames(&names);
+        for (int32_t i = 0; i < names.Count(); ++i) {
+            int32_t index;
+            const std::string& name = names.Get(i);
+            if (TryStrToInt(name, index) && index >= count && std::to_string(index) == name)
+                registry_->DeleteValue(name);
         }
-        for (int32_t i = count; i < old; ++i) registry_->DeleteValue(std::to_string(i));
         registry_->DeleteValue("Selected");
         registry_->DeleteValue("Last");
     }

@@ -68,6 +68,8 @@ protected:
     void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
     // The stored list reading shared by the back-ends.
     int32_t ReadStoredList(const std::string& section, TStrings* strings, int32_t& selected);
+    // The stored count, limited to the number of values the section holds.
+    int32_t ClampedListCount(const std::string& section, int32_t last);
 
 private:
     std::string computer_;

@@ -30,7 +30,8 @@ const char* kUsage =
     "  copy SOURCE DEST                   CopySection\n"
     "  read-list SECTION                  ReadList; first line \"Selected=N\", then one item per line\n"
     "  write-list SECTION SELECTED [ITEM...]   WriteList\n"
-    "STORE is the file name (or, with --destination Registry, the key path).\n";
+    "STORE is the file name, relative to the current folder (or, with --destination Registry,\n"
+    "the key path).\n";
 
 struct UsageError {
     std::string message;
@@ -64,6 +65,9 @@ int Run(int argc, char** argv) {
     }
     if (argc - i < 2) throw UsageError{"STORE and COMMAND are required"};
     std::string store = argv[i++];
+    // On a command line a bare file name means the current folder, as for every other
+    // command (the library itself would look in the configuration folder).
+    if (SameText(destination, "File") && store.find('/') == std::string::npos) store = "./" + store;
     std::string command = argv[i++];
     std::vector<std::string> args(argv + i, argv + argc);
     auto need = [&](size_t min, size_t max) {

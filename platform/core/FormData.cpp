@@ -761,7 +761,8 @@ public:
     explicit Writer(const TComponent* root) : root_(root) {}
 
     void Object(const TComponent* c, const std::string& indent) {
-        out += indent + "object " + c->Name() + ": " + c->ClassName() + "\n";
+        // An unnamed component is written as the reader takes it: "object TClass".
+        out += indent + "object " + (c->Name().empty() ? "" : c->Name() + ": ") + c->ClassName() + "\n";
         auto* mc = const_cast<TComponent*>(c);
         if (const TClassInfo* info = c->GetClassInfo()) Properties(mc, mc, *info, "", indent + "  ");
         c->GetChildren([&](TComponent* child) { Object(child, indent + "  "); }, const_cast<TComponent*>(root_));

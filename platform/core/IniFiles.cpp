@@ -1,7 +1,10 @@
 #include "IniFiles.h"
 
+#include <filesystem>
+
 
 #include "SectionedText.h"
+#include "SysInfo.h"
 
 namespace norvane {
 
@@ -115,22 +118,38 @@ bool ParseProfileInteger(std::string_view text, int32_t& value) {
     return true;
 }
 
+namespace {
+// A bare file name lies in the user's configuration folder, where the profile service of
+// the platform the library was designed for kept such files (its system folder), never
+// in whatever folder the program happens to be started from.
+std::string ResolveIniFileName(const std::string& fileName) {
+    if (fileName.find('/') != std::string::npos) return fileName;
+    return ConfigDirectory() + "/" + fileName;
+}
+}  // namespace
+
 TIniFile::TIniFile(const std::string& fileName)
-    : fileName_(fileName), doc_(OpenIniFiles().Open(fileName)) {}
+    : fileName_(ResolveIniFileName(fileName)),
+      doc_(OpenIniFiles().Open(fileName_)),
+      inConfigDirectory_(fileName.find('/') == std::string::npos) {}
 
 TIniFile::~TIniFile() {
     // The last user of the file commits what is still pending; an earlier one leaves
     // it to the others, who may still write.
     if (doc_.use_count() == 1) {
         try {
-            doc_->Commit();
+            UpdateFile();
         } catch (...) {
         }
     }
 }
 
 void TIniFile::WriteError() const {
-    throw EIniFileException(Format("Unable to write to %s", {fileName_}));
+    // The reason is added where the file itself forbids the write (it is no regular file
+    // or its text did not decode), so that nobody looks for a permission problem.
+    std::string message = Format("Unable to write to %s", {fileName_});
+    if (!doc_->Refusal().empty()) message += ": " + doc_->Refusal();
+    throw EIniFileException(message);
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view def) const {
@@ -146,7 +165,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
         throw EIniFileException(Format("Invalid value for key \"%s\" in section [%s] of %s: a value "
                                        "cannot contain a line break",
                                        {std::string(ident), std::string(section), fileName_}));
-    if (!doc_->Readable()) WriteError();
+    if (!doc_->Writable()) WriteError();
     doc_->SetRaw(section, ident, value);
 }
 
@@ -203,13 +222,22 @@ bool TIniFile::ValueExists(std::string_view section, std::string_view ident) con
 }
 
 void TIniFile::EraseSection(std::string_view section) {
-    if (!doc_->Readable()) WriteError();
+    if (!doc_->Writable()) WriteError();
     doc_->Erase(section);
 }
 
-void TIniFile::DeleteKey(std::string_view section, std::string_view ident) { doc_->Delete(section, ident); }
+void TIniFile::DeleteKey(std::string_view section, std::string_view ident) {
+    // A refused deletion goes unnoticed, and leaves nothing behind to fail the commit.
+    if (doc_->Writable()) doc_->Delete(section, ident);
+}
 
 void TIniFile::UpdateFile() {
+    if (inConfigDirectory_ && doc_->HasPendingChanges()) {
+        // The configuration folder is the system's, not the application's: it may not
+        // exist yet on a new account.
+        std::error_code ec;
+        std::filesystem::create_directories(ConfigDirectory(), ec);
+    }
     try {
         doc_->Commit();
     } catch (const Exception&) {

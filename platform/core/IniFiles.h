@@ -22,6 +22,8 @@ class IniDocument;
 
 class TIniFile : public TObject {
 public:
+    // A file name without a folder lies in the user's configuration folder
+    // ($XDG_CONFIG_HOME, else ~/.config); FileName is then that full path.
     explicit TIniFile(const std::string& fileName);
     // Commits what UpdateFile did not, swallowing a failure: a destructor never throws.
     ~TIniFile() override;
@@ -61,6 +63,7 @@ private:
     [[noreturn]] void WriteError() const;
     std::string fileName_;
     std::shared_ptr<IniDocument> doc_;
+    bool inConfigDirectory_;
 };
 
 // The platform's integer parsing of profile values: optional sign, decimal digits or

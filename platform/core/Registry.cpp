@@ -87,6 +87,9 @@ protected:
         if (t.size() < 2 || t.front() != '[' || t[1] == '-') return false;  // [-KEY] deletes, in an export
         size_t close = t.rfind(']');
         name = close == 0 ? t.substr(1) : t.substr(1, close - 1);
+        // A hand-written "[HKEY_CURRENT_USER\a\]" means the key a: with the backslash
+        // kept, no spelling of its path would ever open it.
+        while (name.size() > 1 && name.back() == '\\') name.remove_suffix(1);
         return true;
     }
     bool ParseKey(std::string_view text, KeyLine& key) override {
@@ -128,7 +131,8 @@ protected:
     std::string FormatKey(std::string_view name, std::string_view raw) const override {
         return (name.empty() ? std::string("@") : EncodeString(name)) + "=" + std::string(raw);
     }
-    std::string NewFilePreamble() const override { return "REGEDIT4"; }
+    // What regedit itself writes: the version 5 signature goes with UTF-16 text.
+    std::string NewFilePreamble() const override { return Utf16() ? "Windows Registry Editor Version 5.00" : "REGEDIT4"; }
     std::string_view NormalizeName(std::string_view name) const override { return name; }
 };
 
@@ -303,7 +307,7 @@ bool TRegistry::ValueExists(const std::string& name) {
 }
 
 bool TRegistry::DeleteValue(const std::string& name) {
-    if (!ValueExists(name)) return false;
+    if (!ValueExists(name) || !Hive().Writable()) return false;
     Hive().Delete(SectionOf(current_), name);
     return true;
 }
@@ -321,9 +325,15 @@ std::string TRegistry::ReadString(const std::string& name) {
     return value;
 }
 
-void TRegistry::WriteString(const std::string& name, const std::string& value) {
+void TRegistry::CheckWrite(const std::string& name, const std::string& value) {
     if (HasLineBreak(name) || HasLineBreak(value))
         throw ERegistryException(Format("Failed to set data for '%s'", {name}));
+    if (!Hive().Writable())
+        throw ERegistryException(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+    CheckWrite(name, value);
     OpenKey("\\" + current_, true);
     Hive().SetRaw(SectionOf(current_), name, EncodeString(value));
 }
@@ -344,7 +354,7 @@ int32_t TRegistry::ReadInteger(const std::string& name) {
 }
 
 void TRegistry::WriteInteger(const std::string& name, int32_t value) {
-    if (HasLineBreak(name)) throw ERegistryException(Format("Failed to set data for '%s'", {name}));
+    CheckWrite(name, {});
     OpenKey("\\" + current_, true);
     Hive().SetRaw(SectionOf(current_), name, Format("dword:%.8x", {value}));
 }
@@ -376,7 +386,9 @@ void TRegistry::Commit() {
     try {
         hive_->Commit();
     } catch (const Exception&) {
-        throw ERegistryException(Format("Unable to write to %s", {hive_->Path()}));
+        std::string message = Format("Unable to write to %s", {hive_->Path()});
+        if (!hive_->Refusal().empty()) message += ": " + hive_->Refusal();
+        throw ERegistryException(message);
     }
 }
 
@@ -407,6 +419,7 @@ void TRegIniFile::WriteString(const std::string& section, const std::string& ide
         std::string path;
         ~Back() { self->OpenKey("\\" + path, false); }
     } back{this, saved};
+    CheckWrite(ident, value);
     OpenKey(section, true);
     TRegistry::WriteString(ident, value);
 }

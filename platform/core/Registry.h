@@ -77,6 +77,9 @@ public:
     TRegDataType GetDataType(const std::string& name);
     // "" when missing; ERegistryException when the value is no string.
     std::string ReadString(const std::string& name);
+    // Raises what WriteString would raise for this name and value, before anything (a key
+    // on the way, say) is created: a refused write changes nothing.
+    void CheckWrite(const std::string& name, const std::string& value);
     void WriteString(const std::string& name, const std::string& value);
     // A number value (dword); ERegistryException when missing or of another type.
     int32_t ReadInteger(const std::string& name);

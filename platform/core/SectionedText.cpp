@@ -175,7 +175,73 @@ void SectionedText::ApplyErase(std::string_view sectionName) {
     sectionIndex_.erase(it);
 }
 
+namespace {
+
+// UTF-16 text (after its byte-order mark) as UTF-8; false when it does not decode (an odd
+// number of bytes, a lone surrogate): what did decode is kept, the rest becomes U+FFFD.
+bool DecodeUtf16(std::string_view bytes, bool bigEndian, std::string& out) {
+    out.clear();
+    out.reserve(bytes.size());
+    bool ok = bytes.size() % 2 == 0;
+    size_t n = bytes.size() / 2;
+    auto unit = [&](size_t i) -> char32_t {
+        unsigned char a = static_cast<unsigned char>(bytes[2 * i]), b = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+            Utf8Append(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+            ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            ok = false;
+            Utf8Append(out, 0xFFFD);
+        } else {
+            Utf8Append(out, u);
+        }
+    }
+    return ok;
+}
+
+// UTF-8 as UTF-16 with its byte-order mark; false when the text holds bytes that are no
+// UTF-8 (they have no UTF-16 form).
+bool EncodeUtf16(std::string_view text, bool bigEndian, std::string& out) {
+    out.clear();
+    out.reserve(text.size() * 2 + 2);
+    auto put = [&](char32_t u) {
+        char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    };
+    put(0xFEFF);
+    for (size_t pos = 0; pos < text.size();) {
+        size_t before = pos;
+        char32_t cp = Utf8Next(text, pos);
+        if (pos == before + 1 && static_cast<unsigned char>(text[before]) >= 0x80) return false;
+        if (cp >= 0x10000) {
+            put(0xD800 + ((cp - 0x10000) >> 10));
+            put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            put(cp);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void SectionedText::Parse(std::string bytes) {
+    // Files written by Windows programs are often UTF-16 with a byte-order mark: they are
+    // read as text and written back in the encoding they came in. One that does not
+    // decode is read as far as it does and never written (it would come back changed).
+    encoding_ = kUtf8;
+    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+        encoding_ = bytes[0] == '\xFE' ? kUtf16Be : kUtf16Le;
+        std::string text;
+        if (!DecodeUtf16(std::string_view(bytes).substr(2), encoding_ == kUtf16Be, text))
+            SetRefusal("the file is UTF-16 text that does not decode");
+        bytes = std::move(text);
+    }
     base_ = std::move(bytes);
     owned_.clear();
     sections_.clear();
@@ -246,12 +312,17 @@ std::string SectionedText::Serialize() const {
     out.reserve(base_.size() + base_.size() / 8 + 64);
     if (bom_) out += "\xEF\xBB\xBF";
     const char* eolText[] = {"", "\n", "\r\n"};
-    bool needEol = false, any = false, lastBlank = true;
+    bool any = false, lastBlank = true;
+    const char* pendingEol = nullptr;  // a line that had none needs one before the next
     auto emit = [&](std::string_view text, Eol eol) {
-        if (needEol) out += eolText[defaultEol_];
+        if (pendingEol) out += pendingEol;
         out += text;
         out += eolText[eol];
-        needEol = eol == kNone;
+        pendingEol = nullptr;
+        // A line ending in a lone carriage return gets a whole CR LF after it: a line feed
+        // alone would turn that return into part of the line end, and the line would
+        // read differently.
+        if (eol == kNone) pendingEol = !text.empty() && text.back() == '\r' ? "\r\n" : eolText[defaultEol_];
         any = true;
         lastBlank = TrimBlanksView(text).empty();
     };
@@ -268,7 +339,11 @@ std::string SectionedText::Serialize() const {
         for (const Line& line : s.lines)
             if (line.kind != kDeleted) emit(line.text, line.eol);
     }
-    return out;
+    if (encoding_ == kUtf8) return out;
+    std::string wide;
+    if (!EncodeUtf16(out, encoding_ == kUtf16Be, wide))
+        throw Exception("Cannot write " + Path() + ": a value is not UTF-8 text and has no UTF-16 form");
+    return wide;
 }
 
 }  // namespace norvane

@@ -43,6 +43,8 @@ public:
     void Ensure(std::string_view section);           // an empty section when there is none
 
     bool HasPendingChanges() const override { return !journal_.empty(); }
+    // Whether the file came as UTF-16 (with its byte-order mark); it is written back so.
+    bool Utf16() const { return encoding_ != kUtf8; }
 
 protected:
     struct KeyLine {
@@ -74,6 +76,7 @@ protected:
     void ClearJournal() override { journal_.clear(); }
 
 private:
+    enum TextEncoding : uint8_t { kUtf8, kUtf16Le, kUtf16Be };
     enum Kind : uint8_t { kOther, kHeader, kKey, kDeleted };
     enum Eol : uint8_t { kNone, kLf, kCrLf };
     struct Line {
@@ -117,6 +120,7 @@ private:
     NameMap<std::vector<uint32_t>> sectionIndex_;  // every section of a name
     std::vector<Op> journal_;
     bool bom_ = false;
+    TextEncoding encoding_ = kUtf8;
     bool empty_ = true;
     Eol defaultEol_ = kLf;
 };

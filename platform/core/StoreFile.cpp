@@ -85,6 +85,24 @@ std::string WriteTarget(const std::string& path) {
     return p.lexically_normal().string();
 }
 
+// Temporary copies are named "." + file name + "." + this mark + six characters.
+constexpr const char* kTempMark = "nvtmp-";
+
+// A writer killed between making its temporary copy and renaming it leaves the copy
+// behind. Copies are only made under the folder's lock, so any copy of this store found
+// while holding it is such a leftover.
+void RemoveStaleCopies(const std::string& dir, const std::string& base) {
+    namespace fs = std::filesystem;
+    const std::string prefix = "." + base + "." + kTempMark;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            it->symlink_status(ec).type() == fs::file_type::regular)
+            ::unlink(it->path().c_str());
+    }
+}
+
 }  // namespace
 
 std::string StoreFileKey(const std::string& path) {
@@ -99,14 +117,22 @@ StoreFile::StoreFile(std::string path) : path_(std::move(path)) {}
 
 void StoreFile::Load() {
     std::string bytes;
-    Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    refusal_.clear();
     struct stat st {};
-    if (fd.get() < 0) {
+    // A FIFO or a device where the store should be would block the open or the read for
+    // good: the type is checked before opening, and the open never waits.
+    bool special = ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    Fd fd(special ? -1 : ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (special) {
+        readable_ = false;
+        identity_ = FileIdentity{};
+    } else if (fd.get() < 0) {
         // A missing file reads as empty; one that exists but cannot be read must never
         // be replaced by what little we know of it.
         readable_ = errno == ENOENT || errno == ENOTDIR;
         identity_ = FileIdentity{};
     } else if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !ReadFd(fd.get(), bytes)) {
+        special = special || !S_ISREG(st.st_mode);
         readable_ = false;
         identity_ = FileIdentity{};
         bytes.clear();
@@ -114,6 +140,7 @@ void StoreFile::Load() {
         readable_ = true;
         identity_ = IdentityOf(st);
     }
+    if (special) refusal_ = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
     Parse(std::move(bytes));
     ReplayJournal();
 }
@@ -128,6 +155,7 @@ void StoreFile::Refresh() {
 
 void StoreFile::Commit() {
     if (!HasPendingChanges()) return;
+    if (!refusal_.empty()) throw Exception("Cannot write " + path_ + ": " + refusal_);
     if (!readable_) {
         errno = EACCES;
         Fail("Cannot read", path_);
@@ -145,9 +173,11 @@ void StoreFile::Commit() {
 
     struct stat st {};
     bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        throw Exception("Cannot write " + target + ": " + (S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file"));
     // A file marked read-only is respected even by a privileged user.
-    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
-        errno = S_ISREG(st.st_mode) ? EACCES : EISDIR;
+    if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
+        errno = EACCES;
         Fail("Cannot write", target);
     }
     FileIdentity now = exists ? IdentityOf(st) : FileIdentity{};
@@ -156,16 +186,19 @@ void StoreFile::Commit() {
         // this pass's changes on top.
         std::string bytes;
         if (exists) {
-            Fd in(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+            Fd in(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
             if (in.get() < 0 || !ReadFd(in.get(), bytes)) Fail("Cannot read", target);
         }
+        refusal_.clear();
         Parse(std::move(bytes));
         ReplayJournal();
+        if (!refusal_.empty()) throw Exception("Cannot write " + target + ": " + refusal_);
     }
     std::string data = Serialize();
 
     std::string base = targetPath.filename().string();
-    std::string tmpl = dir + "/." + base + ".XXXXXX";
+    RemoveStaleCopies(dir, base);
+    std::string tmpl = dir + "/." + base + "." + kTempMark + "XXXXXX";
     int rawTmp = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (rawTmp < 0) Fail("Cannot create a temporary file for", target);
     Fd tmp(rawTmp);

@@ -37,6 +37,11 @@ public:
     const std::string& Path() const { return path_; }
     // False when the file exists but could not be read; such a file is never replaced.
     bool Readable() const { return readable_; }
+    // Why the file must not be written although it may read (empty when it may be): it is
+    // no regular file, or its text could not be decoded. Nothing is ever appended to a
+    // file the reader did not understand.
+    const std::string& Refusal() const { return refusal_; }
+    bool Writable() const { return readable_ && refusal_.empty(); }
 
     // Brings the content up to what is on disk now (one stat when nothing changed),
     // keeping the uncommitted changes on top.
@@ -57,12 +62,15 @@ protected:
     virtual void ClearJournal() = 0;
 
     void Load();
+    // Called by Parse for content it cannot write back as it came.
+    void SetRefusal(std::string reason) { refusal_ = std::move(reason); }
 
 private:
     std::string path_;
     FileIdentity identity_;
     bool readable_ = true;
     bool loaded_ = false;
+    std::string refusal_;
 };
 
 // The process-wide table of open store files: streams of one process on one file share

@@ -164,3 +164,62 @@ TEST_F(RegistryStreamTest, UnknownRemoteComputerFailsClearlyAndWritesNothing) {
     local->Commit();
     EXPECT_TRUE(std::filesystem::exists(Hive("HKEY_CURRENT_USER")));
 }
+
+// A damaged count in a stored list, on both back-ends: the items that are there are read,
+// nothing is made up, and nothing unbounded is allocated.
+TEST_F(RegistryStreamTest, ListCountsAreTrustedOnlyAsFarAsTheItemsGo) {
+    struct Case {
+        const char* last;
+        const char* items;  // "name=value" pairs, ";" between
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"2000000000", "0=a;1=b", {"a", "b"}},
+        {"2000000000", "1999999999=z", {"", ""}},
+        {"3", "0=a;2=c", {"a", "", "c"}},
+        {"3", "0=a", {"a"}},
+        {"-5", "0=a", {}},
+        {"2", "0=a;1=b;2=stale", {"a", "b"}},
+    };
+    std::filesystem::create_directories(dir.Path() / ComputerName());
+    for (const Case& c : cases) {
+        std::string ini = "[L]\nLast=" + std::string(c.last) + "\n";
+        std::string reg = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Acme\\L]\n\"Last\"=\"" + std::string(c.last) + "\"\n";
+        std::string items = c.items;
+        for (size_t pos = 0; pos < items.size();) {
+            size_t end = std::min(items.find(';', pos), items.size());
+            std::string pair = items.substr(pos, end - pos);
+            size_t eq = pair.find('=');
+            ini += pair + "\n";
+            reg += "\"" + pair.substr(0, eq) + "\"=\"" + pair.substr(eq + 1) + "\"\n";
+            pos = end + 1;
+        }
+        WriteFile(dir.File("list.ini"), ini);
+        WriteFile(Hive("HKEY_CURRENT_USER"), reg);
+        std::unique_ptr<TINIStream> streams[] = {CreateStream("", dir.File("list.ini"), "File"), Open("Software\\Acme")};
+        for (auto& stream : streams) {
+            TStringList list;
+            int32_t selected = 0;
+            int32_t last = stream->ReadList("L", &list, selected);
+            EXPECT_EQ(list.ToVector(), c.expected) << c.last << " " << c.items << " " << stream->GetDestination();
+            EXPECT_EQ(last, static_cast<int32_t>(c.expected.size()) - 1);
+        }
+    }
+}
+
+TEST_F(RegistryStreamTest, AListRewriteRemovesOldItemsWhateverTheOldCountIs) {
+    std::filesystem::create_directories(dir.Path() / ComputerName());
+    for (const char* last : std::initializer_list<const char*>{"dword:00000004", "hex:04,00", "\"x\"", nullptr}) {
+        std::string reg = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Acme\\L]\n\"0\"=\"a\"\n\"1\"=\"b\"\n\"2\"=\"c\"\n"
+                          "\"3\"=\"d\"\n\"other\"=\"kept\"\n";
+        if (last) reg += "\"Last\"=" + std::string(last) + "\n";
+        WriteFile(Hive("HKEY_CURRENT_USER"), reg);
+        auto s = Open("Software\\Acme");
+        TStringList one;
+        one.Add("x");
+        EXPECT_EQ(s->WriteList("L", &one, 0), 1);
+        s->Commit();
+        TStringList names;
+        s->ReadSection("L", &names);
+        EXPECT_EQ(names.ToVector(), (std::vector<std::string>{"0", "other", "Last"})) << (last ? last : "no Last");
+    }
+}

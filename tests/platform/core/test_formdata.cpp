@@ -258,6 +258,27 @@ TEST(FormData, WriteReadWriteIsStableForObjectsMadeInCode) {
     EXPECT_EQ(copy->data, item->data);
 }
 
+TEST(FormData, UnnamedComponentsWriteAsTheyRead) {
+    const char* text =
+        "object TTestForm\n"
+        "  object TTestItem\n"
+        "    Count = 4\n"
+        "    Dirs.Public = ''\n"
+        "  end\n"
+        "  object TTestItem\n"
+        "    Count = 5\n"
+        "    Dirs.Public = ''\n"
+        "  end\n"
+        "end\n";
+    TTestForm form;
+    ReadComponentText(text, &form);
+    ASSERT_EQ(form.ComponentCount(), 2);
+    EXPECT_EQ(WriteComponentText(&form), text);
+    TTestForm again;
+    ReadComponentText(WriteComponentText(&form), &again);
+    EXPECT_EQ(again.ComponentCount(), 2);
+}
+
 TEST(FormData, CreatesTheRootFromItsClass) {
     TComponent* root = CreateComponentFromText("object F: TTestForm\n  object I: TTestItem\n    Count = 3\n  end\nend\n");
     ASSERT_NE(dynamic_cast<TTestForm*>(root), nullptr);

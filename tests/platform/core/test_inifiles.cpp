@@ -242,3 +242,139 @@ TEST_F(IniFileTest, UnreadableFileIsNeverReplaced) {
     EXPECT_THROW(ini.WriteString("S", "k", "v"), EIniFileException);
     EXPECT_TRUE(std::filesystem::is_directory(Path("adir.ini")));
 }
+
+namespace {
+// UTF-8 text as UTF-16 with a byte-order mark, as Windows programs write it.
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string out = bigEndian ? std::string("\xFE\xFF", 2) : std::string("\xFF\xFE", 2);
+    for (size_t i = 0; i < ascii.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(ascii[i]);
+        char32_t cp = c;
+        if (c == 0xC5 && i + 1 < ascii.size()) cp = 0x140 | (static_cast<unsigned char>(ascii[++i]) & 0x3F);  // Š, š
+        char hi = static_cast<char>(cp >> 8), lo = static_cast<char>(cp & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(IniFileTest, Utf16FilesReadAndWriteBackInTheirEncoding) {
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string before = "; by a Windows program\r\n[Main]\r\nname=\xC5\xA0kola\r\nkeep=as is\r\n";
+        WriteFile(Path(), Utf16(before, bigEndian));
+        {
+            TIniFile ini(Path());
+            EXPECT_EQ(ini.ReadString("main", "NAME", ""), "\xC5\xA0kola");
+            ini.WriteString("Main", "added", "\xC5\xA1");
+            ini.WriteString("Main", "name", "x");
+            ini.UpdateFile();
+        }
+        EXPECT_EQ(ReadFile(Path()),
+                  Utf16("; by a Windows program\r\n[Main]\r\nname=x\r\nkeep=as is\r\nadded=\xC5\xA1\r\n", bigEndian));
+        TIniFile again(Path());
+        EXPECT_EQ(again.ReadString("Main", "added", ""), "\xC5\xA1");
+    }
+}
+
+TEST_F(IniFileTest, FilesThatDoNotDecodeOrAreNoFilesAreNeverWritten) {
+    // A lone surrogate, and an odd number of bytes: UTF-16 that does not decode.
+    const std::string lone = Utf16("[S]\r\nk=v\r\n", false) + std::string("\x00\xD8", 2);
+    const std::string odd = Utf16("[S]\r\nk=v\r\n", false) + "x";
+    for (const std::string& bytes : {lone, odd}) {
+        WriteFile(Path(), bytes);
+        TIniFile ini(Path());
+        EXPECT_EQ(ini.ReadString("S", "k", ""), "v") << "read as far as it decodes";
+        try {
+            ini.WriteString("S", "k", "new");
+            FAIL() << "the write must be refused";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.Message(), "Unable to write to " + Path() + ": the file is UTF-16 text that does not decode");
+        }
+        ini.DeleteKey("S", "k");
+        ini.UpdateFile();
+        EXPECT_EQ(ReadFile(Path()), bytes);
+    }
+
+    // A FIFO where the file should be: neither a read nor a write may wait for a writer.
+    ASSERT_EQ(::mkfifo(Path("fifo.ini").c_str(), 0600), 0);
+    TIniFile fifo(Path("fifo.ini"));
+    EXPECT_EQ(fifo.ReadString("S", "k", "def"), "def");
+    try {
+        fifo.WriteString("S", "k", "v");
+        FAIL() << "the write must be refused";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to " + Path("fifo.ini") + ": it is not a regular file");
+    }
+}
+
+TEST_F(IniFileTest, AnUnterminatedLastLineComesBackByteForByte) {
+    // The last line ends with a carriage return and no line feed.
+    for (const char* tail : {"v\r", "[Other\r"}) {
+        const std::string original = std::string("[S]\nk=1\nlast=") + tail;
+        WriteFile(Path(), original);
+        std::string lastBefore;
+        TStringList sectionsBefore;
+        {
+            TIniFile before(Path());
+            lastBefore = before.ReadString("S", "last", "");
+            before.ReadSections(&sectionsBefore);
+        }
+        {
+            TIniFile ini(Path());
+            ini.WriteString("New", "a", "b");
+            ini.UpdateFile();
+        }
+        std::string after = ReadFile(Path());
+        EXPECT_EQ(after.substr(0, original.size()), original) << tail;
+        TIniFile again(Path());
+        EXPECT_EQ(again.ReadString("S", "last", ""), lastBefore);
+        EXPECT_EQ(again.ReadString("New", "a", ""), "b");
+        TStringList sectionsAfter;
+        again.ReadSections(&sectionsAfter);
+        sectionsBefore.Add("New");
+        EXPECT_EQ(sectionsAfter.ToVector(), sectionsBefore.ToVector());
+    }
+}
+
+TEST_F(IniFileTest, ACommitRemovesTemporaryCopiesLeftByKilledWriters) {
+    WriteFile(Path(), "[S]\nk=1\n");
+    // What writers killed before their rename left behind, beside copies of other files
+    // and files that only look alike.
+    const char* stale[] = {".t.ini.nvtmp-a1B2c3", ".t.ini.nvtmp-ZZZZZZ"};
+    const char* kept[] = {".other.ini.nvtmp-a1B2c3", ".t.ini.nvtmp-toolong", "t.ini.nvtmp-a1B2c3", ".t.ini.bak"};
+    for (const char* name : stale) WriteFile(Path(name), "partial");
+    for (const char* name : kept) WriteFile(Path(name), "mine");
+    TIniFile ini(Path());
+    ini.WriteString("S", "k", "2");
+    ini.UpdateFile();
+    for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
+    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1 + std::size(kept)) << "the commit leaves no copy of its own";
+}
+
+TEST_F(IniFileTest, ABareFileNameLiesInTheConfigurationFolder) {
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    std::string savedValue = saved ? saved : "";
+    std::string config = Path("config");  // not there yet: made by the first write
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::create_directory(Path("elsewhere"));
+    std::filesystem::current_path(Path("elsewhere"));
+    {
+        TIniFile ini("bare.ini");
+        EXPECT_EQ(ini.FileName(), config + "/bare.ini");
+        ini.WriteString("S", "k", "v");
+        ini.UpdateFile();
+    }
+    TIniFile relative("sub/rel.ini");
+    EXPECT_EQ(relative.FileName(), "sub/rel.ini") << "a name with a folder is the caller's";
+    std::filesystem::current_path(cwd);
+    if (saved) ::setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(ReadFile(config + "/bare.ini"), "[S]\nk=v\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("elsewhere/bare.ini")));
+}

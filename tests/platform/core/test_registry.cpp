@@ -152,3 +152,62 @@ TEST_F(RegistryTest, RemoteComputersAreFoldersAndNeverTheLocalRegistry) {
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Remote1" / "HKEY_CURRENT_USER.reg"));
     EXPECT_FALSE(std::filesystem::exists(Hive()));
 }
+
+TEST_F(RegistryTest, Utf16ExportsOfVersion5ReadAndWriteBack) {
+    std::string text = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Acme]\r\n\"Name\"=\"x\"\r\n"
+                       "\"Size\"=dword:00000010\r\n\r\n";
+    auto utf16 = [](const std::string& s) {
+        std::string out("\xFF\xFE", 2);
+        for (char c : s) out += std::string{c, '\0'};
+        return out;
+    };
+    WriteFile(Hive(), utf16(text));
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("\\Software\\Acme", false));
+        EXPECT_EQ(reg.ReadString("Name"), "x");
+        EXPECT_EQ(reg.ReadInteger("Size"), 16);
+        reg.WriteString("Name", "y");
+        reg.Commit();
+    }
+    EXPECT_EQ(ReadFile(Hive()), utf16("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Acme]\r\n"
+                                      "\"Name\"=\"y\"\r\n\"Size\"=dword:00000010\r\n\r\n"));
+    // The same text in UTF-8 reads too.
+    WriteFile(Hive(), text);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\Software\\Acme", false));
+    EXPECT_EQ(reg.ReadString("Name"), "x");
+}
+
+TEST_F(RegistryTest, AHeaderWithATrailingBackslashNamesTheKeyWithoutIt) {
+    WriteFile(Hive(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\a\\]\n\"v\"=\"1\"\n");
+    TRegistry reg;
+    for (const char* path : {"\\a", "\\A\\", "\\a\\\\"}) {
+        ASSERT_TRUE(reg.OpenKey(path, false)) << path;
+        EXPECT_EQ(reg.ReadString("v"), "1") << path;
+    }
+    TStringList keys;
+    reg.OpenKey("\\", false);
+    reg.GetKeyNames(&keys);
+    EXPECT_EQ(keys.ToVector(), std::vector<std::string>{"a"});
+}
+
+TEST_F(RegistryTest, ARefusedWriteChangesNothing) {
+    const std::string before = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\"k\"=\"v\"\n";
+    WriteFile(Hive(), before);
+    {
+        TRegIniFile ini("Software");
+        EXPECT_THROW(ini.WriteString("NewKey", "k", "two\nlines"), ERegistryException);
+        EXPECT_THROW(ini.WriteString("Other\\Deeper", "bad\nname", "v"), ERegistryException);
+        ini.Commit();
+    }
+    EXPECT_EQ(ReadFile(Hive()), before) << "no empty key header is left behind";
+    // An undecodable hive is read as far as it goes and never written.
+    std::string broken("\xFF\xFE[\0H\0", 6);
+    broken += std::string("\x00\xDC", 2);
+    WriteFile(Hive(), broken);
+    TRegistry reg;
+    EXPECT_THROW(reg.WriteString("k", "v"), ERegistryException);
+    EXPECT_NO_THROW(reg.Commit());
+    EXPECT_EQ(ReadFile(Hive()), broken);
+}
