@@ -191,6 +191,7 @@ void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heigh
     height_ = height;
     UpdateWidgetGeometry();
     if (parent_ && align_ != alNone) parent_->Realign(this);
+    if (parent_) parent_->ChildGeometryChanged(this);
 }
 
 void TControl::WidgetResized(int32_t width, int32_t height) {
@@ -207,6 +208,7 @@ void TControl::SetVisible(bool value) {
     visible_ = value;
     if (widget_ && parent_) widget_->setVisible(value);
     if (parent_ && align_ != alNone) parent_->Realign(this);
+    if (parent_) parent_->ChildGeometryChanged(this);
 }
 
 bool TControl::Showing() const {
@@ -424,6 +426,7 @@ void TWinControl::InsertControl(TControl* control) {
     }
     if (control->parentFont_) control->SetParentFont(true);
     if (control->align_ != alNone) Realign(control);
+    ChildGeometryChanged(control);
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -436,6 +439,7 @@ void TWinControl::RemoveControl(TControl* control) {
         control->widget_->setParent(nullptr);
     }
     if (control->align_ != alNone) Realign();
+    if (!ComponentState().Contains(csDestroying)) ChildGeometryChanged(control);
 }
 
 void TWinControl::SetBorderWidth(int32_t width) {

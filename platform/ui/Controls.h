@@ -219,6 +219,10 @@ protected:
     void DestroyChildControls();
     // Puts the children's widgets where their bounds say (after the client origin moved).
     void RepositionChildren();
+    // A child was inserted, removed, moved, resized, shown or hidden (a scrolling area
+    // grows its canvas here).
+    virtual void ChildGeometryChanged(TControl* /*child*/) {}
+    bool AlignDisabled() const { return alignDisabled_ > 0; }
 
 private:
     std::vector<TControl*> controls_;

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "platform/core/FormData.h"
@@ -126,12 +127,48 @@ TPoint TScrollBox::Range() const {
 void TScrollBox::UpdateRange() {
     if (!Area()) return;
     TPoint range = Range();
-    QSize view = Area()->maximumViewportSize();
-    Area()->widget()->resize(std::max(range.X, 1), std::max(range.Y, 1));
-    Area()->setHorizontalScrollBarPolicy(!horzHidden_ && range.X > view.width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // The viewport without bars; a bar that shows takes its breadth from the other
+    // direction, which may then need its own bar too.
+    QSize full = Area()->maximumViewportSize();
+    int breadth = Area()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Area());
+    bool vert = range.Y > full.height();
+    bool horz = !horzHidden_ && range.X > full.width() - (vert ? breadth : 0);
+    if (horz && !vert) vert = range.Y > full.height() - breadth;
+    Area()->setHorizontalScrollBarPolicy(horz ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Area()->setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     Area()->horizontalScrollBar()->setSingleStep(horzIncrement_);
-    Area()->setVerticalScrollBarPolicy(range.Y > view.height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     Area()->verticalScrollBar()->setSingleStep(vertIncrement_);
+    // The canvas holds every child and fills the viewport, so that its background is
+    // painted everywhere; the scroll range is what it has beyond the viewport.
+    QSize view(full.width() - (vert ? breadth : 0), full.height() - (horz ? breadth : 0));
+    Area()->widget()->resize(std::max({range.X, view.width(), 1}), std::max({range.Y, view.height(), 1}));
+}
+
+void TScrollBox::ChildGeometryChanged(TControl* /*child*/) {
+    if (!AlignDisabled() && !ComponentState().Contains(csDestroying)) UpdateRange();
+}
+
+void TScrollBox::ScrollInView(TControl* control) {
+    if (!Area() || !control || control->Parent() != this) return;
+    UpdateRange();
+    QScrollBar* h = Area()->horizontalScrollBar();
+    QScrollBar* v = Area()->verticalScrollBar();
+    QSize view = Area()->viewport()->size();
+    auto place = [](QScrollBar* bar, int start, int length, int visible) {
+        int pos = bar->value();
+        if (start + length > pos + visible) pos = start + length - visible;
+        if (start < pos) pos = start;
+        bar->setValue(pos);
+    };
+    place(h, control->Left(), control->Width(), view.width());
+    place(v, control->Top(), control->Height(), view.height());
+}
+
+int32_t TScrollBox::HorzScrollBarPosition() const { return Area() ? Area()->horizontalScrollBar()->value() : 0; }
+
+void TScrollBox::SetHorzScrollBarPosition(int32_t pos) {
+    UpdateRange();
+    if (Area()) Area()->horizontalScrollBar()->setValue(pos);
 }
 
 void TScrollBox::AlignControls(TRect& rect) {

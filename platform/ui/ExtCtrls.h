@@ -64,12 +64,21 @@ public:
     void SetHorzScrollBarHidden(bool v);
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle s);
+    // Grows or shrinks the canvas to the children's extent and shows the bars that
+    // extent needs. Runs by itself whenever a child is added, removed, moved, resized,
+    // shown or hidden, and when the box is resized (held back while alignment is).
     void UpdateRange();
     void AlignControls(TRect& rect) override;
+    // Scrolls so that the whole control (or as much of it as fits, its top left first)
+    // is in view.
+    void ScrollInView(TControl* control);
+    int32_t HorzScrollBarPosition() const;
+    void SetHorzScrollBarPosition(int32_t pos);
 
 protected:
     TPoint ClientOrigin() const override { return {0, 0}; }
     QWidget* ChildHost() const override;
+    void ChildGeometryChanged(TControl* child) override;
 
 private:
     QScrollArea* Area() const;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -96,6 +98,30 @@ uint32_t PixelAt(TControl* control, int32_t x, int32_t y) {
     QImage picture = control->Handle()->grab().toImage();
     QRgb c = picture.pixel(x, y);
     return static_cast<uint32_t>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
+}
+
+void SavePictureIfAsked(TControl* control, const std::string& name) {
+    const char* folder = std::getenv("NORVANE_PICTURES");
+    if (!folder || !*folder) return;
+    Application().ProcessMessages();
+    control->Handle()->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+TPoint PositionIn(const TControl* control, const TControl* ancestor) {
+    QPoint p = control->Handle()->mapTo(ancestor->Handle(), QPoint(0, 0));
+    return {p.x(), p.y()};
+}
+
+TRect ScrollCanvas(const TControl* scrollBox) {
+    auto* area = qobject_cast<QScrollArea*>(scrollBox->Handle());
+    QRect g = area ? area->widget()->geometry() : QRect();
+    return Bounds(g.x(), g.y(), g.width(), g.height());
+}
+
+TPoint ScrollMaximum(const TControl* scrollBox) {
+    auto* area = qobject_cast<QScrollArea*>(scrollBox->Handle());
+    if (!area) return {};
+    return {area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum()};
 }
 
 std::string WidgetInputMask(const TControl* edit) {

@@ -24,6 +24,14 @@ TRect WidgetRect(const TControl* control);
 bool WidgetDirectlyInside(const TControl* child, const TControl* parent);
 // A pixel of a picture of the control, as 0x00BBGGRR.
 uint32_t PixelAt(TControl* control, int32_t x, int32_t y);
+// Saves a picture of the control as <name>.png in the folder named by the environment
+// variable NORVANE_PICTURES, when it is set (for a person to look at); nothing otherwise.
+void SavePictureIfAsked(TControl* control, const std::string& name);
+// Where control's top left shows inside ancestor's widget now (after any scrolling).
+TPoint PositionIn(const TControl* control, const TControl* ancestor);
+// A scroll box's canvas (inside its viewport) and the largest positions of its bars.
+TRect ScrollCanvas(const TControl* scrollBox);
+TPoint ScrollMaximum(const TControl* scrollBox);
 // The input mask the edit's widget works with.
 std::string WidgetInputMask(const TControl* edit);
 // A click on a tab.

@@ -28,6 +28,67 @@ TEST(ExtControls, ScrollBoxRangeAndBars) {
     EXPECT_FALSE(WidgetDirectlyInside(child, box)) << "children lie on the scrolled canvas";
 }
 
+// Pages are built this way: the box is sized and shown first, then filled.
+TEST(ExtControls, ScrollBoxCanvasFollowsChildrenAddedAfterShowing) {
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 308, 227);
+    auto* box = new TScrollBox(form.get());
+    box->SetParent(form.get());
+    box->SetBounds(0, 0, 200, 100);
+    box->SetColor(clWhite);
+    form->Show();
+    auto add = [&](int32_t left, int32_t top, TColor color) {
+        auto* p = new TPanel(form.get());
+        p->SetBevelOuter(bvNone);
+        p->SetColor(color);
+        p->SetBounds(left, top, 50, 40);
+        p->SetParent(box);
+        return p;
+    };
+    TPanel* near = add(10, 10, clLime);
+    TPanel* low = add(10, 300, clRed);
+    TPanel* right = add(400, 20, clBlue);
+    auto contains = [&](TRect canvas, TControl* c) {
+        return canvas.Left == 0 && canvas.Top <= 0 && -canvas.Top + canvas.Height() >= c->Top() + c->Height() &&
+               canvas.Width() >= c->Left() + c->Width();
+    };
+    TRect canvas = ScrollCanvas(box);
+    EXPECT_TRUE(contains(canvas, low) && contains(canvas, right) && contains(canvas, near));
+    EXPECT_EQ(box->Range().Y, 340);
+    EXPECT_EQ(box->Range().X, 450);
+    EXPECT_TRUE(box->VertScrollBarVisible() && box->HorzScrollBarVisible());
+    TPoint max = ScrollMaximum(box);
+    EXPECT_GT(max.Y, 0);
+    EXPECT_GT(max.X, 0);
+
+    // Moved further down and made larger after the fact: the canvas follows.
+    low->SetBounds(10, 500, 50, 60);
+    EXPECT_TRUE(contains(ScrollCanvas(box), low));
+    EXPECT_GT(ScrollMaximum(box).Y, max.Y);
+
+    // Scrolled into view, the child is really painted where a person would see it.
+    box->ScrollInView(low);
+    TPoint at = PositionIn(low, box);
+    EXPECT_GE(at.Y, 0);
+    EXPECT_LE(at.Y + low->Height(), box->Height());
+    EXPECT_EQ(PixelAt(box, at.X + 25, at.Y + 30), static_cast<uint32_t>(clRed));
+    SavePictureIfAsked(form.get(), "scrollbox-scrolled-to-child");
+    box->ScrollInView(right);
+    at = PositionIn(right, box);
+    EXPECT_EQ(PixelAt(box, at.X + 25, at.Y + 20), static_cast<uint32_t>(clBlue));
+    box->ScrollInView(near);
+    at = PositionIn(near, box);
+    EXPECT_EQ(PixelAt(box, at.X + 25, at.Y + 20), static_cast<uint32_t>(clLime));
+
+    // Children gone or hidden: the range shrinks back and the bars go.
+    right->Hide();
+    FreeComponent()(low);
+    EXPECT_EQ(box->Range().Y, 50);
+    EXPECT_FALSE(box->VertScrollBarVisible());
+    EXPECT_FALSE(box->HorzScrollBarVisible());
+    EXPECT_EQ(ScrollMaximum(box).Y, 0);
+}
+
 TEST(ExtControls, SpinEditKeysAndBounds) {
     Owned<TForm> form(new TForm);
     auto* spin = new TSpinEdit(form.get());
