@@ -31,7 +31,21 @@ int DispatchDepth() { return g_dispatchDepth; }
 void EnterDispatch() { ++g_dispatchDepth; }
 void LeaveDispatch() { --g_dispatchDepth; }
 
-uint16_t QtKeyToVK(int k) {
+uint16_t QtKeyToVK(int k, bool keypad) {
+    if (keypad) {
+        // With Num Lock off the keypad sends its second meanings (Home, Clear, ...), which
+        // fall through to the plain keys below.
+        if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<uint16_t>(VK_NUMPAD0 + (k - Qt::Key_0));
+        switch (k) {
+            case Qt::Key_Asterisk: return VK_MULTIPLY;
+            case Qt::Key_Plus: return VK_ADD;
+            case Qt::Key_Minus: return VK_SUBTRACT;
+            case Qt::Key_Slash: return VK_DIVIDE;
+            case Qt::Key_Period: case Qt::Key_Comma: return VK_DECIMAL;
+            case Qt::Key_Enter: return VK_RETURN;
+            default: break;
+        }
+    }
     if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<uint16_t>('A' + (k - Qt::Key_A));
     if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<uint16_t>('0' + (k - Qt::Key_0));
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<uint16_t>(VK_F1 + (k - Qt::Key_F1));
@@ -54,14 +68,108 @@ uint16_t QtKeyToVK(int k) {
         case Qt::Key_Down: return VK_DOWN;
         case Qt::Key_Insert: return VK_INSERT;
         case Qt::Key_Delete: return VK_DELETE;
-        case Qt::Key_Semicolon: return 0xBA;
-        case Qt::Key_Equal: case Qt::Key_Plus: return 0xBB;
-        case Qt::Key_Comma: return 0xBC;
-        case Qt::Key_Minus: return 0xBD;
-        case Qt::Key_Period: return 0xBE;
-        case Qt::Key_Slash: return 0xBF;
+        case Qt::Key_Clear: return VK_CLEAR;
+        case Qt::Key_Pause: return VK_PAUSE;
+        case Qt::Key_CapsLock: return VK_CAPITAL;
+        case Qt::Key_Print: return VK_SNAPSHOT;
+        case Qt::Key_Menu: return VK_APPS;
+        case Qt::Key_NumLock: return VK_NUMLOCK;
+        case Qt::Key_ScrollLock: return VK_SCROLL;
+        // The characters of a US keyboard, shifted or not, give the key that carries them.
+        case Qt::Key_Exclam: return '1';
+        case Qt::Key_At: return '2';
+        case Qt::Key_NumberSign: return '3';
+        case Qt::Key_Dollar: return '4';
+        case Qt::Key_Percent: return '5';
+        case Qt::Key_AsciiCircum: return '6';
+        case Qt::Key_Ampersand: return '7';
+        case Qt::Key_Asterisk: return '8';
+        case Qt::Key_ParenLeft: return '9';
+        case Qt::Key_ParenRight: return '0';
+        case Qt::Key_Semicolon: case Qt::Key_Colon: return VK_OEM_1;
+        case Qt::Key_Equal: case Qt::Key_Plus: return VK_OEM_PLUS;
+        case Qt::Key_Comma: case Qt::Key_Less: return VK_OEM_COMMA;
+        case Qt::Key_Minus: case Qt::Key_Underscore: return VK_OEM_MINUS;
+        case Qt::Key_Period: case Qt::Key_Greater: return VK_OEM_PERIOD;
+        case Qt::Key_Slash: case Qt::Key_Question: return VK_OEM_2;
+        case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return VK_OEM_3;
+        case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return VK_OEM_4;
+        case Qt::Key_Backslash: case Qt::Key_Bar: return VK_OEM_5;
+        case Qt::Key_BracketRight: case Qt::Key_BraceRight: return VK_OEM_6;
+        case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return VK_OEM_7;
         default: return 0;
     }
+}
+
+namespace {
+
+// The keys of the main block by their X keycode (evdev code + 8), as on a US keyboard: the
+// key pressed, whatever the layout and the modifiers made of it.
+uint16_t VKOfX11Keycode(uint32_t keycode) {
+    static const char* const kRows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+    if (keycode >= 10 && keycode <= 19) return static_cast<uint16_t>(kRows[0][keycode - 10]);
+    if (keycode >= 24 && keycode <= 33) return static_cast<uint16_t>(kRows[1][keycode - 24]);
+    if (keycode >= 38 && keycode <= 46) return static_cast<uint16_t>(kRows[2][keycode - 38]);
+    if (keycode >= 52 && keycode <= 58) return static_cast<uint16_t>(kRows[3][keycode - 52]);
+    switch (keycode) {
+        case 20: return VK_OEM_MINUS;
+        case 21: return VK_OEM_PLUS;
+        case 34: return VK_OEM_4;
+        case 35: return VK_OEM_6;
+        case 47: return VK_OEM_1;
+        case 48: return VK_OEM_7;
+        case 49: return VK_OEM_3;
+        case 51: return VK_OEM_5;
+        case 59: return VK_OEM_COMMA;
+        case 60: return VK_OEM_PERIOD;
+        case 61: return VK_OEM_2;
+        default: return 0;
+    }
+}
+
+// The keypad's keysyms: its digits and operators, or with Num Lock off its second meanings.
+uint16_t VKOfKeypadKeysym(uint32_t keysym) {
+    if (keysym >= 0xffb0 && keysym <= 0xffb9) return static_cast<uint16_t>(VK_NUMPAD0 + (keysym - 0xffb0));
+    switch (keysym) {
+        case 0xffaa: return VK_MULTIPLY;
+        case 0xffab: return VK_ADD;
+        case 0xffac: return VK_DECIMAL;  // the decimal key where it carries a comma
+        case 0xffad: return VK_SUBTRACT;
+        case 0xffae: return VK_DECIMAL;
+        case 0xffaf: return VK_DIVIDE;
+        case 0xff8d: return VK_RETURN;
+        case 0xff95: return VK_HOME;
+        case 0xff96: return VK_LEFT;
+        case 0xff97: return VK_UP;
+        case 0xff98: return VK_RIGHT;
+        case 0xff99: return VK_DOWN;
+        case 0xff9a: return VK_PRIOR;
+        case 0xff9b: return VK_NEXT;
+        case 0xff9c: return VK_END;
+        case 0xff9d: return VK_CLEAR;
+        case 0xff9e: return VK_INSERT;
+        case 0xff9f: return VK_DELETE;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+uint16_t VirtualKeyOf(const QKeyEvent* event) {
+    const uint32_t keysym = event->nativeVirtualKey();
+    const uint32_t keycode = event->nativeScanCode();
+    if (keycode != 0) {
+        // X11 and Wayland: the keysym tells the keypad's keys and the letters of the
+        // layout in use; the keycode tells which key of the main block was pressed, so
+        // that Shift+1 is the key 1 and not "!".
+        if (keysym >= 0xff80 && keysym <= 0xffbd) {
+            if (uint16_t vk = VKOfKeypadKeysym(keysym)) return vk;
+        }
+        if ((keysym >= 'a' && keysym <= 'z') || (keysym >= 'A' && keysym <= 'Z'))
+            return static_cast<uint16_t>(keysym & ~0x20u);
+        if (uint16_t vk = VKOfX11Keycode(keycode)) return vk;
+    }
+    return QtKeyToVK(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
 }
 
 TShiftState ShiftFromModifiers(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
@@ -574,7 +682,7 @@ bool TWinControl::HandleEvent(void* qtEvent) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             QPointer<QWidget> alive(Handle());
-            uint16_t vk = QtKeyToVK(k->key());
+            uint16_t vk = VirtualKeyOf(k);
             // A form with KeyPreview sees the keys of its controls first.
             TWinControl* top = this;
             while (top->Parent()) top = top->Parent();
@@ -608,9 +716,10 @@ bool TWinControl::HandleEvent(void* qtEvent) {
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(event);
             QPointer<QWidget> alive(Handle());
-            uint16_t vk = QtKeyToVK(k->key());
+            const uint16_t pressed = VirtualKeyOf(k);
+            uint16_t vk = pressed;
             if (vk) KeyUp(vk, ShiftFromModifiers(k->modifiers()));
-            if (alive && (vk != 0 || QtKeyToVK(k->key()) == 0)) static_cast<QObject*>(alive.data())->event(event);
+            if (alive && (vk != 0 || pressed == 0)) static_cast<QObject*>(alive.data())->event(event);
             event->accept();
             return true;
         }

@@ -26,8 +26,12 @@ struct SignalScope {
 
 QFont ToQFont(const TFont& font);
 QColor ToQColor(TColor color);
-// The virtual-key code of a Qt key (0 when there is none).
-uint16_t QtKeyToVK(int qtKey);
+// The virtual-key code of a Qt key (0 when there is none). Keys that carry a character
+// are taken as on a US keyboard: Qt's key for "!" is the key 1.
+uint16_t QtKeyToVK(int qtKey, bool keypad = false);
+// The virtual-key code of the key pressed: from the window system's keysym and keycode
+// where it gives them (X11, Wayland), from Qt's key where it does not (offscreen).
+uint16_t VirtualKeyOf(const QKeyEvent* event);
 TShiftState ShiftFromModifiers(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 
 // Passes a widget's input, focus and size events to its control.

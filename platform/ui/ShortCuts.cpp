@@ -29,6 +29,18 @@ std::string KeyName(uint16_t key) {
         case VK_DOWN: return "Down";
         case VK_INSERT: return "Ins";
         case VK_DELETE: return "Del";
+        case VK_CLEAR: return "Clear";
+        case VK_PAUSE: return "Pause";
+        case VK_CAPITAL: return "Caps Lock";
+        case VK_SNAPSHOT: return "Print Screen";
+        case VK_APPS: return "Application";
+        case VK_MULTIPLY: return "Num *";
+        case VK_ADD: return "Num +";
+        case VK_SUBTRACT: return "Num -";
+        case VK_DECIMAL: return "Num Del";
+        case VK_DIVIDE: return "Num /";
+        case VK_NUMLOCK: return "Num Lock";
+        case VK_SCROLL: return "Scroll Lock";
         case 0xBA: return ";";
         case 0xBB: return "=";
         case 0xBC: return ",";

@@ -74,6 +74,62 @@ void PressKey(TControl* control, uint16_t vk, TShiftState shift, char typed) {
     QApplication::sendEvent(control->Handle(), &event);
 }
 
+namespace {
+// Qt's key for a keysym, as the xcb plugin maps it (the part the tests need).
+int QtKeyOfKeysym(uint32_t keysym, bool& keypad) {
+    keypad = keysym >= 0xff80 && keysym <= 0xffbd;
+    if (keysym >= 0x20 && keysym <= 0x7e) return keysym >= 'a' && keysym <= 'z' ? int(keysym) - 32 : int(keysym);
+    if (keysym >= 0xffb0 && keysym <= 0xffb9) return Qt::Key_0 + int(keysym - 0xffb0);
+    if (keysym >= 0xffbe && keysym <= 0xffc9) return Qt::Key_F1 + int(keysym - 0xffbe);
+    switch (keysym) {
+        case 0xffaa: return Qt::Key_Asterisk;
+        case 0xffab: return Qt::Key_Plus;
+        case 0xffad: return Qt::Key_Minus;
+        case 0xffae: return Qt::Key_Period;
+        case 0xffaf: return Qt::Key_Slash;
+        case 0xff8d: return Qt::Key_Enter;
+        case 0xff9d: return Qt::Key_Clear;
+        case 0xff95: return Qt::Key_Home;
+        case 0xff0d: return Qt::Key_Return;
+        case 0xff1b: return Qt::Key_Escape;
+        case 0xff08: return Qt::Key_Backspace;
+        case 0xff09: return Qt::Key_Tab;
+        case 0xffe1: return Qt::Key_Shift;
+        case 0xffe3: return Qt::Key_Control;
+        case 0xffe9: return Qt::Key_Alt;
+        default: return 0;
+    }
+}
+}  // namespace
+
+void PressX11Key(TControl* control, uint32_t keycode, uint32_t keysym, TShiftState shift) {
+    bool keypad = false;
+    int key = QtKeyOfKeysym(keysym, keypad);
+    Qt::KeyboardModifiers modifiers = ModifiersOf(shift);
+    if (keypad) modifiers |= Qt::KeypadModifier;
+    // X's state bits: Shift 1, Control 4, Mod1 (Alt) 8, Mod2 (Num Lock) 16.
+    uint32_t state = 16 | (shift.Contains(ssShift) ? 1 : 0) | (shift.Contains(ssCtrl) ? 4 : 0) | (shift.Contains(ssAlt) ? 8 : 0);
+    QString text;
+    uint32_t printable = keysym >= 0xffaa && keysym <= 0xffb9 ? keysym - 0xff80 : keysym;  // the keypad types too
+    if (printable >= 0x20 && printable <= 0x7e) {
+        // With Ctrl held the plugin sends the control character of a letter.
+        if (shift.Contains(ssCtrl)) {
+            if ((printable | 0x20) >= 'a' && (printable | 0x20) <= 'z') text = QString(QChar(char16_t((printable | 0x20) - 'a' + 1)));
+        } else {
+            text = QString(QChar(char16_t(printable)));
+        }
+    }
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, keycode, keysym, state, text);
+    QApplication::sendEvent(control->Handle(), &event);
+}
+
+void PressQtKey(TControl* control, int qtKey, TShiftState shift, const std::string& text, bool keypad) {
+    Qt::KeyboardModifiers modifiers = ModifiersOf(shift);
+    if (keypad) modifiers |= Qt::KeypadModifier;
+    QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, QString::fromStdString(text));
+    QApplication::sendEvent(control->Handle(), &event);
+}
+
 void MouseDown(TControl* control, TMouseButton button, int32_t x, int32_t y) {
     Qt::MouseButton b = button == mbRight ? Qt::RightButton : button == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), control->Handle()->mapToGlobal(QPointF(x, y)), b, b, Qt::NoModifier);

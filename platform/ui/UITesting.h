@@ -15,6 +15,15 @@ void InitApplication(int& argc, char** argv);
 // A key press as the keyboard sends it: the virtual-key code, the shift state and the
 // character typed (0 when none).
 void PressKey(TControl* control, uint16_t vk, TShiftState shift = {}, char typed = 0);
+// A key press as X11 delivers it through Qt's xcb plugin: the X keycode of the key, the
+// keysym the layout gives it under the modifiers held, the modifier state; Qt's key and the
+// text typed follow from the keysym as the plugin makes them. Num Lock is taken as on.
+void PressX11Key(TControl* control, uint32_t keycode, uint32_t keysym, TShiftState shift = {});
+// A key press as the offscreen platform delivers it: Qt's key (for a character, its
+// upper-case code: '!' for Shift+1), the modifiers, the text, no native codes.
+void PressQtKey(TControl* control, int qtKey, TShiftState shift, const std::string& text, bool keypad = false);
+// Qt's keys that are no character, for PressQtKey.
+inline constexpr int QtKeyClear = 0x0100000b, QtKeyEnter = 0x01000005, QtKeyF1 = 0x01000030, QtKeyHome = 0x01000010;
 void MouseDown(TControl* control, TMouseButton button, int32_t x, int32_t y);
 // A left click on a button, check box or radio button.
 void ClickButton(TControl* control);

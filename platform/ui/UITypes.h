@@ -43,6 +43,15 @@ enum : uint16_t {
     VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18, VK_ESCAPE = 27,
     VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39,
     VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112, VK_F2 = 113, VK_F12 = 123,
+    VK_CLEAR = 0x0C, VK_PAUSE = 0x13, VK_CAPITAL = 0x14, VK_SNAPSHOT = 0x2C, VK_APPS = 0x5D,
+    // The keypad: digits with Num Lock on, and its operators.
+    VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D,
+    VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F, VK_NUMLOCK = 0x90, VK_SCROLL = 0x91,
+    // The punctuation keys, named by what they carry on a US keyboard.
+    VK_OEM_1 = 0xBA /* ; : */, VK_OEM_PLUS = 0xBB /* = + */, VK_OEM_COMMA = 0xBC /* , < */,
+    VK_OEM_MINUS = 0xBD /* - _ */, VK_OEM_PERIOD = 0xBE /* . > */, VK_OEM_2 = 0xBF /* / ? */,
+    VK_OEM_3 = 0xC0 /* ` ~ */, VK_OEM_4 = 0xDB /* [ { */, VK_OEM_5 = 0xDC /* \ | */, VK_OEM_6 = 0xDD /* ] } */,
+    VK_OEM_7 = 0xDE /* ' " */,
 };
 
 class TControl;

@@ -38,6 +38,67 @@ TEST(ShortCutEdit, PressingAKeyDefinesTheShortcut) {
     EXPECT_EQ(edit->Text(), "Shift+Shift") << "a modifier alone is a shortcut too";
 }
 
+// The key pressed is what counts, not the character it typed: Shift+1 is "Shift+1" whatever
+// the layout made of it, and the keypad keeps its own keys.
+TEST(ShortCutEdit, RecordsTheKeyPressedAsX11AndTheOffscreenPlatformDeliverIt) {
+    Owned<TForm> form(new TForm);
+    auto* edit = new TEditShortCut(form.get());
+    edit->SetParent(form.get());
+    edit->SetEnabled(true);
+    const TShiftState none, shift{ssShift}, ctrlAlt{ssCtrl, ssAlt};
+    struct X11Case {
+        uint32_t keycode, keysym;
+        TShiftState shift;
+        const char* expected;
+    } x11[] = {
+        {10, '!', shift, "Shift+1"},   {11, '@', shift, "Shift+2"},   {19, ')', shift, "Shift+0"},
+        {20, '_', shift, "Shift+-"},   {21, '+', shift, "Shift+="},   {34, '{', shift, "Shift+["},
+        {35, '}', shift, "Shift+]"},   {47, ':', shift, "Shift+;"},   {48, '"', shift, "Shift+'"},
+        {49, '~', shift, "Shift+`"},   {51, '|', shift, "Shift+\\"}, {59, '<', shift, "Shift+,"},
+        {60, '>', shift, "Shift+."},   {61, '?', shift, "Shift+/"},   {34, '[', none, "["},
+        {35, ']', none, "]"},          {48, '\'', none, "'"},         {51, '\\', none, "\\"},
+        {49, '`', none, "`"},          {39, 's', ctrlAlt, "Ctrl+Alt+S"}, {71, 0xffc2, none, "F5"},
+        {96, 0xffc9, shift, "Shift+F12"}, {84, 0xffb5, none, "Num 5"}, {84, 0xff9d, none, "Clear"},
+        {86, 0xffab, none, "Num +"},   {63, 0xffaa, none, "Num *"},   {82, 0xffad, none, "Num -"},
+        {106, 0xffaf, none, "Num /"},  {91, 0xffae, none, "Num Del"}, {87, 0xffb1, ctrlAlt, "Ctrl+Alt+Num 1"},
+        // Other layouts: an AZERTY keyboard's A (where US has Q) and its unshifted 1 ("&"),
+        // and a Cyrillic letter on the key of S.
+        {24, 'a', none, "A"},          {10, '&', none, "1"},          {39, 0x6fb, ctrlAlt, "Ctrl+Alt+S"},
+    };
+    for (const X11Case& c : x11) {
+        PressX11Key(edit, c.keycode, c.keysym, c.shift);
+        EXPECT_EQ(edit->Text(), c.expected) << "X11 keycode " << c.keycode << " keysym " << std::hex << c.keysym;
+    }
+    PressX11Key(edit, 10, '!', shift);
+    EXPECT_EQ(edit->ShortCut(), 0x2031);
+    PressX11Key(edit, 86, 0xffab, none);
+    EXPECT_EQ(edit->ShortCut(), VK_ADD);
+    EXPECT_EQ(TextToShortCut("Num +"), VK_ADD);
+
+    struct QtCase {
+        int key;
+        TShiftState shift;
+        const char* text;
+        bool keypad;
+        const char* expected;
+    } offscreen[] = {
+        {'!', shift, "!", false, "Shift+1"},   {'@', shift, "@", false, "Shift+2"}, {'{', shift, "{", false, "Shift+["},
+        {'}', shift, "}", false, "Shift+]"},   {'|', shift, "|", false, "Shift+\\"}, {'"', shift, "\"", false, "Shift+'"},
+        {'~', shift, "~", false, "Shift+`"},   {':', shift, ":", false, "Shift+;"}, {'<', shift, "<", false, "Shift+,"},
+        {'>', shift, ">", false, "Shift+."},   {'?', shift, "?", false, "Shift+/"}, {'_', shift, "_", false, "Shift+-"},
+        {'+', shift, "+", false, "Shift+="},   {'*', shift, "*", false, "Shift+8"}, {'[', none, "[", false, "["},
+        {']', none, "]", false, "]"},          {'\\', none, "\\", false, "\\"},   {'\'', none, "'", false, "'"},
+        {'`', none, "`", false, "`"},          {'S', ctrlAlt, "", false, "Ctrl+Alt+S"}, {QtKeyF1 + 4, none, "", false, "F5"},
+        {'5', none, "5", true, "Num 5"},       {QtKeyClear, none, "", true, "Clear"}, {'+', none, "+", true, "Num +"},
+        {'*', none, "*", true, "Num *"},       {'-', none, "-", true, "Num -"},     {'/', none, "/", true, "Num /"},
+        {'.', none, ".", true, "Num Del"},     {QtKeyHome, none, "", true, "Home"}, {QtKeyEnter, shift, "", true, "Shift+Enter"},
+    };
+    for (const QtCase& c : offscreen) {
+        PressQtKey(edit, c.key, c.shift, c.text, c.keypad);
+        EXPECT_EQ(edit->Text(), c.expected) << "Qt key " << std::hex << c.key << (c.keypad ? " on the keypad" : "");
+    }
+}
+
 TEST(ShortCutEdit, CheckBoxLendsItsKeyboard) {
     Owned<TForm> form(new TForm);
     auto* box = new TCheckBoxWithSC(form.get());
