@@ -1,5 +1,6 @@
 #include "controls/Calpop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/Dateedit.h"
@@ -18,7 +19,7 @@ int32_t DayOfWeek(double date) {
 }
 }  // namespace
 
-TfrmCalPop::TfrmCalPop(TDateEdit* edit) : TForm(edit), edit_(edit) {
+TfrmCalPop::TfrmCalPop(TDateEdit* edit, int32_t fontSize) : TForm(edit), edit_(edit) {
     SetBorderStyle(bsNone);
     SetColor(clSilver);
     SetKeyPreview(true);
@@ -29,7 +30,7 @@ TfrmCalPop::TfrmCalPop(TDateEdit* edit) : TForm(edit), edit_(edit) {
 
     TCanvas& c = Canvas();
     c.Font().SetName("MS Sans Serif");
-    c.Font().SetSize(6);
+    c.Font().SetSize(fontSize);
     Font().Assign(&c.Font());
     c.SetPenColor(clWindowText);
     double width = c.AverageCharWidth(), height = c.TextHeight("Wg");
@@ -139,6 +140,17 @@ TRect TfrmCalPop::CellRect(int32_t index) const {
     return Rect(x, (r + 1) * rowHeight_ + 2, x + 3 * cellWidth_, (r + 2) * rowHeight_ + 2);
 }
 
+TRect TfrmCalPop::PrevMonthRect() const {
+    int32_t size = std::max(5, rowHeight_ - 2);
+    return Rect(4, 2, 4 + size, 2 + size);
+}
+
+TRect TfrmCalPop::NextMonthRect() const {
+    int32_t size = std::max(5, rowHeight_ - 2);
+    int32_t right = 21 * cellWidth_ + 5;
+    return Rect(right - size, 2, right, 2 + size);
+}
+
 int32_t TfrmCalPop::CellAt(int32_t x, int32_t y) const {
     if (!(x > 4 && x < 21 * cellWidth_ + 4 && y > 2 * rowHeight_ + 2 && y < 8 * rowHeight_ + 2)) return -1;
     int32_t row = static_cast<int32_t>(std::trunc(static_cast<double>(y - 2) / rowHeight_ - 1));
@@ -148,14 +160,14 @@ int32_t TfrmCalPop::CellAt(int32_t x, int32_t y) const {
 }
 
 void TfrmCalPop::FormMouseDown(TObject* sender, TMouseButton /*button*/, TShiftState shift, int32_t x, int32_t y) {
-    auto inBox = [&](int32_t l, int32_t t, int32_t r, int32_t b) { return x >= l && x <= r && y >= t && y <= b; };
+    auto inBox = [&](TRect r) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; };
     uint16_t key;
-    if (inBox(4, 2, 20, 18)) {
+    if (inBox(PrevMonthRect())) {
         key = VK_PRIOR;
         FormKeyDown(sender, key, shift);
         return;
     }
-    if (inBox(21 * cellWidth_ - 12, 2, 21 * cellWidth_ + 4, 18)) {
+    if (inBox(NextMonthRect())) {
         key = VK_NEXT;
         FormKeyDown(sender, key, shift);
         return;
@@ -212,7 +224,7 @@ void TfrmCalPop::FormPaint(TObject* /*sender*/) {
     c.Font().Assign(&Font());
     c.Font().SetStyle(TFontStyles{fsBold});
     c.Font().SetColor(clWindowText);
-    TRect title = Rect(20, 2, w - 20, rowHeight_);
+    TRect title = Rect(PrevMonthRect().Right, 2, NextMonthRect().Left, rowHeight_);
     c.SetBrushColor(clBtnFace);
     c.FillRect(title);
     c.SetBrushStyle(bsClear);
@@ -252,12 +264,17 @@ void TfrmCalPop::FormPaint(TObject* /*sender*/) {
         c.LineTo(box.Left + 1, box.Bottom - 2);
         c.SetPenColor(clWindowText);
         c.SetBrushColor(clWindowText);
-        if (left) c.Polygon({{box.Right - 5, box.Top + 3}, {box.Right - 5, box.Bottom - 4}, {box.Left + 3, box.Top + 7}});
-        else c.Polygon({{box.Left + 4, box.Top + 3}, {box.Left + 4, box.Bottom - 4}, {box.Right - 4, box.Top + 7}});
+        // The triangle keeps to the box's middle, a fifth of the box (at least 3 pixels) in
+        // from its edges, whatever the box's size.
+        int32_t inset = std::max(3, box.Width() / 5);
+        int32_t top = box.Top + inset, bottom = box.Bottom - inset - 1, middle = (top + bottom) / 2;
+        int32_t nearX = box.Left + inset, farX = box.Right - inset - 1;
+        if (left) c.Polygon({{farX, top}, {farX, bottom}, {nearX, middle}});
+        else c.Polygon({{nearX, top}, {nearX, bottom}, {farX, middle}});
         c.SetBrushColor(clBtnFace);
     };
-    arrowBox(Rect(4, 2, 21, 19), true);
-    arrowBox(Rect(21 * cellWidth_ - 12, 2, 21 * cellWidth_ + 5, 19), false);
+    arrowBox(PrevMonthRect(), true);
+    arrowBox(NextMonthRect(), false);
 
     // The current day, bold in a sunken edge.
     if (currentCell_ >= 1 && currentCell_ < 42 && HoldsDay(currentCell_)) {

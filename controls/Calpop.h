@@ -15,7 +15,9 @@ extern const char* const DayNames[7];
 
 class TfrmCalPop : public TForm {
 public:
-    explicit TfrmCalPop(TDateEdit* edit);
+    // The calendar is drawn in "MS Sans Serif" at fontSize points (6 unless the date edit
+    // asks for another size); every part of it is measured from that font.
+    explicit TfrmCalPop(TDateEdit* edit, int32_t fontSize = 6);
 
     void FormKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
     void FormMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int32_t x, int32_t y);
@@ -36,6 +38,10 @@ public:
     // The cell under a point of the day grid, or -1.
     int32_t CellAt(int32_t x, int32_t y) const;
     TRect CellRect(int32_t index) const;
+    // The month arrows: square boxes in the title row, as high as the row leaves room
+    // for, so that neither they nor their click areas reach the weekday row.
+    TRect PrevMonthRect() const;
+    TRect NextMonthRect() const;
     void MoveDate(int32_t delta);
     void HighlightCell(int32_t index);
     void Paint() override;

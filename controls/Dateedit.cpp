@@ -58,7 +58,7 @@ void TDateButton::Click() {
         struct FreePopup {
             void operator()(TfrmCalPop* p) const { TComponent::Free(p); }
         };
-        std::unique_ptr<TfrmCalPop, FreePopup> popup(new TfrmCalPop(edit_));
+        std::unique_ptr<TfrmCalPop, FreePopup> popup(new TfrmCalPop(edit_, edit_->CalendarFontSize()));
         edit_->popup_ = popup.get();
         struct Forget {
             TDateEdit* e;
@@ -79,6 +79,7 @@ TDateEdit::TDateEdit(TComponent* owner) : TEdit(owner) {
 
 const TClassInfo& TDateEdit::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TDateEdit>("TDateEdit", &TEdit::ClassInfo(), [](auto& p) {
+        p.Integer("CalendarFontSize", &TDateEdit::CalendarFontSize, &TDateEdit::SetCalendarFontSize, 6);
         p.template Event<TNotifyEvent>("OnDateChange", &TDateEdit::OnDateChange, &TDateEdit::SetOnDateChange);
     });
     return info;

@@ -41,6 +41,9 @@ public:
     TDateButton* Button() const { return button_; }
     // The calendar popup while it is shown, else null.
     TfrmCalPop* Popup() const { return popup_; }
+    // The size in points of the popup's font (6, as designed, unless set; 6 to 14).
+    int32_t CalendarFontSize() const { return calendarFontSize_; }
+    void SetCalendarFontSize(int32_t size) { calendarFontSize_ = std::clamp(size, 6, 14); }
     const TNotifyEvent& OnDateChange() const { return onDateChange_; }
     void SetOnDateChange(TNotifyEvent h) { onDateChange_ = std::move(h); }
 
@@ -70,6 +73,7 @@ private:
     char separator_ = '.';
     std::string dateFormat_ = "dd.MM.yyyy.";
     int32_t part_ = 1, sepPos1_ = 0, sepPos2_ = 0;
+    int32_t calendarFontSize_ = 6;
     TNotifyEvent onDateChange_;
 };
 

@@ -50,6 +50,50 @@ TEST_F(CalendarPopup, GeometryAndCells) {
     EXPECT_EQ(pop->CellAt(2, 2), -1);
 }
 
+// At every size the arrows, their click areas, the title, the weekday row and the days
+// keep apart.
+TEST_F(CalendarPopup, ArrowsKeepToTheTitleRowAtEveryFontSize) {
+    for (int32_t points = 6; points <= 14; ++points) {
+        SCOPED_TRACE(points);
+        edit->SetDate(EncodeDate(2023, 5, 17));
+        std::unique_ptr<TfrmCalPop, FreeComponent> pop(new TfrmCalPop(edit, points));
+        TRect prev = pop->PrevMonthRect(), next = pop->NextMonthRect();
+        int32_t weekdayTop = pop->RowHeight() + 2;
+        EXPECT_LE(prev.Bottom, weekdayTop);
+        EXPECT_LE(next.Bottom, weekdayTop);
+        EXPECT_GE(prev.Top, 1);
+        EXPECT_GE(prev.Left, 1);
+        EXPECT_LE(next.Right, pop->Width() - 1);
+        EXPECT_LT(prev.Right, next.Left);
+        EXPECT_GE(prev.Height(), pop->RowHeight() / 2) << "big enough to hit";
+        EXPECT_EQ(prev.Width(), prev.Height());
+
+        // A press on the weekday row, just under an arrow, pages nothing.
+        double before = pop->CurDate();
+        pop->FormMouseDown(pop.get(), mbLeft, {}, prev.Left + 2, weekdayTop + 1);
+        pop->FormMouseDown(pop.get(), mbLeft, {}, next.Left + 2, weekdayTop + 1);
+        EXPECT_EQ(pop->CurDate(), before);
+        // A press anywhere on an arrow pages the month.
+        pop->FormMouseDown(pop.get(), mbLeft, {}, prev.Right - 1, prev.Bottom - 1);
+        EXPECT_EQ(pop->CurDate(), EncodeDate(2023, 4, 17));
+        pop->FormMouseDown(pop.get(), mbLeft, {}, next.Left, next.Top);
+        EXPECT_EQ(pop->CurDate(), before);
+
+        // Painted: the arrows' dark triangles lie inside their boxes, and the weekday row
+        // under them shows no trace of them.
+        pop->Show();
+        bool triangle = false;
+        for (int32_t y = prev.Top + 2; y < prev.Bottom - 2; ++y)
+            triangle = triangle || PixelAt(pop.get(), (prev.Left + prev.Right) / 2, y) == 0;
+        EXPECT_TRUE(triangle);
+        for (TRect box : {prev, next})
+            for (int32_t x = box.Left; x < box.Right; ++x)
+                EXPECT_EQ(PixelAt(pop.get(), x, box.Bottom), static_cast<uint32_t>(clSilver)) << "under an arrow at " << x;
+        if (points == 6 || points == 14) SavePictureIfAsked(pop.get(), "calendar-" + std::to_string(points) + "pt");
+        pop->Hide();
+    }
+}
+
 TEST_F(CalendarPopup, KeysMoveTheDate) {
     struct Case {
         double from;
