@@ -83,12 +83,17 @@ void TCheckGroup::ArrangeButtons() {
     if (buttons_.empty() || reading_) return;
     TCanvas measure;
     measure.Font().Assign(&Font());
+    // A box is as high as its caption, and never lower than its style needs to show the
+    // check indicator whole (the indicator is taller than the default font's text).
+    int32_t top = 5;
     for (int32_t i = 0; i < ButtonCount(); ++i) {
         TRect r = Rect(0, 0, 0, 0);
         measure.DrawText(buttons_[i]->Caption(), r, DT_CALCRECT | DT_SINGLELINE);
-        int32_t cy = r.Height();
-        buttons_[i]->SetBounds(8, (cy + distance_) * i + 5, r.Width() + 20, cy);
+        TPoint hint = buttons_[i]->StyleSizeHint();
+        int32_t cy = std::max(r.Height(), hint.Y);
+        buttons_[i]->SetBounds(8, top, std::max(r.Width() + 20, hint.X), cy);
         buttons_[i]->SetVisible(true);
+        top += cy + distance_;
     }
     UpdateRange();
 }
@@ -97,6 +102,7 @@ void TCheckGroup::SetDistance(int32_t distance) {
     if (distance == distance_) return;
     distance_ = distance;
     SetVertScrollBarPosition(0);
+    SetHorzScrollBarPosition(0);
     ArrangeButtons();
 }
 

@@ -266,6 +266,12 @@ void TControl::BeforeDestruction() {
     TComponent::BeforeDestruction();
 }
 
+TPoint TControl::StyleSizeHint() const {
+    if (!widget_) return {};
+    QSize hint = widget_->sizeHint().expandedTo(widget_->minimumSizeHint());
+    return {std::max(0, hint.width()), std::max(0, hint.height())};
+}
+
 TPoint TControl::ClientToScreen(TPoint point) const {
     if (!widget_) return point;
     QPoint p = widget_->mapToGlobal(QPoint(point.X, point.Y));

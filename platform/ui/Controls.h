@@ -77,6 +77,9 @@ public:
     void Repaint() { Refresh(); }
 
     virtual bool IsWindowed() const { return false; }
+    // The size the control's style wants at least to show itself whole (its indicator and
+    // text, say); 0 where it has no such wish.
+    TPoint StyleSizeHint() const;
     // Whether a left-button release inside the control is a click (controls whose widget
     // reports clicks itself say no).
     virtual bool ClicksOnRelease() const { return true; }

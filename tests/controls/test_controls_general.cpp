@@ -160,6 +160,47 @@ TEST(CheckGroup, BuildsArrangesAndReportsClicks) {
     EXPECT_EQ(group->Buttons(2)->Top(), 5 + 2 * (cy + 1));
     EXPECT_EQ(group->Buttons(1)->Left(), 8);
     EXPECT_TRUE(group->Buttons(2)->Visible());
+    // Each box shows its whole indicator and text: as large as its style asks, and the
+    // boxes do not overlap.
+    for (int32_t i = 0; i < 3; ++i) {
+        TPoint hint = group->Buttons(i)->StyleSizeHint();
+        EXPECT_GE(group->Buttons(i)->Height(), hint.Y);
+        EXPECT_GE(group->Buttons(i)->Width(), hint.X);
+        if (i > 0) {
+            EXPECT_GE(group->Buttons(i)->Top(), group->Buttons(i - 1)->Top() + group->Buttons(i - 1)->Height());
+        }
+    }
+    EXPECT_GT(cy, 12) << "taller than the default font's text";
+    form->Show();
+    SavePictureIfAsked(group, "check-group");
+    // The indicator of the first box is drawn whole: the rows it covers lie inside the box,
+    // with untouched background above and below it.
+    TPoint at = PositionIn(group->Buttons(0), group);
+    uint32_t background = PixelAt(group, at.X - 3, at.Y + 2);
+    auto marked = [&](int32_t y) {
+        for (int32_t x = at.X; x < at.X + 16; ++x)
+            if (PixelAt(group, x, y) != background) return true;
+        return false;
+    };
+    int32_t firstRow = -1, lastRow = -1;
+    for (int32_t y = at.Y - 2; y < at.Y + cy + 2; ++y)
+        if (marked(y)) {
+            if (firstRow < 0) firstRow = y;
+            lastRow = y;
+        }
+    EXPECT_GT(firstRow, at.Y - 1) << "the indicator's top is inside the box, not cut";
+    EXPECT_LT(lastRow, at.Y + cy) << "the indicator's bottom is inside the box, not cut";
+    EXPECT_GE(lastRow - firstRow + 1, 10) << "an indicator of a usable size";
+
+    // A new distance scrolls both bars back to the start.
+    group->SetBounds(0, 0, 40, 30);
+    group->SetVertScrollBarPosition(20);
+    group->SetHorzScrollBarPosition(20);
+    group->SetDistance(3);
+    EXPECT_EQ(group->VertScrollBarPosition(), 0);
+    EXPECT_EQ(group->HorzScrollBarPosition(), 0);
+    EXPECT_EQ(group->Buttons(1)->Top(), 5 + cy + 3);
+    group->SetBounds(0, 0, 200, 150);
 
     std::vector<std::string> log;
     group->SetOnClick([&](TObject*) { log.push_back("click"); });
