@@ -29,7 +29,12 @@ void TComboGetColor::PaintItem(int32_t index, const TRect& rect, bool selected) 
     c.FrameRect(swatch);
     c.SetBrushColor(background);
     c.SetBrushStyle(bsClear);
-    if (index >= 0 && index < Items()->Count()) c.TextOut(rect.Left + 26, rect.Top, Items()->Get(index));
+    // The name sits beside the swatch, centred on the same middle line (the item is
+    // usually higher than the text).
+    if (index >= 0 && index < Items()->Count()) {
+        const std::string& name = Items()->Get(index);
+        c.TextOut(rect.Left + 26, rect.Top + (rect.Height() - c.TextHeight(name)) / 2, name);
+    }
 }
 
 }  // namespace norvane

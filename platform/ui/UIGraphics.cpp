@@ -84,6 +84,17 @@ QColor ToQColor(TColor color) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+namespace {
+// A blend of two colours: weight of the first, the rest of the second.
+QColor Mix(const QColor& a, const QColor& b, double weight) {
+    auto part = [weight](int x, int y) { return static_cast<int>(x * weight + y * (1 - weight) + 0.5); };
+    return QColor(part(a.red(), b.red()), part(a.green(), b.green()), part(a.blue(), b.blue()));
+}
+}  // namespace
+
+// The system colours as the palette's roles. Qt's palette has no window-title colours:
+// an active caption is the highlight, an inactive one the highlight muted to a grey-blue
+// with its text a dark grey, as a desktop shows the title of a window in the background.
 uint32_t ColorToRGB(TColor color) {
     if (color >= 0) return static_cast<uint32_t>(color) & 0xFFFFFF;
     int index = color & 0xFF;
@@ -93,7 +104,7 @@ uint32_t ColorToRGB(TColor color) {
         case 0: c = pal.color(QPalette::Mid); break;                         // clScrollBar
         case 1: c = pal.color(QPalette::Window); break;                      // clBackground
         case 2: c = pal.color(QPalette::Highlight); break;                   // clActiveCaption
-        case 3: c = pal.color(QPalette::Inactive, QPalette::Highlight); break;
+        case 3: c = Mix(pal.color(QPalette::Highlight), pal.color(QPalette::Mid), 0.3); break;  // clInactiveCaption
         case 4: c = pal.color(QPalette::Window); break;                      // clMenu
         case 5: c = pal.color(QPalette::Base); break;                        // clWindow
         case 6: c = pal.color(QPalette::Shadow); break;                      // clWindowFrame
@@ -108,7 +119,7 @@ uint32_t ColorToRGB(TColor color) {
         case 16: c = pal.color(QPalette::Dark); break;                       // clBtnShadow
         case 17: c = pal.color(QPalette::Disabled, QPalette::Text); break;   // clGrayText
         case 18: c = pal.color(QPalette::ButtonText); break;
-        case 19: c = pal.color(QPalette::Inactive, QPalette::HighlightedText); break;
+        case 19: c = Mix(pal.color(QPalette::WindowText), pal.color(QPalette::Window), 0.7); break;  // clInactiveCaptionText
         case 20: c = pal.color(QPalette::Light); break;                      // clBtnHighlight
         case 21: c = pal.color(QPalette::Shadow); break;                     // cl3DDkShadow
         case 22: c = pal.color(QPalette::Midlight); break;                   // cl3DLight

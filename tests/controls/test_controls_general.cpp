@@ -141,6 +141,29 @@ TEST(ColourCombo, DrawsSwatchesAndNames) {
     for (int x = 2; x < 30 && !red; ++x)
         for (int y = 4; y < 18 && !red; ++y) red = PixelAt(combo, x, y) == static_cast<uint32_t>(clRed);
     EXPECT_TRUE(red) << "a red swatch shows in the box";
+    SavePictureIfAsked(combo, "colour-combo");
+
+    // The name is centred beside the swatch: the ink of "Red" has its middle on the
+    // swatch's middle line (within the descender's share of the text height).
+    auto rowsWhere = [&](int32_t x0, int32_t x1, const std::function<bool(uint32_t)>& ink, int32_t& top, int32_t& bottom) {
+        top = bottom = -1;
+        for (int32_t y = 2; y < combo->Height() - 2; ++y)  // inside the box's frame
+            for (int32_t x = x0; x < x1; ++x)
+                if (ink(PixelAt(combo, x, y))) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+    };
+    int32_t swatchTop, swatchBottom, textTop, textBottom;
+    rowsWhere(4, 16, [](uint32_t p) { return p == static_cast<uint32_t>(clRed); }, swatchTop, swatchBottom);
+    uint32_t paper = PixelAt(combo, 60, 3);
+    rowsWhere(28, 60, [&](uint32_t p) { return p != paper; }, textTop, textBottom);
+    ASSERT_GE(swatchTop, 0);
+    ASSERT_GE(textTop, 0);
+    double swatchMiddle = (swatchTop + swatchBottom) / 2.0, textMiddle = (textTop + textBottom) / 2.0;
+    EXPECT_NEAR(textMiddle, swatchMiddle, 1.5) << "text rows " << textTop << ".." << textBottom << ", swatch rows "
+                                                << swatchTop << ".." << swatchBottom;
     form->Hide();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "TestSupport.h"
 
 #include "platform/core/FormData.h"
@@ -226,4 +229,24 @@ TEST(Controls, KeyPreviewGivesTheFormTheKeysFirst) {
     PressKey(edit, VK_DOWN);
     PressKey(edit, VK_F2);
     EXPECT_EQ(log, (std::vector<std::string>{"form 40", "edit 40", "form 113"}));
+}
+
+// System colours look as a person expects them on this desktop: an inactive caption is a
+// muted grey-blue, not the saturated highlight of the active one, and its text is dark.
+TEST(Controls, SystemColoursFollowThePaletteRolesAPersonExpects) {
+    auto parts = [](TColor c) {
+        uint32_t rgb = ColorToRGB(c);
+        return std::array<int, 3>{int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF)};
+    };
+    auto saturation = [](std::array<int, 3> p) {
+        int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+        return hi == 0 ? 0.0 : double(hi - lo) / hi;
+    };
+    auto inactive = parts(clInactiveCaption), active = parts(clSystemColor + 2);
+    EXPECT_LT(saturation(inactive), 0.35) << "muted";
+    EXPECT_GT(saturation(active), saturation(inactive));
+    EXPECT_GT(inactive[2], inactive[0]) << "blue over red: a grey-blue";
+    auto text = parts(clSystemColor + 19);
+    EXPECT_LT(text[0] + text[1] + text[2], inactive[0] + inactive[1] + inactive[2]) << "its text is darker than it";
+    EXPECT_EQ(ColorToRGB(clRed), 0x0000FFu) << "plain colours pass as they are";
 }
