@@ -23,26 +23,28 @@ const TClassInfo& TAutoAlignPanel::ClassInfo() {
     return info;
 }
 
+// A write that changes the grid moves the children as a resize does, and tells whoever
+// follows the panel's resizes (a page fitting its scroll box, say) in the same way.
 void TPanelForSBExt::SetMetric(int index, int32_t value) {
     metrics_[index] = value;
-    Layout();
+    Resize();
 }
 
 void TPanelForSBExt::SetRows(int32_t rows) {
     if (rows > 0) rows_ = rows;
-    Layout();
+    Resize();
 }
 
 void TPanelForSBExt::SetBorders(int32_t x, int32_t y) {
     metrics_[0] = x;
     metrics_[1] = y;
-    Layout();
+    Resize();
 }
 
 void TPanelForSBExt::SetDistances(int32_t hor, int32_t ver) {
     metrics_[2] = hor;
     metrics_[3] = ver;
-    Layout();
+    Resize();
 }
 
 void TPanelForSBExt::Resize() {

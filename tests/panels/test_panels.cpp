@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TestSupport.h"
 
 #include "panels/MisPanel.h"
@@ -93,4 +95,32 @@ TEST_F(GridPanel, OnResizeRunsBeforeTheChildrenMove) {
     panel->SetBounds(0, 0, 100, 40);
     EXPECT_EQ(seen, Bounds(1000, 1000, 5, 5));
     EXPECT_EQ(kids[0]->BoundsRect(), Bounds(0, 0, 100, 40));
+}
+
+// Writing what shapes the grid lays it out and reports it as a resize would.
+TEST_F(GridPanel, LayoutWritesFireTheResizeNotification) {
+    auto kids = Children(4);
+    panel->SetBounds(0, 0, 200, 100);
+    int resizes = 0;
+    panel->SetOnResize([&](TObject*) { ++resizes; });
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        TRect first;
+    } cases[] = {
+        {"Rows", [&] { panel->SetRows(2); }, Bounds(0, 0, 100, 50)},
+        {"BorderX", [&] { panel->SetBorderX(10); }, Bounds(10, 0, 90, 50)},
+        {"BorderY", [&] { panel->SetBorderY(5); }, Bounds(10, 5, 90, 45)},
+        {"DistanceHor", [&] { panel->SetDistanceHor(20); }, Bounds(10, 5, 80, 45)},
+        {"DistanceVer", [&] { panel->SetDistanceVer(10); }, Bounds(10, 5, 80, 40)},
+        {"SetBorders", [&] { panel->SetBorders(0, 0); }, Bounds(0, 0, 90, 45)},
+        {"SetDistances", [&] { panel->SetDistances(0, 0); }, Bounds(0, 0, 100, 50)},
+        {"Rows again", [&] { panel->SetRows(4); }, Bounds(0, 0, 200, 25)},
+    };
+    for (const Case& c : cases) {
+        int before = resizes;
+        c.write();
+        EXPECT_EQ(resizes, before + 1) << c.what;
+        EXPECT_EQ(kids[0]->BoundsRect(), c.first) << c.what;
+    }
 }
