@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds. Usage: tools/build.sh [--sanitize]   (build/ or build-asan/)
+# Configures and builds. Usage: tools/build.sh [--sanitize] [TARGET...]
+#   build/ (or build-asan/ with --sanitize); every target unless some are named.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$root/build"
@@ -7,6 +8,9 @@ flags=()
 if [[ "${1:-}" == "--sanitize" ]]; then
   dir="$root/build-asan"
   flags+=(-DNORVANE_SANITIZE=ON -DNORVANE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  shift
 fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir"
+cmake --build "$dir" "${targets[@]}"

@@ -4,6 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh"
+source "$root/tools/qt-env.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -92,8 +92,9 @@ public:
     bool SaveScreenshot(const std::string& fileName);
 
     TPoint FrameSize() const override;
-    // A window's frame lies outside its client area: 4 pixels at each side, 19 for the
-    // title bar above; the menu bar lies above the client area.
+    // A window's frame lies outside its client area: 4 pixels at the left, the right and
+    // the bottom, 23 for the title bar above (8 x 27 in all); the menu bar lies above the
+    // client area and adds its height.
     TPoint ClientOrigin() const override { return {0, MenuHeight()}; }
     int32_t MenuHeight() const;
     bool HandleEvent(void* qtEvent) override;
