@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "controls/INICtrEx.h"
 #include "entries/INIEntEx.h"
+#include "model/INIPage.h"
 #include "platform/core/DataModule.h"
 #include "platform/core/FormData.h"
 #include "platform/ui/StdCtrls.h"
@@ -101,6 +103,24 @@ bool TINIEntryInteger::CanConnect(TPersistent* control) const {
 
 void TINIEntryInteger::ExchangeConnected(bool toEntry) { ExchangeText<TCustomEdit>(this, toEntry); }
 
+TControl* TINIEntryInteger::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    auto* edit = CreateCaptionedControl<TCfgSpinEdit>(owner, parent, info);
+    edit->SetMinValue(iMin_);
+    edit->SetMaxValue(iMax_);
+    edit->SetIncrement(iIncrement_);
+    edit->SetEntry(this);
+    return edit;
+}
+
+bool TINIEntryInteger::AcceptsText(const std::string& text, std::string& why) const {
+    int32_t n;
+    if (text.empty() || TryStrToInt(text, n)) return true;
+    why = "\"" + text + "\" is not a whole number. " + DisplayLabel() + " takes whole numbers";
+    if (iMin_ != iMax_) why += Format(" from %d to %d", {std::min(iMin_, iMax_), std::max(iMin_, iMax_)});
+    why += ".";
+    return false;
+}
+
 // --- colour ------------------------------------------------------------------------------
 
 TINIEntryColor::TINIEntryColor(TComponent* owner) : TINIEntryInteger(owner) {
@@ -133,6 +153,15 @@ void TINIEntryColor::SetAsString(const std::string& value) {
     TColor c;
     if (TryStringToColor(value, c)) MutableValue() = TVariant::FromInteger(c);
     Change();
+}
+
+TControl* TINIEntryColor::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    auto* combo = CreateCaptionedControl<TCfgColorEdit>(owner, parent, info);
+    int count = 0;
+    const TColorIdent* idents = ColorIdents(count);
+    for (int i = 0; i < 16 && i < count; ++i) combo->Items()->Add(std::string(idents[i].name).substr(2));
+    combo->SetEntry(this);
+    return combo;
 }
 
 // --- floating-point ----------------------------------------------------------------------
@@ -193,6 +222,31 @@ bool TINIEntryFloat::CanConnect(TPersistent* control) const {
 }
 
 void TINIEntryFloat::ExchangeConnected(bool toEntry) { ExchangeText<TCustomEdit>(this, toEntry); }
+
+TControl* TINIEntryFloat::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    auto* edit = CreateCaptionedControl<TCfgMaskEdit>(owner, parent, info);
+    edit->SetEditMask(EditMask());
+    // On leaving, the text takes the value's own form ("1,5" typed under "0.00" reads
+    // "1,50"), after the handler the edit had. The edit's entry is asked, not this one: the
+    // handler lives as long as the edit, and the entry may go first.
+    TNotifyEvent kept = edit->OnExit();
+    edit->SetOnExit([kept](TObject* sender) {
+        if (kept) kept(sender);
+        auto* self = static_cast<TCfgMaskEdit*>(sender);
+        if (self->Entry()) self->SetText(self->Entry()->AsString());
+    });
+    edit->SetEntry(this);
+    return edit;
+}
+
+bool TINIEntryFloat::AcceptsText(const std::string& text, std::string& why) const {
+    double x;
+    if (text.empty() || TryStrToFloat(text, x)) return true;
+    why = "\"" + text + "\" is not a number. " + DisplayLabel() + " takes numbers such as 2" +
+          std::string(1, FormatSettings().DecimalSeparator) + "5 (with \"" +
+          std::string(1, FormatSettings().DecimalSeparator) + "\" before the decimals).";
+    return false;
+}
 
 // --- string ------------------------------------------------------------------------------
 
@@ -255,6 +309,14 @@ bool TINIEntryString::CanConnect(TPersistent* control) const {
 
 void TINIEntryString::ExchangeConnected(bool toEntry) { ExchangeText<TCustomEdit, TComboBox>(this, toEntry); }
 
+TControl* TINIEntryString::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    auto* edit = CreateCaptionedControl<TCfgMaskEdit>(owner, parent, info);
+    edit->SetEditMask(EditMask());
+    if (length_ > 0) edit->SetMaxLength(length_);
+    edit->SetEntry(this);
+    return edit;
+}
+
 // --- Boolean -----------------------------------------------------------------------------
 
 TINIEntryBoolean::TINIEntryBoolean(TComponent* owner) : TINIEntryStreamed(owner) {
@@ -297,6 +359,16 @@ bool TINIEntryBoolean::CanConnect(TPersistent* control) const {
     return !control || dynamic_cast<TCheckBox*>(control);
 }
 
+TControl* TINIEntryBoolean::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    // The box spans the column and carries the caption; no row is kept above it.
+    info.LabelAbove = false;
+    info.Width = -1;
+    auto* box = CreateCaptionedControl<TCfgCheckBox>(owner, parent, info);
+    box->SetCaption(info.Caption);
+    box->SetEntry(this);
+    return box;
+}
+
 void TINIEntryBoolean::ExchangeConnected(bool toEntry) {
     auto* box = dynamic_cast<TCheckBox*>(ConnectedControl());
     if (!box) return;
@@ -319,6 +391,12 @@ double TINIEntryDate::GetAsDate() const {
 }
 
 void TINIEntryDate::SetAsDate(double date) { SetAsString(DateToStr(date)); }
+
+TControl* TINIEntryDate::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    auto* edit = CreateCaptionedControl<TCfgDateEdit>(owner, parent, info);
+    edit->SetEntry(this);
+    return edit;
+}
 
 // --- registration ------------------------------------------------------------------------
 

@@ -39,6 +39,10 @@ public:
     // Any edit: its text is the value's text.
     bool CanConnect(TPersistent* control) const override;
     void ExchangeConnected(bool toEntry) override;
+    // A spin edit with the bounds and the increment.
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+    // Whole numbers (and the empty text, which changes nothing).
+    bool AcceptsText(const std::string& text, std::string& why) const override;
 
 private:
     int32_t iMin_ = 0, iMax_ = 0, iIncrement_ = 1;
@@ -61,6 +65,9 @@ public:
     void SetAsString(const std::string& value) override;
     bool NeedsStoring() const override { return GetAsInteger() != GetDefaultAsInteger(); }
     void SetToDefault() override { SetColor(GetDefaultAsInteger()); }
+    // A colour combo of the sixteen standard colours.
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+    bool AcceptsText(const std::string&, std::string&) const override { return true; }
 };
 
 class TINIEntryFloat : public TINIEntryStreamed {
@@ -87,6 +94,10 @@ public:
     // Any edit: its text is the value's text.
     bool CanConnect(TPersistent* control) const override;
     void ExchangeConnected(bool toEntry) override;
+    // A mask edit whose text takes the value's own form when the person leaves it.
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+    // Numbers with the locale's decimal separator (and the empty text).
+    bool AcceptsText(const std::string& text, std::string& why) const override;
 
 private:
     std::string displayFormat_;
@@ -119,6 +130,8 @@ public:
     // Any edit or combo box: its text is the value.
     bool CanConnect(TPersistent* control) const override;
     void ExchangeConnected(bool toEntry) override;
+    // A mask edit with the mask and the length.
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
 
 private:
     int32_t length_ = 0;
@@ -143,6 +156,8 @@ public:
     // Any check box: checked is true.
     bool CanConnect(TPersistent* control) const override;
     void ExchangeConnected(bool toEntry) override;
+    // A check box across the column that carries the caption itself.
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
 };
 
 // True for the texts a Boolean reads as true: first character 1, D, O, T or Y.

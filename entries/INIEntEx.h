@@ -15,6 +15,8 @@ public:
     // The text read in the short date format; 0 when it is no date.
     virtual double GetAsDate() const;
     virtual void SetAsDate(double date);
+    // A date edit (no mask, no length).
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
 };
 
 }  // namespace norvane

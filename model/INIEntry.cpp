@@ -1,5 +1,7 @@
 #include "model/INIEntry.h"
 
+#include "controls/INICtrl.h"
+#include "model/INIPage.h"
 #include "model/INISection.h"
 #include "model/Norvane.h"
 #include "platform/core/FormData.h"
@@ -135,8 +137,87 @@ void TINIEntry::Loaded() {
     SetToDefault();
 }
 
+void TINIEntry::SetControl(TControl* control) {
+    if (control_ == control) return;
+    if (control_) RemoveFreeNotification(control_);
+    control_ = control;
+    if (control_) FreeNotification(control_);
+}
+
+TControl* TINIEntry::GetWinControl(TComponent*, TWinControl*, TCreateInfo&) {
+    throw EINIError(FmtLoadStr(SINIPureVirtualCall, "GetWinControl"));
+}
+
+TControl* TINIEntry::CreateControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    GetCaption(info.Caption);
+    info.CaptionStyle = captionStyle_;
+    info.Calculated = Calculated();
+    info.ReadOnly = ReadOnly();
+    info.LabelAbove = true;
+    info.Width = std::min(DisplayWidth() * info.CharWidth, info.ColumnWidth);
+    info.Height = 0;
+    info.CaptionLabel = nullptr;
+    TControl* c = GetWinControl(owner, parent, info);
+    if (c) {
+        if (parent && !c->Parent()) c->SetParent(parent);
+        c->SetWidth(std::min(c->Width(), info.ColumnWidth));
+        c->SetLeft(std::max(c->Left(), info.HorzBorder + info.HorzDistance));
+        if (c->Height() > 0) {
+            info.Height = c->Top() + c->Height() - info.Top;
+            info.RowHeight = std::max(info.RowHeight, info.Height);
+            if (info.RowWise) {
+                if (!info.NextColumn()) {
+                    info.NextRow();
+                    info.StartColumns();
+                }
+            } else {
+                info.NextRow();
+            }
+        }
+        c->SetHint(hint_.empty() ? DisplayLabel() : hint_);
+        if (captionLabel_) RemoveFreeNotification(captionLabel_);
+        captionLabel_ = info.CaptionLabel;
+        if (captionLabel_) FreeNotification(captionLabel_);
+    }
+    SetControl(c);
+    return c;
+}
+
+void TINIEntry::SetCaption(const std::string& text) {
+    if (control_ && captionLabel_) captionLabel_->SetCaption(text);
+}
+
+void TINIEntry::ShowControl(bool visible) {
+    if (!control_ || !Visible()) return;
+    control_->SetVisible(visible);
+    if (captionLabel_) captionLabel_->SetVisible(visible);
+}
+
+void TINIEntry::EnableControl(bool enabled) {
+    if (!control_) return;
+    if (Calculated() || !CanModify()) enabled = false;
+    control_->SetEnabled(enabled);
+    if (captionLabel_) captionLabel_->SetEnabled(enabled);
+}
+
+void TINIEntry::BeforeDestruction() {
+    // A control that outlives its entry must never write into it.
+    if (TCfgControl* bound = CfgControlOf(control_)) bound->ForgetEntry();
+    SetControl(nullptr);
+    if (captionLabel_) RemoveFreeNotification(captionLabel_);
+    captionLabel_ = nullptr;
+    TINIField::BeforeDestruction();
+}
+
 void TINIEntry::Notification(TComponent* component, TOperation operation) {
     TINIField::Notification(component, operation);
+    if (operation == opRemove && component == control_) {
+        control_ = nullptr;
+        // The label goes with the page; it is not used without the control anyway.
+        if (captionLabel_) RemoveFreeNotification(captionLabel_);
+        captionLabel_ = nullptr;
+    }
+    if (operation == opRemove && component == captionLabel_) captionLabel_ = nullptr;
     if (operation == opRemove && component == connectedControl_) connectedControl_ = nullptr;
 }
 
@@ -158,6 +239,10 @@ const TClassInfo& TINIEntryStreamed::ClassInfo() {
         p.template Component<TComponent>("ConnectedControl", &E::ConnectedControl, &E::SetConnectedControl);
     });
     return info;
+}
+
+void TINIEntryStreamed::ShowValue() {
+    if (TCfgControl* bound = CfgControlOf(Control())) bound->SetEntry(this);
 }
 
 void TINIEntryStreamed::SetConnectedControl(TComponent* control) {

@@ -7,6 +7,10 @@
 namespace norvane {
 
 class TINICustomSection;
+class TControl;
+class TWinControl;
+class TLabel;
+class TCreateInfo;
 
 class TINIEntry : public TINIField {
 public:
@@ -32,6 +36,11 @@ public:
     TCaptionStyle CaptionStyle() const { return captionStyle_; }
     void SetCaptionStyle(TCaptionStyle style) { captionStyle_ = style; }
     TComponent* ConnectedControl() const { return connectedControl_; }
+    // The edit control and the caption label made for the entry on the current page (not
+    // owned; both are watched and forgotten when they go).
+    TControl* Control() const { return control_; }
+    TLabel* CaptionLabel() const { return captionLabel_; }
+    void SetControl(TControl* control);
 
     const TINIFieldNotifyEvent& OnInit() const { return onInit_; }
     void SetOnInit(TINIFieldNotifyEvent h) { onInit_ = std::move(h); }
@@ -53,7 +62,12 @@ public:
     virtual void EraseValue() {}
     virtual void WriteValue() {}
     virtual void ReadValue() {}
+    virtual void SetCaption(const std::string& text);
     virtual void GetCaption(std::string& text) const { text = DisplayLabel(); }
+    // Makes the entry's control (and caption) at the cursor; raises 20108 in the base.
+    virtual TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info);
+    virtual void ShowControl(bool visible);
+    virtual void EnableControl(bool enabled);
     // Pushes the value into the entry's control; nothing without one.
     virtual void ShowValue() {}
     virtual void RestoreDefault();
@@ -61,6 +75,16 @@ public:
     virtual void SetToDefault() {}
     virtual void ItemsChanged() {}
     virtual void ExchangeConnected(bool /*toEntry*/) {}
+    // Whether text a person typed into the entry's control makes a value; why not, in
+    // words for that person. Text that does not is not stored.
+    virtual bool AcceptsText(const std::string& /*text*/, std::string& /*why*/) const { return true; }
+
+    // A link entry's section, which builds its page into the entry's control; null for
+    // every other entry.
+    virtual TINICustomSection* LinkedSection() const { return nullptr; }
+
+    // The page builder's entry point: the control at the cursor, which then moves on.
+    TControl* CreateControl(TComponent* owner, TWinControl* parent, TCreateInfo& info);
 
     // One entry's part of a section's read and write.
     void ReadEntry();
@@ -75,6 +99,7 @@ public:
     void Notification(TComponent* component, TOperation operation) override;
 
 protected:
+    void BeforeDestruction() override;
     // The control may belong to another owner than the entry: it is watched, so that
     // the entry never reaches a control that has gone.
     void SetConnectedControlField(TComponent* c) {
@@ -93,6 +118,8 @@ private:
     std::string hint_;
     TCaptionStyle captionStyle_ = csLeft;
     TComponent* connectedControl_ = nullptr;
+    TControl* control_ = nullptr;
+    TLabel* captionLabel_ = nullptr;
 };
 
 // An entry that keeps its value in the store under its FieldName.
@@ -114,6 +141,8 @@ public:
     TINIStream& PassStream() const;
 
     bool NeedsStoring() const override { return true; }
+    // Hands the entry to its bound control, which shows the value.
+    void ShowValue() override;
     void EraseValue() override;
     void WriteValue() override;
     void ReadValue() override;

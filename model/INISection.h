@@ -5,6 +5,8 @@
 
 namespace norvane {
 
+class TWinControl;
+
 // A group's stored number: bits 0..6 its column count, bit 7 row-wise layout.
 class TGroupInfo : public TObject {
 public:
@@ -100,10 +102,29 @@ public:
     virtual void SetToDefaults();
     virtual void RestoreDefaults();
     virtual void ExchangeConnected(bool toEntry);
+    virtual void ShowControls();
+    virtual void HideControls();
+    virtual void EnableControls();
+    virtual void DisableControls();
+
+    // The page: a panel filling parent with the groups tiled or cascaded; count is the
+    // number of entry controls made. Owner owns the entries' controls and the page panel.
+    virtual TWinControl* CreatePage(TComponent* owner, TWinControl* parent, int32_t& count);
+    // The controls of one group into parent (a scroll box); the number made.
+    virtual int32_t CreateGroupControls(TComponent* owner, TWinControl* parent, const std::string& groupName,
+                                        int32_t groupIndex);
+    // On a cascaded page of several groups, brings the group's tab to the front.
+    virtual void ShowGroup(const std::string& groupName);
+    // The panel of the page built last, while it exists (not owned).
+    TWinControl* EditPanel() const { return editPanel_; }
+    // Records the page's panel; a panel fires OnBeforeEdit now and OnAfterEdit when it goes.
+    void SetEditPanel(TWinControl* panel);
+    void SetPageEnabled(bool enabled);
 
     void SetDatabase(TNorvane* root) override;
     void SetParentComponent(TComponent* parent) override;
     void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
     // SectionGroups as form data: (number, name) pairs.
     TFormValue SectionGroupsValue() const;
@@ -114,6 +135,11 @@ protected:
 
 private:
     void Detach();
+    void BuildTiles(TComponent* owner, TWinControl* page, int32_t& count);
+    void BuildCascade(TComponent* owner, TWinControl* page, int32_t& count);
+    int32_t BuildGroupInto(TComponent* owner, TWinControl* area, int32_t groupIndex);
+    // The windowed controls of the page's entries, in the order they were built.
+    std::vector<TWinControl*> PageTabOrder() const;
 
     std::string sectionName_;
     int32_t privilegLevel_ = 0;
@@ -126,6 +152,7 @@ private:
     int32_t height_ = 0;
     TGroupTitlePosition groupTitlePosition_ = gtpTop;
     TNotifyEvent onInit_, onCalcFields_, onBeforeEdit_, onAfterEdit_, onBeforeWrite_, onAfterRead_;
+    TWinControl* editPanel_ = nullptr;
 };
 
 // The ordinary section an application declares.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "model/INIPage.h"
 #include "platform/core/FormData.h"
 #include "platform/core/SysInfo.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Forms.h"
 
 namespace norvane {
 
@@ -46,12 +49,23 @@ const TClassInfo* TGlyphs::GetClassInfo() const {
 
 TNorvane::TNorvane(TComponent* owner)
     : TComponent(owner), dirs_(std::make_unique<TDirs>()), names_(std::make_unique<TNames>()),
-      glyphs_(std::make_unique<TGlyphs>()) {
+      glyphs_(std::make_unique<TGlyphs>()), createInfo_(std::make_unique<TCreateInfo>()) {
     names_->SetOnUserChange([this](TObject*) { ReReadMode(pmUserPrivate); });
     names_->SetOnGroupChange([this](TObject*) { ReReadMode(pmGroupPrivate); });
+    createInfo_->Distance = distance_;
+    // A root made in code on a form measures with the form's font; one read from form
+    // data waits for its Parent (the form's font is not read yet).
+    if (auto* form = dynamic_cast<TForm*>(owner); form && !form->ComponentState().Contains(csLoading))
+        createInfo_->InitMetrics(form, distance_);
 }
 
 TNorvane::~TNorvane() { DestroySections(); }
+
+void TNorvane::SetDistance(int32_t d) {
+    if (d < 1 || d > 127) return;
+    distance_ = d;
+    createInfo_->Distance = d;
+}
 
 const TClassInfo& TNorvane::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TNorvane>("TNorvane", &TComponent::ClassInfo(), [](auto& p) {
@@ -64,6 +78,8 @@ const TClassInfo& TNorvane::ClassInfo() {
         p.String("Destination", &N::Destination, &N::SetDestination, std::nullopt,
                  [](const N& n) { return !SameText(n.Destination(), "File"); });
         p.Boolean("CreatePageOnChange", &N::CreatePageOnChange, &N::SetCreatePageOnChange, true);
+        p.template Component<TWinControl>("Parent", &N::Parent, &N::SetParent);
+        p.template Component<TImageList>("ImageList", &N::ImageList, &N::SetImageList);
         p.Persistent("Dirs", [](N& n) { return &n.Dirs(); });
         p.Persistent("Names", [](N& n) { return &n.Names(); });
         p.Persistent("Glyphs", [](N& n) { return &n.Glyphs(); });
@@ -77,6 +93,108 @@ const TClassInfo& TNorvane::ClassInfo() {
 void TNorvane::SetDestination(const std::string& word) {
     if (!IsStreamRegistered(word)) throw Exception(FmtLoadStr(SINIStreamNotRegistered, word));
     destination_ = word;
+}
+
+void TNorvane::SetParent(TWinControl* parent) {
+    if (parent_ && parent_ != parent) RemoveFreeNotification(parent_);
+    parent_ = parent;
+    if (!parent) return;
+    FreeNotification(parent);
+    // The metrics come from the form the pages are shown on.
+    TForm* form = dynamic_cast<TForm*>(parent);
+    if (!form) form = dynamic_cast<TForm*>(parent->Parent());
+    if (!form) form = dynamic_cast<TForm*>(parent->Owner());
+    if (form) createInfo_->InitMetrics(form, distance_);
+}
+
+void TNorvane::SetImageList(TImageList* images) {
+    if (imageList_ && imageList_ != images) RemoveFreeNotification(imageList_);
+    imageList_ = images;
+    if (images) FreeNotification(images);
+}
+
+void TNorvane::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == parent_) parent_ = nullptr;
+    if (component == imageList_) imageList_ = nullptr;
+    if (component == tabControl_) tabControl_ = nullptr;
+}
+
+int32_t TNorvane::CreateSectionPage(TComponent* owner, TINICustomSection* section, TWinControl* parent) {
+    int32_t count = 0;
+    section->CreatePage(owner, parent, count);
+    return count;
+}
+
+int32_t TNorvane::CreatePages() {
+    const int32_t n = SectionCount();
+    if (n == 0 || !parent_) return 0;
+    if (n == 1) {
+        int32_t count = CreateSectionPage(this, Sections(0), parent_);
+        Sections(0)->ShowValues();
+        return count;
+    }
+    auto* tabs = new TTabControl(this);
+    tabControl_ = tabs;
+    FreeNotification(tabs);
+    tabs->SetParent(parent_);
+    tabs->SetAlign(alClient);
+    tabs->SetMultiLine(true);
+    if (imageList_) tabs->SetImages(imageList_);
+    for (int32_t i = 0; i < n; ++i) {
+        TINICustomSection* section = Sections(i);
+        tabs->Tabs()->Add(section->SectionName());
+        if (imageList_ && section->ImageIndex() >= 0 && section->ImageIndex() < imageList_->Count())
+            tabs->SetTabImage(i, section->ImageIndex());
+        if (i == 0 || !createPageOnChange_) {
+            auto* host = new TPanel(tabs);
+            host->SetBevelOuter(bvNone);
+            host->SetBevelInner(bvNone);
+            host->SetCaption("");
+            host->SetParent(tabs);
+            host->SetAlign(alClient);
+            host->SetTag(i);
+            if (!createPageOnChange_) {
+                CreateSectionPage(this, section, host);
+                section->ShowValues();
+            }
+        }
+    }
+    tabs->SetTabIndex(0);
+    tabs->SetOnChange([this](TObject* sender) { TabChange(sender); });
+    TabChange(tabs);
+    return 1;
+}
+
+void TNorvane::TabChange(TObject* /*sender*/) {
+    TTabControl* tabs = tabControl_;
+    if (!tabs) return;
+    const int32_t i = tabs->TabIndex();
+    if (!createPageOnChange_) {
+        for (int32_t c = 0; c < tabs->ControlCount(); ++c)
+            if (tabs->Controls(c)->Tag() == i) {
+                tabs->Controls(c)->BringToFront();
+                if (auto* page = dynamic_cast<TWinControl*>(tabs->Controls(c)); page && page->Showing()) page->SelectFirst();
+                break;
+            }
+        return;
+    }
+    if (tabs->ControlCount() == 0) return;
+    auto* host = dynamic_cast<TWinControl*>(tabs->Controls(0));
+    if (!host) return;
+    while (host->ControlCount() > 0) TComponent::Free(host->Controls(host->ControlCount() - 1));
+    if (i < 0 || i >= SectionCount()) return;
+    host->Hide();
+    {
+        struct ShowAgain {
+            TWinControl* h;
+            ~ShowAgain() { h->Show(); }
+        } showAgain{host};
+        CreateSectionPage(this, Sections(i), host);
+        Sections(i)->ShowValues();
+    }
+    if (host->Showing()) host->SelectFirst();
 }
 
 void TNorvane::AddSection(TINICustomSection* section) {

@@ -10,6 +10,11 @@
 
 namespace norvane {
 
+class TCreateInfo;
+class TWinControl;
+class TTabControl;
+class TImageList;
+
 // A key-bar button's glyph, glyph count and caption.
 class TGlyphDescriptor : public TPersistent {
 public:
@@ -66,9 +71,8 @@ public:
     const std::string& FileName() const { return fileName_; }
     void SetFileName(const std::string& name) { fileName_ = name; }
     int32_t Distance() const { return distance_; }
-    void SetDistance(int32_t d) {
-        if (d >= 1 && d <= 127) distance_ = d;
-    }
+    // Also the layout template's Distance.
+    void SetDistance(int32_t d);
     const std::string& Destination() const { return destination_; }
     // Raises 20101 for a word no stream class is registered under.
     void SetDestination(const std::string& word);
@@ -79,6 +83,28 @@ public:
     TNames& Names() { return *names_; }
     const TNames& Names() const { return *names_; }
     TGlyphs& Glyphs() { return *glyphs_; }
+
+    // Where CreatePages builds; writing it takes the layout metrics from its form.
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+    // Images of the section tabs (each section's ImageIndex).
+    TImageList* ImageList() const { return imageList_; }
+    void SetImageList(TImageList* images);
+    // The layout template every group build starts from.
+    TCreateInfo& CreateInfo() { return *createInfo_; }
+    const TCreateInfo& CreateInfo() const { return *createInfo_; }
+    // The tab control of the last CreatePages (owned by the root), or null.
+    TTabControl* TabControl() const { return tabControl_; }
+
+    // The pages of the shown sections under Parent: one section's page alone, several as
+    // tabs. 0 when no section is shown.
+    int32_t CreatePages();
+    // The section's page built into parent, its controls owned by owner; the number of
+    // controls made.
+    int32_t CreateSectionPage(TComponent* owner, TINICustomSection* section, TWinControl* parent);
+    // The tab control's change: the chosen section's page to the front (built anew into
+    // the one host panel with CreatePageOnChange).
+    void TabChange(TObject* sender);
 
     const TNotifyEvent& OnInit() const { return onInit_; }
     void SetOnInit(TNotifyEvent h) { onInit_ = std::move(h); }
@@ -107,6 +133,7 @@ public:
 
     void Loaded() override;
     void GetChildren(const TGetChildProc& proc, TComponent* root) const override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 protected:
     void BeforeDestruction() override;
@@ -127,6 +154,10 @@ private:
     std::unique_ptr<TNames> names_;
     std::unique_ptr<TGlyphs> glyphs_;
     std::vector<TINICustomSection*> sections_;
+    std::unique_ptr<TCreateInfo> createInfo_;
+    TWinControl* parent_ = nullptr;
+    TImageList* imageList_ = nullptr;
+    TTabControl* tabControl_ = nullptr;
     TNotifyEvent onInit_, onAfterRead_, onBeforeWrite_;
     bool destroying_ = false;
 };

@@ -1,14 +1,22 @@
-// norvane-tree: what an application's settings tree holds.
+// norvane-tree: what an application's settings tree holds, and how its pages look.
 //
 //   norvane-tree describe FORMFILE   reads every root in the form and prints its description
 //   norvane-tree check FORMFILE      reads the form and writes it back as form text
+//   norvane-tree show FORMFILE [--section NAME] [--width W] [--height H]
+//                    [--group-type tile|cascade] [--screenshot FILE]
+//                                    reads the form and its values and shows the root's pages
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "controls/INICtrl.h"
 #include "entries/INIEnt.h"
 #include "platform/core/FormData.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Forms.h"
 
 using namespace norvane;
 
@@ -16,35 +24,132 @@ namespace {
 
 const char* kUsage =
     "usage: norvane-tree describe FORMFILE | norvane-tree check FORMFILE\n"
+    "       norvane-tree show FORMFILE [--section NAME] [--width W] [--height H]\n"
+    "                    [--group-type tile|cascade] [--screenshot FILE]\n"
     "  describe   read the form, read every TNorvane in it and print its description\n"
-    "  check      read the form and write it back as form text\n";
+    "  check      read the form and write it back as form text\n"
+    "  show       read the form and its values and open a window with the pages of its first\n"
+    "             TNorvane (the named section's page in front; NAME is a section's name in\n"
+    "             the store or its component name); with --screenshot, build the window\n"
+    "             offscreen, save a picture of it as FILE (PNG) and exit\n";
 
 struct FreeComponent {
     void operator()(TComponent* c) const { TComponent::Free(c); }
 };
 
+struct UsageError {
+    std::string message;
+};
+
+struct ShowOptions {
+    std::string section, screenshot, groupType;
+    int32_t width = 640, height = 480;
+};
+
+int32_t ParseSize(const char* text, const char* what) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!end || *end || v < 100 || v > 10000) throw UsageError{std::string("not a size in pixels for ") + what + ": " + text};
+    return static_cast<int32_t>(v);
+}
+
+std::string ReadFileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Exception(std::string("Cannot open file \"") + path + "\"");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<TNorvane*> RootsOf(TComponent* root) {
+    std::vector<TNorvane*> roots;
+    if (auto* n = dynamic_cast<TNorvane*>(root)) roots.push_back(n);
+    for (int i = 0; i < root->ComponentCount(); ++i)
+        if (auto* n = dynamic_cast<TNorvane*>(root->Components(i))) roots.push_back(n);
+    return roots;
+}
+
+int Show(const char* file, const ShowOptions& options) {
+    // A picture needs no screen: without one the window is built offscreen.
+    if (!options.screenshot.empty()) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application();
+    RegisterNorvaneClasses();
+    RegisterControlClasses();
+    RegisterCfgControlClasses();
+    std::string text = ReadFileText(file);
+    std::unique_ptr<TComponent, FreeComponent> tree(CreateComponentFromText(text, nullptr, file));
+    std::vector<TNorvane*> roots = RootsOf(tree.get());
+    if (roots.empty()) throw Exception(std::string("The form in ") + file + " holds no TNorvane");
+    TNorvane* root = roots.front();
+    root->Read();
+    if (!options.groupType.empty()) {
+        TGroupType type = options.groupType == "cascade" ? gtCascade : gtTile;
+        for (TINICustomSection* s : root->AttachedSections()) s->SetGroupType(type);
+    }
+
+    std::unique_ptr<TForm, FreeComponent> window(new TForm(nullptr));
+    window->SetCaption("norvane-tree show " + std::string(file));
+    window->SetBounds(40, 40, options.width + window->FrameSize().X, options.height + window->FrameSize().Y);
+    root->SetParent(window.get());
+
+    int32_t index = 0;
+    if (!options.section.empty()) {
+        index = -1;
+        for (int32_t i = 0; i < root->SectionCount() && index < 0; ++i)
+            if (SameText(root->Sections(i)->SectionName(), options.section) || SameText(root->Sections(i)->Name(), options.section))
+                index = i;
+        if (index < 0) throw Exception("The tree has no shown section named \"" + options.section + "\"");
+    }
+    window->Show();
+    if (root->CreatePages() == 0) throw Exception("The tree shows no section");
+    if (TTabControl* tabs = root->TabControl(); tabs && index > 0) {
+        tabs->SetTabIndex(index);
+        root->TabChange(tabs);
+    }
+    if (!options.screenshot.empty()) {
+        if (!window->SaveScreenshot(options.screenshot)) throw Exception("Cannot save the picture to " + options.screenshot);
+        return 0;
+    }
+    Application().SetMainForm(window.get());
+    Application().Run();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::string(argv[1]) != "describe" && std::string(argv[1]) != "check")) {
-        std::cerr << kUsage;
-        return 2;
-    }
     try {
-        std::ifstream in(argv[2], std::ios::binary);
-        if (!in) throw Exception(std::string("Cannot open file \"") + argv[2] + "\"");
-        std::ostringstream text;
-        text << in.rdbuf();
+        if (argc < 3) throw UsageError{"a command and a form file are required"};
+        std::string command = argv[1];
+        if (command == "show") {
+            ShowOptions options;
+            for (int i = 3; i < argc; ++i) {
+                std::string option = argv[i];
+                if (i + 1 >= argc) throw UsageError{"missing value for " + option};
+                const char* value = argv[++i];
+                if (option == "--section") options.section = value;
+                else if (option == "--screenshot") options.screenshot = value;
+                else if (option == "--width") options.width = ParseSize(value, "--width");
+                else if (option == "--height") options.height = ParseSize(value, "--height");
+                else if (option == "--group-type") {
+                    options.groupType = value;
+                    if (options.groupType != "tile" && options.groupType != "cascade")
+                        throw UsageError{"--group-type is tile or cascade"};
+                } else {
+                    throw UsageError{"unknown option " + option};
+                }
+            }
+            return Show(argv[2], options);
+        }
+        if (argc != 3 || (command != "describe" && command != "check")) throw UsageError{"unknown command " + command};
+        std::string text = ReadFileText(argv[2]);
         RegisterNorvaneClasses();
-        std::unique_ptr<TComponent, FreeComponent> root(CreateComponentFromText(text.str(), nullptr, argv[2]));
-        if (std::string(argv[1]) == "check") {
+        std::unique_ptr<TComponent, FreeComponent> root(CreateComponentFromText(text, nullptr, argv[2]));
+        if (command == "check") {
             std::cout << WriteComponentText(root.get());
             return std::cout ? 0 : 1;
         }
-        std::vector<TNorvane*> roots;
-        if (auto* n = dynamic_cast<TNorvane*>(root.get())) roots.push_back(n);
-        for (int i = 0; i < root->ComponentCount(); ++i)
-            if (auto* n = dynamic_cast<TNorvane*>(root->Components(i))) roots.push_back(n);
+        std::vector<TNorvane*> roots = RootsOf(root.get());
         for (size_t i = 0; i < roots.size(); ++i) {
             roots[i]->Read();
             TMemoryStream description;
@@ -53,6 +158,9 @@ int main(int argc, char** argv) {
             std::cout << description.View();
         }
         return std::cout ? 0 : 1;
+    } catch (const UsageError& e) {
+        std::cerr << "norvane-tree: " << e.message << '\n' << kUsage;
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -119,6 +119,8 @@ void TTabControl::SetTabImage(int32_t tab, int32_t imageIndex) {
     Invalidate();
 }
 
+bool TTabControl::TabHasImage(int32_t tab) const { return tab >= 0 && tab < bar_->count() && !bar_->tabIcon(tab).isNull(); }
+
 void TTabControl::SetTabPosition(TTabPosition p) {
     tabPosition_ = p;
     bar_->setShape(p == tpBottom ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
@@ -353,6 +355,10 @@ void TPageControl::ShowActive() {
 void TPageControl::Change() {
     ShowActive();
     TTabControl::Change();
+}
+
+void TPageControl::RemovingControl(TControl* control) {
+    if (auto* sheet = dynamic_cast<TTabSheet*>(control)) RemovePage(sheet);
 }
 
 void TPageControl::AlignControls(TRect& rect) {

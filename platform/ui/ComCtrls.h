@@ -37,6 +37,8 @@ public:
     void SetImages(TImageList* images);
     // The image of one tab (-1: none); shown when the image list has it.
     void SetTabImage(int32_t tab, int32_t imageIndex);
+    // Whether the tab shows an image.
+    bool TabHasImage(int32_t tab) const;
     TTabPosition TabPosition() const { return tabPosition_; }
     void SetTabPosition(TTabPosition p);
     const TNotifyEvent& OnChange() const { return onChange_; }
@@ -99,6 +101,10 @@ public:
     void SetActivePageIndex(int32_t index);
     void Change() override;
     void AlignControls(TRect& rect) override;
+
+protected:
+    // A sheet that leaves, however it leaves, is no page any more.
+    void RemovingControl(TControl* control) override;
 
 private:
     friend class TTabSheet;

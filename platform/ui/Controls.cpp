@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -422,6 +423,15 @@ void TControl::SendToBack() {
             if (!c->IsWindowed() && c->widget_) c->widget_->lower();
 }
 
+void TControl::CallLater(std::function<void()> fn) {
+    if (!widget_) return;
+    // The widget is the call's context: Qt drops the call when the widget goes first.
+    QTimer::singleShot(0, widget_, [fn = std::move(fn)] {
+        SignalScope scope;
+        fn();
+    });
+}
+
 void TControl::Invalidate() {
     if (widget_) widget_->update();
 }
@@ -546,6 +556,8 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     auto it = std::find(controls_.begin(), controls_.end(), control);
     if (it == controls_.end()) return;
+    RemovingControl(control);
+    it = std::find(controls_.begin(), controls_.end(), control);
     controls_.erase(it);
     control->parent_ = nullptr;
     if (control->widget_) {
@@ -654,6 +666,37 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const { return Handle() && Handle()->hasFocus(); }
 
+bool TWinControl::CanFocus() const {
+    if (!Handle()) return false;
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return Handle()->isEnabled();
+}
+
+bool TWinControl::SelectFirst() {
+    QWidget* self = Handle();
+    if (!self) return false;
+    // Qt's focus chain is the order Tab follows; the first widget in it below this one
+    // that Tab may stop at takes the focus.
+    for (QWidget* w = self->nextInFocusChain(); w && w != self; w = w->nextInFocusChain()) {
+        if (!self->isAncestorOf(w)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(self->window())) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetTabOrderChain(const std::vector<TWinControl*>& controls) {
+    QWidget* previous = nullptr;
+    for (TWinControl* c : controls) {
+        if (!c || !c->Handle()) continue;
+        if (previous) QWidget::setTabOrder(previous, c->Handle());
+        previous = c->Handle();
+    }
+}
+
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
     if (onKeyDown_) onKeyDown_(this, key, shift);
 }
@@ -703,6 +746,11 @@ bool TWinControl::HandleEvent(void* qtEvent) {
                 KeyDown(vk, ShiftFromModifiers(k->modifiers()));
                 if (!alive || vk == 0) return Eat(event);
             }
+            // Alt with a letter or digit is a caption's accelerator: the form gives the focus
+            // to the control the caption names.
+            if (form && (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) &&
+                ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) && form->DialogChar(static_cast<char>(vk)))
+                return Eat(event);
             QString text = k->text();
             if (text.size() == 1 && text[0].unicode() < 0x80) {
                 char c = static_cast<char>(text[0].unicode());

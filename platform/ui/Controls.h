@@ -3,6 +3,7 @@
 // parent is where a control is shown. A windowed control destroys its child controls
 // when it goes, whoever owns them.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ public:
 
     void BringToFront();
     void SendToBack();
+    // Runs fn once the message loop runs again, unless the control has gone by then.
+    void CallLater(std::function<void()> fn);
     void Invalidate();
     void Refresh();
     void Repaint() { Refresh(); }
@@ -185,6 +188,11 @@ public:
     void SetTabStop(bool v) { tabStop_ = v; }
     void SetFocus();
     bool Focused() const;
+    // Whether the control could take the focus now (shown and enabled, with its parents).
+    bool CanFocus() const;
+    // Gives the focus to the first control inside this one that takes it by Tab; false
+    // when there is none.
+    bool SelectFirst();
 
     const TNotifyEvent& OnResize() const { return onResize_; }
     void SetOnResize(TNotifyEvent h) { onResize_ = std::move(h); }
@@ -222,6 +230,9 @@ protected:
     void DestroyChildControls();
     // Puts the children's widgets where their bounds say (after the client origin moved).
     void RepositionChildren();
+    // A child is about to leave (removed, reparented or destroyed): whatever refers to it
+    // as a child lets go of it here.
+    virtual void RemovingControl(TControl* /*control*/) {}
     // A child was inserted, removed, moved, resized, shown or hidden (a scrolling area
     // grows its canvas here).
     virtual void ChildGeometryChanged(TControl* /*child*/) {}
@@ -239,6 +250,9 @@ private:
 
     friend class TControl;
 };
+
+// Makes Tab go through the controls in this order (Shift+Tab the other way).
+void SetTabOrderChain(const std::vector<TWinControl*>& controls);
 
 // A windowed control that paints itself.
 class TCustomControl : public TWinControl {

@@ -1,16 +1,20 @@
 #include "platform/ui/ExtCtrls.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QMouseEvent>
+#include <QStyleOption>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "platform/core/FormData.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/QtBridge.h"
 
 namespace norvane {
@@ -99,6 +103,9 @@ TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
     area->setWidget(content);
     area->setWidgetResizable(false);
     area->setFrameShape(QFrame::StyledPanel);
+    // A scrolling area is no stop of its own for Tab, as on the platform: the focus goes
+    // to the controls on it.
+    area->setFocusPolicy(Qt::NoFocus);
     AttachWidget(area);
     SetBounds(0, 0, 185, 41);
 }
@@ -142,6 +149,23 @@ void TScrollBox::UpdateRange() {
     // painted everywhere; the scroll range is what it has beyond the viewport.
     QSize view(full.width() - (vert ? breadth : 0), full.height() - (horz ? breadth : 0));
     Area()->widget()->resize(std::max({range.X, view.width(), 1}), std::max({range.Y, view.height(), 1}));
+}
+
+int32_t TScrollBox::ClientWidth() const {
+    if (!Area()) return Width();
+    int32_t bar = Area()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? SystemScrollBarWidth() : 0;
+    return std::max(0, Area()->maximumViewportSize().width() - bar);
+}
+
+int32_t TScrollBox::ClientHeight() const {
+    if (!Area()) return Height();
+    int32_t bar = Area()->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? SystemScrollBarWidth() : 0;
+    return std::max(0, Area()->maximumViewportSize().height() - bar);
+}
+
+int32_t SystemScrollBarWidth() {
+    EnsureApplication();
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void TScrollBox::ChildGeometryChanged(TControl* /*child*/) {
@@ -314,9 +338,67 @@ void TRadioGroup::Paint() {
 
 // --- TSpinEdit ---------------------------------------------------------------------------
 
+namespace {
+// The up and down buttons at the right edge of a spin edit, drawn in the desktop's style;
+// a press on the upper half counts up, on the lower half down.
+class SpinButtonsWidget : public QWidget {
+public:
+    SpinButtonsWidget(TSpinEdit* edit, QWidget* parent) : QWidget(parent), edit_(edit) { setCursor(Qt::ArrowCursor); }
+    void Detach() { edit_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        for (int half = 0; half < 2; ++half) {
+            QRect r(0, half * height() / 2, width(), half ? height() - height() / 2 : height() / 2);
+            option.rect = r;
+            option.state = (isEnabled() ? QStyle::State_Enabled : QStyle::State_None) | QStyle::State_Raised;
+            style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
+            option.rect = r.adjusted(2, 1, -2, -1);
+            style()->drawPrimitive(half ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp, &option, &painter, this);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!edit_ || event->button() != Qt::LeftButton || !isEnabled()) return;
+        SignalScope scope;
+        if (event->position().y() < height() / 2.0) edit_->UpClick();
+        else edit_->DownClick();
+    }
+
+private:
+    TSpinEdit* edit_;
+};
+}  // namespace
+
 TSpinEdit::TSpinEdit(TComponent* owner) : TEdit(owner) {
+    buttons_ = new SpinButtonsWidget(this, Handle());
+    LineEdit()->setTextMargins(0, 0, 16, 0);
     SetBounds(0, 0, 121, 22);
+    PlaceButtons();
     SetText("0");
+}
+
+TSpinEdit::~TSpinEdit() {
+    if (buttons_) static_cast<SpinButtonsWidget*>(buttons_)->Detach();
+}
+
+TRect TSpinEdit::ButtonsRect() const {
+    QRect g = buttons_ ? buttons_->geometry() : QRect();
+    return Bounds(g.x(), g.y(), g.width(), g.height());
+}
+
+void TSpinEdit::PlaceButtons() {
+    if (!buttons_) return;
+    const int frame = 2;
+    buttons_->setGeometry(std::max(0, Width() - 15 - frame), frame, 15, std::max(0, Height() - 2 * frame));
+    buttons_->show();
+}
+
+void TSpinEdit::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+    TEdit::SetBounds(left, top, width, height);
+    PlaceButtons();
 }
 
 const TClassInfo& TSpinEdit::ClassInfo() {

@@ -69,6 +69,9 @@ public:
     // shown or hidden, and when the box is resized (held back while alignment is).
     void UpdateRange();
     void AlignControls(TRect& rect) override;
+    // The viewport: the box less its frame and the bars that show.
+    int32_t ClientWidth() const override;
+    int32_t ClientHeight() const override;
     // Scrolls so that the whole control (or as much of it as fits, its top left first)
     // is in view.
     void ScrollInView(TControl* control);
@@ -115,6 +118,7 @@ private:
 class TSpinEdit : public TEdit {
 public:
     explicit TSpinEdit(TComponent* owner = nullptr);
+    ~TSpinEdit() override;
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
     int32_t MinValue() const { return min_; }
@@ -129,10 +133,16 @@ public:
     virtual void UpClick();
     virtual void DownClick();
     void KeyDown(uint16_t& key, TShiftState shift) override;
+    void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+    // Where the up and down buttons lie inside the edit (the upper and lower half of one
+    // strip at its right edge).
+    TRect ButtonsRect() const;
 
 private:
     int32_t Limit(int32_t v) const;
+    void PlaceButtons();
     int32_t min_ = 0, max_ = 0, increment_ = 1;
+    QWidget* buttons_ = nullptr;
 };
 
 class TSpinButton : public TCustomControl {
@@ -197,6 +207,9 @@ public:
 private:
     std::string editMask_;
 };
+
+// The breadth of a vertical scroll bar in the desktop's style.
+int32_t SystemScrollBarWidth();
 
 // The mask in Qt's input-mask form ("" for no mask).
 std::string EditMaskToQt(const std::string& mask);

@@ -16,6 +16,7 @@
 
 #include "platform/core/FormData.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/QtBridge.h"
 
 namespace norvane {
@@ -281,6 +282,26 @@ bool TForm::HandleEvent(void* qtEvent) {
     return TWinControl::HandleEvent(qtEvent);
 }
 
+bool TForm::DialogChar(char accel) {
+    std::function<bool(TWinControl*)> search = [&](TWinControl* parent) {
+        for (int32_t i = 0; i < parent->ControlCount(); ++i) {
+            TControl* c = parent->Controls(i);
+            if (!c->Visible()) continue;
+            if (auto* label = dynamic_cast<TLabel*>(c)) {
+                TWinControl* target = label->FocusControl();
+                if (label->Enabled() && label->AccelChar() == accel && target && target->CanFocus()) {
+                    target->SetFocus();
+                    return true;
+                }
+            } else if (auto* win = dynamic_cast<TWinControl*>(c)) {
+                if (search(win)) return true;
+            }
+        }
+        return false;
+    };
+    return search(this);
+}
+
 bool TForm::SaveScreenshot(const std::string& fileName) {
     if (!Handle()) return false;
     Application().ProcessMessages();
@@ -290,7 +311,17 @@ bool TForm::SaveScreenshot(const std::string& fileName) {
 
 // --- dialogs -----------------------------------------------------------------------------
 
+namespace {
+int g_messageBoxes = 0;
+std::string g_lastMessageBox;
+}  // namespace
+
+int MessageBoxCount() { return g_messageBoxes; }
+const std::string& LastMessageBoxText() { return g_lastMessageBox; }
+
 TModalResult MessageBox(const std::string& text, const std::string& caption) {
+    ++g_messageBoxes;
+    g_lastMessageBox = text;
     EnsureApplication();
     if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal") return mrOk;
     QMessageBox::information(nullptr, QString::fromStdString(caption), QString::fromStdString(text));

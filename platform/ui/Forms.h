@@ -90,6 +90,9 @@ public:
     virtual void DoCreate();
     // A picture of the form's client area, as a PNG file.
     bool SaveScreenshot(const std::string& fileName);
+    // Alt and a letter or digit: the first visible, enabled label whose caption has that
+    // accelerator gives the focus to its FocusControl. False when no label took it.
+    bool DialogChar(char accel);
 
     TPoint FrameSize() const override;
     // A window's frame lies outside its client area: 4 pixels at the left, the right and
@@ -121,6 +124,9 @@ enum TMsgDlgButton { mbOK = 1, mbCancelBtn = 2 };
 // A message box (text and caption); returns mrOk. Headless runs only log nothing and
 // return mrOk at once when no display is there to show it.
 TModalResult MessageBox(const std::string& text, const std::string& caption);
+// The message boxes shown so far and the last one's text (tests ask these).
+int MessageBoxCount();
+const std::string& LastMessageBoxText();
 void MessageBeep();
 // The beeps so far (tests ask for them instead of listening).
 int BeepCount();

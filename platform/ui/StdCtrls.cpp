@@ -239,8 +239,41 @@ const TClassInfo& TLabel::ClassInfo() {
         p.Boolean("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, true);
         p.Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false);
         p.Boolean("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap, false);
+        p.Boolean("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar, true);
+        p.template Component<TWinControl>("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl);
     });
     return info;
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+    if (focusControl_) RemoveFreeNotification(focusControl_);
+    focusControl_ = control;
+    if (control) FreeNotification(control);
+}
+
+void TLabel::Notification(TComponent* component, TOperation operation) {
+    TGraphicControl::Notification(component, operation);
+    if (operation == opRemove && component == focusControl_) focusControl_ = nullptr;
+}
+
+char TLabel::AccelChar() const {
+    if (!showAccelChar_) return 0;
+    std::string text = Caption();
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        char c = text[i + 1];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : 0;
+    }
+    return 0;
+}
+
+uint32_t TLabel::TextFlags() const {
+    return (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE) | (showAccelChar_ ? 0u : DT_NOPREFIX);
 }
 
 void TLabel::SetAutoSize(bool v) {
@@ -252,7 +285,7 @@ void TLabel::AdjustSize() {
     if (!autoSize_ || ComponentState().Contains(csLoading)) return;
     Canvas().Font().Assign(&Font());
     TRect r = Rect(0, 0, wordWrap_ ? Width() : 0, 0);
-    Canvas().DrawText(Caption().empty() ? " " : Caption(), r, DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE));
+    Canvas().DrawText(Caption().empty() ? " " : Caption(), r, DT_CALCRECT | TextFlags());
     SetBounds(Left(), Top(), wordWrap_ ? Width() : r.Width(), r.Height());
 }
 
@@ -280,7 +313,7 @@ void TLabel::Paint() {
     }
     c.SetBrushStyle(bsClear);
     if (!Enabled()) c.Font().SetColor(clGrayText);
-    c.DrawText(Caption(), r, wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE);
+    c.DrawText(Caption(), r, TextFlags());
 }
 
 // --- TEdit -------------------------------------------------------------------------------
@@ -394,6 +427,8 @@ void TMemo::SetBorderStyle(TFormBorderStyle s) {
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
     auto* box = new QCheckBox;
+    // A window of its own, as on the platform: it covers what lies beneath it.
+    box->setAutoFillBackground(true);
     AttachWidget(box);
     SetBounds(0, 0, 97, 17);
     SetTabStop(true);
@@ -623,6 +658,7 @@ const TClassInfo& TBitBtn::ClassInfo() {
         p.Integer("ModalResult", &B::ModalResult, &B::SetModalResult, 0);
         p.Persistent("Glyph", &B::Glyph);
         p.Integer("NumGlyphs", &B::NumGlyphs, &B::SetNumGlyphs, 1);
+        p.Enumeration("Style", {"bsAutoDetect", "bsWin31", "bsNew"}, &B::Style, &B::SetStyle, bsAutoDetect);
     });
     return info;
 }

@@ -47,8 +47,17 @@ public:
     void SetTransparent(bool v) { transparent_ = v; Invalidate(); }
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v) { wordWrap_ = v; AdjustSize(); }
+    // The control that Alt and the caption's accelerator ("&Port": Alt+P) focus.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+    // Whether "&" marks the accelerator (and is not shown); "&&" is one "&".
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool v) { showAccelChar_ = v; AdjustSize(); Invalidate(); }
+    // The accelerator of the caption, upper case; 0 when it has none.
+    char AccelChar() const;
     void Paint() override;
     void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 protected:
     void TextChanged() override;
@@ -56,7 +65,9 @@ protected:
 
 private:
     void AdjustSize();
-    bool autoSize_ = true, transparent_ = false, wordWrap_ = false;
+    uint32_t TextFlags() const;
+    bool autoSize_ = true, transparent_ = false, wordWrap_ = false, showAccelChar_ = true;
+    TWinControl* focusControl_ = nullptr;
 };
 
 // What single-line edits and memos have in common: a text the user types.
@@ -200,6 +211,9 @@ public:
     void SetGlyph(const TBitmap* bitmap);
     int32_t NumGlyphs() const { return numGlyphs_; }
     void SetNumGlyphs(int32_t n);
+    // The look the platform gave its bit buttons; ours follow the desktop's style in each.
+    TButtonStyle Style() const { return style_; }
+    void SetStyle(TButtonStyle s) { style_ = s; }
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult r) { modalResult_ = r; }
     bool Default() const { return default_; }
@@ -217,6 +231,7 @@ private:
     void UpdateIcon();
     TBitmap glyph_;
     int32_t numGlyphs_ = 1;
+    TButtonStyle style_ = bsAutoDetect;
     TModalResult modalResult_ = mrNone;
     bool default_ = false, cancel_ = false;
 };

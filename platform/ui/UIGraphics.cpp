@@ -256,6 +256,11 @@ int32_t TCanvas::DrawText(const std::string& text, TRect& r, uint32_t flags) {
     painter_->setFont(f);
     painter_->setPen(ToQColor(font_.Color()));
     QString shown = (flags & DT_END_ELLIPSIS) && (flags & DT_SINGLELINE) ? fm.elidedText(s, Qt::ElideRight, box.width()) : s;
+    if (!(flags & DT_NOPREFIX) && !(flags & DT_END_ELLIPSIS)) {
+        // The accelerator is shown underlined; Qt reads "&x" and "&&" as the platform did.
+        shown = QString::fromStdString(text);
+        qflags |= Qt::TextShowMnemonic;
+    }
     QRect used;
     painter_->drawText(box, qflags, shown, &used);
     painter_->restore();

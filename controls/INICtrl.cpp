@@ -1,0 +1,266 @@
+#include "controls/INICtrl.h"
+
+#include "controls/INICtrEx.h"
+#include "model/INIEntry.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/FormData.h"
+#include "platform/ui/Forms.h"
+#include "storage/INIUtils.h"
+
+namespace norvane {
+
+TCfgControl* CfgControlOf(TControl* control) { return dynamic_cast<TCfgControl*>(control); }
+
+namespace {
+template <class C, class B>
+const TClassInfo& DefineCfgClass(const char* name) {
+    static const TClassInfo info = TClassInfo::Define<C>(name, &B::ClassInfo(), [](auto&) {});
+    return info;
+}
+}  // namespace
+
+// --- the text binding --------------------------------------------------------------------
+
+void TCfgTextBinding::WriteText(const std::string& text) {
+    if (!entry_) return;
+    std::string why;
+    if (!entry_->AcceptsText(text, why)) {
+        rejection_ = why;
+        return;
+    }
+    rejection_.clear();
+    entry_->SetAsString(text);
+}
+
+bool TCfgTextBinding::CheckOnExit(TWinControl* self) {
+    if (rejection_.empty() || !entry_) return true;
+    MessageBox(rejection_, entry_->DisplayLabel());
+    // The focus is moving away right now: it comes back once the move is over.
+    self->CallLater([self] {
+        self->SetFocus();
+        if (auto* edit = dynamic_cast<TEdit*>(self)) edit->SelectAll();
+    });
+    return false;
+}
+
+void TCfgTextBinding::ShowText(TEdit* self) {
+    if (!entry_) return;
+    std::string text = entry_->AsString();
+    if (self->Text() != text) self->SetText(text);
+    rejection_.clear();
+}
+
+// --- separator, button, paint box --------------------------------------------------------
+
+TCfgSeparator::TCfgSeparator(TComponent* owner) : TBevel(owner) {
+    SetShape(bsBox);
+    SetStyle(bsRaised);
+}
+const TClassInfo& TCfgSeparator::ClassInfo() { return DefineCfgClass<TCfgSeparator, TBevel>("TCfgSeparator"); }
+
+TCfgButton::TCfgButton(TComponent* owner) : TBitBtn(owner) { SetStyle(bsNew); }
+const TClassInfo& TCfgButton::ClassInfo() { return DefineCfgClass<TCfgButton, TBitBtn>("TCfgButton"); }
+
+const TClassInfo& TCfgPaintBox::ClassInfo() { return DefineCfgClass<TCfgPaintBox, TPaintBox>("TCfgPaintBox"); }
+
+// --- edits -------------------------------------------------------------------------------
+
+const TClassInfo& TCfgSpinEdit::ClassInfo() { return DefineCfgClass<TCfgSpinEdit, TSpinEdit>("TCfgSpinEdit"); }
+
+void TCfgSpinEdit::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    ShowText(this);
+}
+
+void TCfgSpinEdit::Change() {
+    TSpinEdit::Change();
+    WriteText(Text());
+}
+
+void TCfgSpinEdit::DoExit() {
+    if (!CheckOnExit(this)) return;
+    // An emptied field keeps its value (an empty text changes nothing): it shows it again.
+    if (Text().empty()) ShowText(this);
+    TSpinEdit::DoExit();
+}
+
+const TClassInfo& TCfgMaskEdit::ClassInfo() { return DefineCfgClass<TCfgMaskEdit, TMaskEdit>("TCfgMaskEdit"); }
+
+void TCfgMaskEdit::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    ShowText(this);
+}
+
+void TCfgMaskEdit::Change() {
+    TMaskEdit::Change();
+    WriteText(Text());
+}
+
+void TCfgMaskEdit::DoExit() {
+    if (!CheckOnExit(this)) return;
+    TMaskEdit::DoExit();
+}
+
+const TClassInfo& TCfgDateEdit::ClassInfo() { return DefineCfgClass<TCfgDateEdit, TDateEdit>("TCfgDateEdit"); }
+
+void TCfgDateEdit::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    if (!entry) return;
+    std::string text = entry->AsString();
+    if (Text() != text) SetText(text);
+}
+
+void TCfgDateEdit::Change() {
+    TDateEdit::Change();
+    if (entry_) entry_->SetAsString(Text());
+}
+
+// --- shortcut ----------------------------------------------------------------------------
+
+const TClassInfo& TCfgShortCutEdit::ClassInfo() {
+    return DefineCfgClass<TCfgShortCutEdit, TEditShortCut>("TCfgShortCutEdit");
+}
+
+void TCfgShortCutEdit::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    if (!entry) return;
+    std::string text = TrimBlanks(ShortCutToText(static_cast<TShortCut>(entry->AsInteger())));
+    if (Text() != text) SetText(text);
+}
+
+void TCfgShortCutEdit::Change() {
+    TEditShortCut::Change();
+    if (!entry_) return;
+    if (auto* link = dynamic_cast<TShortCutOfMenuItem*>(entry_)) {
+        TINIEntry* item = link->EntryMenuItem();
+        if (auto* box = item ? dynamic_cast<TCfgCheckBoxSC*>(item->Control()) : nullptr)
+            box->SetShortCutText(Text().empty() ? std::string() : ", " + Text());
+    }
+    entry_->SetAsInteger(TextToShortCut(Text()));
+}
+
+// --- colour ------------------------------------------------------------------------------
+
+const TClassInfo& TCfgColorEdit::ClassInfo() { return DefineCfgClass<TCfgColorEdit, TComboGetColor>("TCfgColorEdit"); }
+
+void TCfgColorEdit::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    if (!entry) return;
+    // The items are the colours' names without their "cl".
+    std::string name = entry->AsString();
+    int32_t index = Items()->IndexOf(name.size() > 2 ? name.substr(2) : std::string());
+    if (index != ItemIndex()) SetItemIndex(index);
+}
+
+void TCfgColorEdit::Change() {
+    TComboGetColor::Change();
+    TColor color;
+    if (entry_ && ItemIndex() >= 0 && TryStringToColor("cl" + Items()->Get(ItemIndex()), color)) entry_->SetAsInteger(color);
+}
+
+// --- check boxes -------------------------------------------------------------------------
+
+const TClassInfo& TCfgCheckBox::ClassInfo() { return DefineCfgClass<TCfgCheckBox, TCheckBox>("TCfgCheckBox"); }
+
+void TCfgCheckBox::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    if (entry) SetState(entry->AsBoolean() ? cbChecked : cbUnchecked);
+}
+
+void TCfgCheckBox::Click() {
+    TCheckBox::Click();
+    if (entry_) entry_->SetAsBoolean(State() == cbChecked);
+}
+
+const TClassInfo& TCfgCheckBoxSC::ClassInfo() { return DefineCfgClass<TCfgCheckBoxSC, TCheckBoxWithSC>("TCfgCheckBoxSC"); }
+
+void TCfgCheckBoxSC::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    if (entry) SetState(entry->AsBoolean() ? cbChecked : cbUnchecked);
+}
+
+void TCfgCheckBoxSC::Click() {
+    TCheckBoxWithSC::Click();
+    if (entry_) entry_->SetAsBoolean(State() == cbChecked);
+}
+
+// --- lists -------------------------------------------------------------------------------
+
+TCfgRadioGroup::TCfgRadioGroup(TComponent* owner) : TRadioGroup(owner) { SetCaption(""); }
+const TClassInfo& TCfgRadioGroup::ClassInfo() { return DefineCfgClass<TCfgRadioGroup, TRadioGroup>("TCfgRadioGroup"); }
+
+void TCfgRadioGroup::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    if (entry && ItemIndex() != entry->AsInteger()) SetItemIndex(entry->AsInteger());
+}
+
+void TCfgRadioGroup::Click() {
+    TRadioGroup::Click();
+    if (entry_) entry_->SetAsInteger(ItemIndex());
+}
+
+TCfgComboBox::TCfgComboBox(TComponent* owner) : TComboBox(owner) { SetStyle(csDropDownList); }
+const TClassInfo& TCfgComboBox::ClassInfo() { return DefineCfgClass<TCfgComboBox, TComboBox>("TCfgComboBox"); }
+
+void TCfgComboBox::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    if (entry && ItemIndex() != entry->AsInteger()) SetItemIndex(entry->AsInteger());
+}
+
+void TCfgComboBox::Change() {
+    TComboBox::Change();
+    if (entry_) entry_->SetAsInteger(ItemIndex());
+}
+
+TCfgListBox::TCfgListBox(TComponent* owner) : TListBox(owner) { SetStyle(lbOwnerDrawFixed); }
+const TClassInfo& TCfgListBox::ClassInfo() { return DefineCfgClass<TCfgListBox, TListBox>("TCfgListBox"); }
+
+void TCfgListBox::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    if (entry && ItemIndex() != entry->AsInteger()) SetItemIndex(entry->AsInteger());
+}
+
+void TCfgListBox::Click() {
+    TListBox::Click();
+    if (entry_) entry_->SetAsInteger(ItemIndex());
+}
+
+TCfgCheckGroup::TCfgCheckGroup(TComponent* owner) : TCheckGroup(owner) {
+    SetBorderStyle(bsSingle);
+    SetOnCheckBoxClick([this](TObject*, int32_t index, bool checked) { WriteBack(index, checked); });
+}
+
+const TClassInfo& TCfgCheckGroup::ClassInfo() { return DefineCfgClass<TCfgCheckGroup, TCheckGroup>("TCfgCheckGroup"); }
+
+void TCfgCheckGroup::SetEntry(TINIEntry* entry) {
+    entry_ = entry;
+    auto* items = dynamic_cast<TCheckedItems*>(entry);
+    if (!items) return;
+    for (int32_t i = 0; i < Items()->Count(); ++i) {
+        if (items->GetChecked(i)) CheckItem(i);
+        else UncheckItem(i);
+    }
+}
+
+void TCfgCheckGroup::WriteBack(int32_t index, bool checked) {
+    if (auto* items = dynamic_cast<TCheckedItems*>(entry_)) items->SetChecked(index, checked);
+}
+
+void RegisterCfgControlClasses() {
+    RegisterComponentClass<TCfgSeparator>();
+    RegisterComponentClass<TCfgButton>();
+    RegisterComponentClass<TCfgPaintBox>();
+    RegisterComponentClass<TCfgSpinEdit>();
+    RegisterComponentClass<TCfgMaskEdit>();
+    RegisterComponentClass<TCfgDateEdit>();
+    RegisterComponentClass<TCfgShortCutEdit>();
+    RegisterComponentClass<TCfgColorEdit>();
+    RegisterComponentClass<TCfgCheckBox>();
+    RegisterComponentClass<TCfgCheckBoxSC>();
+    RegisterComponentClass<TCfgRadioGroup>();
+    RegisterComponentClass<TCfgComboBox>();
+    RegisterComponentClass<TCfgListBox>();
+    RegisterComponentClass<TCfgCheckGroup>();
+}
+
+}  // namespace norvane

@@ -1,0 +1,188 @@
+#pragma once
+// The bound edit controls: thin subclasses of the platform's controls and of the library's
+// general controls that show an entry's value and write every change the user makes into
+// the entry at once.
+
+#include <string>
+
+#include "controls/Chkgroup.h"
+#include "controls/Cmbcolor.h"
+#include "controls/ShortCut.h"
+#include "platform/ui/ExtCtrls.h"
+
+namespace norvane {
+
+class TINIEntry;
+
+// What every bound control has: the entry it edits. The entry, for its part, watches the
+// control, and tells the control when it goes itself (ForgetEntry), so that a control that
+// outlives its entry writes nowhere.
+class TCfgControl {
+public:
+    virtual ~TCfgControl() = default;
+    TINIEntry* Entry() const { return entry_; }
+    // Binds the entry and shows its value (again); assigns only what differs, so showing
+    // a value raises no change of its own.
+    virtual void SetEntry(TINIEntry* entry) { entry_ = entry; }
+    void ForgetEntry() { entry_ = nullptr; }
+
+protected:
+    TINIEntry* entry_ = nullptr;
+};
+
+// The bound control of an entry's control, or null.
+TCfgControl* CfgControlOf(TControl* control);
+
+// What the check-group member needs of the entry it edits (the many-of entries).
+class TCheckedItems {
+public:
+    virtual ~TCheckedItems() = default;
+    virtual bool GetChecked(int32_t index) const = 0;
+    virtual void SetChecked(int32_t index, bool value) = 0;
+};
+
+// What the shortcut member needs of the entry it edits: the menu-item entry whose check
+// box shows the shortcut after its caption (null when none).
+class TShortCutOfMenuItem {
+public:
+    virtual ~TShortCutOfMenuItem() = default;
+    virtual TINIEntry* EntryMenuItem() const = 0;
+};
+
+class TCfgSeparator : public TBevel, public TCfgControl {
+public:
+    explicit TCfgSeparator(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+};
+
+class TCfgButton : public TBitBtn, public TCfgControl {
+public:
+    explicit TCfgButton(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+};
+
+class TCfgPaintBox : public TPaintBox, public TCfgControl {
+public:
+    explicit TCfgPaintBox(TComponent* owner = nullptr) : TPaintBox(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+};
+
+// The typing rules shared by the edit-like members: every change of the text goes into the
+// entry; text the entry cannot take is not stored, and on leaving the control the person
+// is told why and stays in it to put it right.
+class TCfgTextBinding : public TCfgControl {
+public:
+    // Whether the text now in the control could not be stored, and why.
+    bool TextRejected() const { return !rejection_.empty(); }
+    const std::string& Rejection() const { return rejection_; }
+
+protected:
+    // Writes text into the entry when it takes it; remembers the refusal otherwise.
+    void WriteText(const std::string& text);
+    // On leaving: true when the control may be left; otherwise the message was shown and
+    // the focus comes back.
+    bool CheckOnExit(TWinControl* self);
+    void ShowText(TEdit* self);
+    std::string rejection_;
+};
+
+class TCfgSpinEdit : public TSpinEdit, public TCfgTextBinding {
+public:
+    explicit TCfgSpinEdit(TComponent* owner = nullptr) : TSpinEdit(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Change() override;
+    void DoExit() override;
+};
+
+class TCfgMaskEdit : public TMaskEdit, public TCfgTextBinding {
+public:
+    explicit TCfgMaskEdit(TComponent* owner = nullptr) : TMaskEdit(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Change() override;
+    void DoExit() override;
+};
+
+class TCfgShortCutEdit : public TEditShortCut, public TCfgControl {
+public:
+    explicit TCfgShortCutEdit(TComponent* owner = nullptr) : TEditShortCut(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Change() override;
+};
+
+class TCfgColorEdit : public TComboGetColor, public TCfgControl {
+public:
+    explicit TCfgColorEdit(TComponent* owner = nullptr) : TComboGetColor(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Change() override;
+};
+
+class TCfgCheckBox : public TCheckBox, public TCfgControl {
+public:
+    explicit TCfgCheckBox(TComponent* owner = nullptr) : TCheckBox(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Click() override;
+};
+
+class TCfgCheckBoxSC : public TCheckBoxWithSC, public TCfgControl {
+public:
+    explicit TCfgCheckBoxSC(TComponent* owner = nullptr) : TCheckBoxWithSC(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Click() override;
+};
+
+class TCfgRadioGroup : public TRadioGroup, public TCfgControl {
+public:
+    explicit TCfgRadioGroup(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Click() override;
+};
+
+class TCfgComboBox : public TComboBox, public TCfgControl {
+public:
+    explicit TCfgComboBox(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Change() override;
+};
+
+class TCfgListBox : public TListBox, public TCfgControl {
+public:
+    explicit TCfgListBox(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+    void Click() override;
+};
+
+class TCfgCheckGroup : public TCheckGroup, public TCfgControl {
+public:
+    explicit TCfgCheckGroup(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void SetEntry(TINIEntry* entry) override;
+
+private:
+    void WriteBack(int32_t index, bool checked);
+};
+
+void RegisterCfgControlClasses();
+
+}  // namespace norvane

@@ -1,0 +1,221 @@
+// A section's page: tiled group panels or cascaded tab sheets, each group's entries laid
+// out in columns and rows by one cursor.
+#include "model/INIPage.h"
+#include "model/INISection.h"
+#include "model/Norvane.h"
+#include "panels/MisPanel.h"
+#include "panels/PnlGroup.h"
+#include "platform/ui/ExtCtrls.h"
+
+namespace norvane {
+
+void TINICustomSection::ShowControls() {
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->ShowControl(true); });
+}
+
+void TINICustomSection::HideControls() {
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->ShowControl(false); });
+}
+
+void TINICustomSection::EnableControls() {
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->EnableControl(true); });
+}
+
+void TINICustomSection::DisableControls() {
+    ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->EnableControl(false); });
+}
+
+void TINICustomSection::SetEditPanel(TWinControl* panel) {
+    if (editPanel_ && editPanel_ != panel) RemoveFreeNotification(editPanel_);
+    editPanel_ = panel;
+    if (!panel) return;
+    FreeNotification(panel);
+    if (onBeforeEdit_) onBeforeEdit_(this);
+}
+
+void TINICustomSection::SetPageEnabled(bool enabled) {
+    if (editPanel_) editPanel_->SetEnabled(enabled);
+}
+
+void TINICustomSection::Notification(TComponent* component, TOperation operation) {
+    TINITable::Notification(component, operation);
+    if (operation == opRemove && component == editPanel_) {
+        editPanel_ = nullptr;
+        if (onAfterEdit_) onAfterEdit_(this);
+    }
+}
+
+TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* parent, int32_t& count) {
+    count = 0;
+    auto* page = new TAutoAlignPanel(owner);
+    page->SetBevelOuter(bvNone);
+    page->SetBevelInner(bvNone);
+    page->SetBorderWidth(0);
+    page->SetCaption("");
+    page->SetParent(parent);
+    page->SetAlign(alClient);
+    page->SetBorders(0, 0);
+    page->SetDistances(3, 3);
+    page->SetRows(Rows());
+    page->Resize();
+    if (GroupType() == gtCascade) BuildCascade(owner, page, count);
+    else BuildTiles(owner, page, count);
+    SetTabOrderChain(PageTabOrder());
+    SetEditPanel(page);
+    page->Resize();
+    if (page->Showing()) page->SelectFirst();
+    return page;
+}
+
+void TINICustomSection::BuildTiles(TComponent* owner, TWinControl* page, int32_t& count) {
+    std::vector<TPanelGroup*> groups;
+    for (int32_t i = 0; i < GroupCount(); ++i) {
+        auto* group = new TPanelGroup(page);
+        group->SetParent(page);
+        TFont bold;
+        bold.Assign(&group->Font());
+        bold.SetStyle(bold.Style() + TFontStyles{fsBold});
+        group->TitleBox()->Font().Assign(&bold);
+        TTextFormatFlag format = group->TitleBox()->TextFormat();
+        format.Exclude(dtCenter);
+        format.Include(dtLeft);
+        group->TitleBox()->SetTextFormat(format);
+        PlaceGroupTitle(group, GroupTitlePosition() == gtpTop);
+        group->SetTitleContext(GetGroupName(i));
+        if (GroupCount() == 1 && !AlwaysShowGroup()) {
+            group->TitleBox()->Hide();
+            group->TitleLine()->Hide();
+        }
+        groups.push_back(group);
+    }
+    for (int32_t i = 0; i < GroupCount(); ++i)
+        if (GroupHasEntries(GetGroupName(i)) == 0) groups[i]->Hide();
+    if (auto* grid = dynamic_cast<TPanelForSBExt*>(page)) grid->Resize();
+    for (int32_t i = 0; i < GroupCount(); ++i)
+        if (groups[i]->Visible()) count += BuildGroupInto(owner, groups[i]->ScrollArea(), i);
+}
+
+void TINICustomSection::BuildCascade(TComponent* owner, TWinControl* page, int32_t& count) {
+    auto makeArea = [](TWinControl* host) {
+        auto* area = new TScrollBox(host);
+        area->SetParent(host);
+        area->SetAlign(alClient);
+        area->SetBorderStyle(bsNone);
+        return area;
+    };
+    if (GroupCount() > 1) {
+        auto* cascade = new TPanelGroupCascade(page);
+        cascade->SetParent(page);
+        cascade->SetAlign(alClient);
+        PlaceCascadeTabs(cascade, GroupTitlePosition() == gtpTop);
+        for (int32_t i = 0; i < GroupCount(); ++i) {
+            if (GroupHasEntries(GetGroupName(i)) != 1) continue;
+            auto* sheet = new TTabSheet(cascade);
+            sheet->SetPageControl(cascade);
+            sheet->SetCaption(GetGroupName(i));
+            sheet->SetAlign(alClient);
+            // A sheet is laid out when it is shown; its area must have its size now.
+            cascade->SetActivePage(sheet);
+            count += BuildGroupInto(owner, makeArea(sheet), i);
+        }
+        if (cascade->PageCount() > 0) {
+            cascade->SetActivePage(cascade->Pages(cascade->PageCount() - 1));
+            cascade->SetActivePage(cascade->Pages(0));
+        } else {
+            TComponent::Free(cascade);
+        }
+        return;
+    }
+    if (GroupHasEntries(GetGroupName(0)) != 1) return;
+    auto* frame = new TPanel(page);
+    frame->SetParent(page);
+    frame->SetBevelInner(bvNone);
+    frame->SetBevelOuter(bvLowered);
+    frame->SetCaption("");
+    frame->SetAlign(alClient);
+    count += BuildGroupInto(owner, makeArea(frame), 0);
+}
+
+int32_t TINICustomSection::BuildGroupInto(TComponent* owner, TWinControl* area, int32_t groupIndex) {
+    // Children are placed with alignment held back; the canvas is sized once at the end.
+    area->DisableAlign();
+    struct Enable {
+        TWinControl* a;
+        ~Enable() { a->EnableAlign(); }
+    } enable{area};
+    int32_t made = CreateGroupControls(owner, area, GetGroupName(groupIndex), groupIndex);
+    if (auto* box = dynamic_cast<TScrollBox*>(area)) box->UpdateRange();
+    FitScrollBar(area);
+    return made;
+}
+
+int32_t TINICustomSection::CreateGroupControls(TComponent* owner, TWinControl* parent, const std::string& groupName,
+                                               int32_t groupIndex) {
+    TNorvane* root = GetDatabase();
+    root->CreateInfo().EnsureMetrics();
+    auto info = std::make_unique<TCreateInfo>(&root->CreateInfo());
+    // A group number without columns counts as one column: a width divided by 0 means
+    // nothing.
+    info->Columns = std::max(1, GroupColumns(groupIndex));
+    info->RowWise = GroupRowWise(groupIndex);
+    info->StartRows();
+    info->StartColumns();
+    info->ColumnWidth =
+        (parent->ClientWidth() - (info->Columns + 1) * info->HorzDistance - 2 * info->HorzBorder) / info->Columns;
+    info->ColumnHeight = parent->ClientHeight() - 2 * (info->VertBorder + info->VertDistance);
+    const int32_t level = root->UserPrivilegLevel();
+    int32_t made = 0;
+    for (int i = 0; i < FieldCount(); ++i) {
+        auto* entry = dynamic_cast<TINIEntry*>(Fields(i));
+        if (!entry || !SameText(entry->GetGroupName(), groupName) || !entry->IsAccessible(level) || !entry->Visible())
+            continue;
+        info->SaveState();
+        TControl* control = entry->CreateControl(owner, parent, *info);
+        int32_t n = 0;
+        if (control) {
+            n = 1;
+            if (TINICustomSection* linked = entry->LinkedSection()) {
+                auto* host = dynamic_cast<TWinControl*>(control);
+                if (host) linked->CreatePage(owner, host, n);
+                if (!host || n <= 0) {
+                    entry->SetControl(nullptr);
+                    TComponent::Free(control);
+                    control = nullptr;
+                    n = 0;
+                }
+            }
+        }
+        // Nothing placed: the entry takes no room.
+        if (!control) info->RestoreState();
+        made += n;
+    }
+    return made;
+}
+
+std::vector<TWinControl*> TINICustomSection::PageTabOrder() const {
+    std::vector<TWinControl*> order;
+    for (int32_t g = 0; g < GroupCount(); ++g) {
+        std::string name = GetGroupName(g);
+        for (int i = 0; i < FieldCount(); ++i) {
+            auto* entry = dynamic_cast<TINIEntry*>(Fields(i));
+            if (!entry || !SameText(entry->GetGroupName(), name)) continue;
+            if (auto* win = dynamic_cast<TWinControl*>(entry->Control()); win && win->TabStop()) order.push_back(win);
+        }
+    }
+    return order;
+}
+
+void TINICustomSection::ShowGroup(const std::string& groupName) {
+    if (!editPanel_) return;
+    for (int32_t i = 0; i < editPanel_->ControlCount(); ++i) {
+        auto* cascade = dynamic_cast<TPanelGroupCascade*>(editPanel_->Controls(i));
+        if (!cascade) continue;
+        for (int32_t p = 0; p < cascade->PageCount(); ++p)
+            if (SameText(cascade->Pages(p)->Caption(), groupName)) {
+                cascade->SetActivePage(cascade->Pages(p));
+                return;
+            }
+    }
+}
+
+}  // namespace norvane
