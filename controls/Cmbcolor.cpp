@@ -7,10 +7,7 @@ namespace norvane {
 const TColor ComboColors[16] = {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
                                 clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite};
 
-TComboGetColor::TComboGetColor(TComponent* owner) : TComboBox(owner) {
-    SetColor(clWhite);
-    SetStyle(csOwnerDrawFixed);
-}
+TComboGetColor::TComboGetColor(TComponent* owner) : TComboBox(owner, csOwnerDrawFixed) { SetColor(clWhite); }
 
 const TClassInfo& TComboGetColor::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TComboGetColor>("TComboGetColor", &TComboBox::ClassInfo(), [](auto&) {});

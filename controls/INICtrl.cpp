@@ -199,7 +199,7 @@ void TCfgRadioGroup::Click() {
     if (entry_) entry_->SetAsInteger(ItemIndex());
 }
 
-TCfgComboBox::TCfgComboBox(TComponent* owner) : TComboBox(owner) { SetStyle(csDropDownList); }
+TCfgComboBox::TCfgComboBox(TComponent* owner) : TComboBox(owner, csDropDownList) {}
 const TClassInfo& TCfgComboBox::ClassInfo() { return DefineCfgClass<TCfgComboBox, TComboBox>("TCfgComboBox"); }
 
 void TCfgComboBox::SetEntry(TINIEntry* entry) {

@@ -84,13 +84,16 @@ void TFDemo::RebuildPageArea(const std::function<void()>& build) {
 }
 
 void TFDemo::BitBtn2Click(TObject* /*sender*/) {
-    // The root builds the pages of all sections here once it can build pages.
-    RebuildPageArea([] {});
+    RebuildPageArea([this] { Norvane()->CreatePages(); });
 }
 
 void TFDemo::BitBtn3Click(TObject* /*sender*/) {
-    // ... and the page of the section chosen in ComboBox1.
-    RebuildPageArea([] {});
+    RebuildPageArea([this] {
+        int32_t index = ComboBox1()->ItemIndex();
+        if (index < 0) return;
+        auto* section = dynamic_cast<TINICustomSection*>(ComboBox1()->Items()->GetObject(index));
+        if (section) Norvane()->CreateSectionPage(this, section, pnlEdit());
+    });
 }
 
 void TFDemo::NorvaneBeforeWrite(TObject* /*sender*/) {

@@ -10,9 +10,11 @@ object FDemo: TFDemo
   object ImageList: TImageList
   end
   object Norvane: TNorvane
+    Parent = pnlEdit
     FileName = 'INIDemo.ini'
     Distance = 4
     CreatePageOnChange = False
+    ImageList = ImageList
     Dirs.Public = '.'
     Dirs.Group = '.'
     Dirs.User = '.'

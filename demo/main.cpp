@@ -5,6 +5,7 @@
 //   norvane-demo --screenshot FILE --create-all-pages
 //                                         the same after "Create all pages"
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A picture needs no screen: without one the window is built offscreen.
+    if (!screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     try {
         Application();
         RegisterDemoClasses();

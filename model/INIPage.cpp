@@ -98,9 +98,9 @@ TControl* CreateCaptionedControl(TComponent* owner, const TControlFactory& make,
     TLabel* label = nullptr;
     int32_t labelOffset = 0;
     if (style != csWithout) {
+        // Placed in its parent first, so that it is measured in the parent's font.
         label = new TLabel(owner);
-        label->Font().Assign(&parent->Font());
-        label->SetParentFont(true);
+        label->SetParent(parent);
         label->SetCaption(info.Caption);
         if (style == csUp && info.LabelAbove) labelOffset = label->Height() + 1;
     }
@@ -113,9 +113,7 @@ TControl* CreateCaptionedControl(TComponent* owner, const TControlFactory& make,
         info.StartRows();
 
     if (label) {
-        label->SetParent(parent);
-        label->SetLeft(info.Left);
-        label->SetTop(info.Top);
+        label->SetBounds(info.Left, info.Top, label->Width(), label->Height());
         if (info.Calculated) label->Font().SetColor(clGrayText);
         label->BringToFront();
         if (auto* win = dynamic_cast<TWinControl*>(control)) label->SetFocusControl(win);
@@ -135,7 +133,8 @@ TControl* CreateCaptionedControl(TComponent* owner, const TControlFactory& make,
     }
     control->SetBounds(left, info.Top + labelOffset, width, control->Height());
     control->SetEnabled(!(info.Calculated || info.ReadOnly));
-    if (style == csLeft && label) label->SetTop(info.Top + (control->Height() - label->Height()) / 2);
+    if (style == csLeft && label)
+        label->SetBounds(label->Left(), info.Top + (control->Height() - label->Height()) / 2, label->Width(), label->Height());
     info.CaptionLabel = label;
     return control;
 }

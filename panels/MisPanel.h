@@ -11,7 +11,8 @@ namespace norvane {
 // take the rounding remainders.
 class TPanelForSBExt : public TPanel {
 public:
-    explicit TPanelForSBExt(TComponent* owner = nullptr) : TPanel(owner) {}
+    // It lays out when a control already placed in it is inserted into its owner.
+    explicit TPanelForSBExt(TComponent* owner = nullptr) : TPanel(owner) { ListenToInsertions(); }
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 

@@ -115,11 +115,39 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::Insert(TComponent* component) {
     components_.push_back(component);
     component->owner_ = this;
+    if (component->Listens()) {
+        bool before = Listens();
+        listening_.push_back(component);
+        if (!before) ListeningChanged(true);
+    }
+}
+
+void TComponent::ListeningChanged(bool listens) {
+    if (!owner_) return;
+    auto& list = owner_->listening_;
+    bool before = owner_->Listens();
+    if (listens) list.push_back(this);
+    else list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (owner_->Listens() != before) owner_->ListeningChanged(owner_->Listens());
+}
+
+void TComponent::ListenToInsertions() {
+    if (listensToInsertions_) return;
+    bool before = Listens();
+    listensToInsertions_ = true;
+    if (!before) ListeningChanged(true);
 }
 
 void TComponent::Remove(TComponent* component) {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end()) components_.erase(it);
+    // Components usually go last first: the search starts at the end.
+    auto it = std::find(components_.rbegin(), components_.rend(), component);
+    if (it != components_.rend()) components_.erase(std::next(it).base());
+    ++removals_;
+    if (component->Listens()) {
+        bool before = Listens();
+        listening_.erase(std::remove(listening_.begin(), listening_.end(), component), listening_.end());
+        if (before && !Listens()) ListeningChanged(false);
+    }
     component->owner_ = nullptr;
 }
 
@@ -188,13 +216,28 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
-    if (operation == opRemove && component) RemoveFreeNotification(component);
-    // A copy: a handler may free one of the owned components while we walk them.
+    if (operation == opRemove && component && !freeNotifies_.empty()) RemoveFreeNotification(component);
+    if (components_.empty()) return;
+    if (operation == opInsert) {
+        // Only the few that act on insertions hear of them.
+        if (listening_.empty()) return;
+        std::vector<TComponent*> listening = listening_;
+        const uint64_t removals = removals_;
+        for (auto it = listening.rbegin(); it != listening.rend(); ++it) {
+            if (removals_ != removals && std::find(components_.begin(), components_.end(), *it) == components_.end()) continue;
+            (*it)->Notification(component, operation);
+        }
+        return;
+    }
+    // A copy: a handler may free one of the owned components while we walk them. Only
+    // then is each one looked for again (a search per component on every insertion would
+    // make building a page of a thousand controls take seconds).
     std::vector<TComponent*> owned = components_;
+    const uint64_t removals = removals_;
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         TComponent* c = *it;
-        if (std::find(components_.begin(), components_.end(), c) != components_.end())
-            c->Notification(component, operation);
+        if (removals_ != removals && std::find(components_.begin(), components_.end(), c) == components_.end()) continue;
+        c->Notification(component, operation);
     }
 }
 

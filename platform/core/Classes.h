@@ -143,6 +143,10 @@ protected:
     virtual void BeforeDestruction();
     virtual void ValidateRename(TComponent* component, const std::string& curName,
                                 const std::string& newName);
+    // A class whose Notification acts on insertions says so in its constructor: the
+    // insertion of a component is passed on only to the owned components that act on it
+    // (or own one that does), not to every one of the hundreds a form may own.
+    void ListenToInsertions();
 
 private:
     void Insert(TComponent* component);
@@ -152,7 +156,15 @@ private:
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    // Counts removals from components_, so that a walk over it knows whether it changed.
+    uint64_t removals_ = 0;
     std::vector<TComponent*> freeNotifies_;
+    bool listensToInsertions_ = false;
+    // The owned components that listen to insertions, themselves or through what they own.
+    std::vector<TComponent*> listening_;
+    bool Listens() const { return listensToInsertions_ || !listening_.empty(); }
+    // Tells the owner (and on up) that this component started or stopped listening.
+    void ListeningChanged(bool listens);
     std::string name_;
     intptr_t tag_ = 0;
     TComponentState state_;

@@ -389,7 +389,7 @@ void TListItem::SetFocused(bool v) {
 void TListItem::Update() { owner_->SyncItem(this); }
 
 TListView::TListView(TComponent* owner) : TWinControl(owner) {
-    auto* tree = new QTreeWidget;
+    auto* tree = new QTreeWidget(ParkingLot());
     tree->setRootIsDecorated(false);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -29,6 +29,15 @@ struct DispatchScope {
 }  // namespace
 
 int DispatchDepth() { return g_dispatchDepth; }
+
+QWidget* ParkingLot() {
+    static QPointer<QWidget> lot;
+    if (!lot) {
+        lot = new QWidget;
+        lot->setObjectName(QStringLiteral("norvane-parking-lot"));
+    }
+    return lot;
+}
 void EnterDispatch() { ++g_dispatchDepth; }
 void LeaveDispatch() { --g_dispatchDepth; }
 
@@ -240,8 +249,12 @@ const TClassInfo& TControl::ClassInfo() {
 void TControl::AttachWidget(QWidget* widget) {
     widget_ = widget;
     bridge_ = new ControlBridge(this, widget);
-    widget->setFont(ToQFont(*font_));
-    widget->hide();
+    // Most controls keep the default font, which the application's is: setting it again
+    // would make every widget repolish itself.
+    QFont font = ToQFont(*font_);
+    if (font != widget->font()) widget->setFont(font);
+    // A parked widget is shown by nobody until it gets a parent; a window waits for Show.
+    if (widget->isWindow()) widget->hide();
     UpdateWidgetGeometry();
 }
 
@@ -255,7 +268,7 @@ void TControl::ReleaseWidget() {
     if (DispatchDepth() > 0) {
         // Qt may be inside one of this widget's own handlers: it goes when they are done.
         w->hide();
-        w->setParent(nullptr);
+        w->setParent(ParkingLot());
         w->deleteLater();
     } else {
         delete w;
@@ -293,9 +306,12 @@ void TControl::SetParentComponent(TComponent* parent) {
 }
 
 void TControl::UpdateWidgetGeometry() {
-    if (!widget_) return;
+    // A parked widget takes its place when it gets a parent: moving it now is work for
+    // nothing.
+    if (!widget_ || (!parent_ && !widget_->isWindow())) return;
     TPoint origin = parent_ ? parent_->ClientOrigin() : TPoint{};
-    widget_->setGeometry(left_ + origin.X, top_ + origin.Y, std::max(0, width_), std::max(0, height_));
+    QRect target(left_ + origin.X, top_ + origin.Y, std::max(0, width_), std::max(0, height_));
+    if (widget_->geometry() != target) widget_->setGeometry(target);
 }
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -357,16 +373,29 @@ void TControl::SetColor(TColor color) {
 void TControl::ColorChanged() {
     if (!widget_) return;
     QPalette pal = widget_->palette();
-    pal.setColor(QPalette::Window, ToQColor(color_));
-    pal.setColor(QPalette::Base, ToQColor(color_));
-    pal.setColor(QPalette::Button, ToQColor(color_));
-    widget_->setPalette(pal);
+    const QColor color = ToQColor(color_);
+    // An edit's background is the palette's base; other widgets use the window and button
+    // roles. A palette that already has the colour is left alone (setting one makes the
+    // widget resolve and repolish).
+    bool changed = false;
+    auto set = [&](QPalette::ColorRole role) {
+        if (pal.color(role) == color) return;
+        pal.setColor(role, color);
+        changed = true;
+    };
+    set(QPalette::Base);
+    if (!BackgroundIsBase()) {
+        set(QPalette::Window);
+        set(QPalette::Button);
+    }
+    if (changed) widget_->setPalette(pal);
     Invalidate();
 }
 
 void TControl::SetParentFont(bool v) {
     parentFont_ = v;
-    if (v && parent_) {
+    // The widget has the font already when it is the same (the usual case on a page).
+    if (v && parent_ && !font_->SameAs(parent_->Font())) {
         font_->SetOnChange(nullptr);
         font_->Assign(&parent_->Font());
         font_->SetOnChange([this](TObject*) {
@@ -403,10 +432,22 @@ void TControl::BringToFront() {
                                 : std::find_if(list.begin(), list.end(), [](TControl* c) { return c->IsWindowed(); });
         list.insert(pos, this);
     }
-    if (widget_) widget_->raise();
+    StackInOrder();
+}
+
+void TControl::StackInOrder() {
+    if (!widget_) return;
+    // Windowed controls stay above the painted ones: a windowed control goes on top, a
+    // painted one right under the first windowed sibling.
+    TControl* firstWindowed = nullptr;
     if (parent_ && !IsWindowed())
         for (TControl* c : parent_->controls_)
-            if (c->IsWindowed() && c->widget_) c->widget_->raise();
+            if (c->IsWindowed() && c->widget_ && c->widget_->parentWidget() == widget_->parentWidget()) {
+                firstWindowed = c;
+                break;
+            }
+    if (firstWindowed) widget_->stackUnder(firstWindowed->widget_);
+    else widget_->raise();
 }
 
 void TControl::SendToBack() {
@@ -544,9 +585,7 @@ void TWinControl::InsertControl(TControl* control) {
         control->widget_->setParent(ChildHost());
         control->UpdateWidgetGeometry();
         control->widget_->setVisible(control->visible_);
-        // Windowed controls stay above the painted ones.
-        for (TControl* c : controls_)
-            if (c->widget_) c->widget_->raise();
+        control->StackInOrder();
     }
     if (control->parentFont_) control->SetParentFont(true);
     if (control->align_ != alNone) Realign(control);
@@ -562,7 +601,7 @@ void TWinControl::RemoveControl(TControl* control) {
     control->parent_ = nullptr;
     if (control->widget_) {
         control->widget_->hide();
-        control->widget_->setParent(nullptr);
+        control->widget_->setParent(ParkingLot());
     }
     if (control->align_ != alNone) Realign();
     if (!ComponentState().Contains(csDestroying)) ChildGeometryChanged(control);

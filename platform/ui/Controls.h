@@ -73,6 +73,9 @@ public:
 
     void BringToFront();
     void SendToBack();
+    // Puts the widget where the child order says: above the others of its kind, painted
+    // controls under the windowed ones.
+    void StackInOrder();
     // Runs fn once the message loop runs again, unless the control has gone by then.
     void CallLater(std::function<void()> fn);
     void Invalidate();
@@ -128,6 +131,9 @@ protected:
     virtual void TextChanged() { Invalidate(); }
     virtual void FontChanged();
     virtual void ColorChanged();
+    // Whether the widget paints its background in the palette's base colour (edits and
+    // lists) rather than the window colour.
+    virtual bool BackgroundIsBase() const { return false; }
     // Where the widget goes inside its parent's widget (its client origin).
     virtual void UpdateWidgetGeometry();
     void BeforeDestruction() override;

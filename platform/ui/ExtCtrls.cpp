@@ -98,7 +98,7 @@ void TPaintBox::Paint() {
 // --- TScrollBox --------------------------------------------------------------------------
 
 TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
-    auto* area = new QScrollArea;
+    auto* area = new QScrollArea(ParkingLot());
     auto* content = new QWidget;
     area->setWidget(content);
     area->setWidgetResizable(false);
@@ -243,7 +243,7 @@ namespace {
 class TGroupButton : public TWinControl {
 public:
     TGroupButton(TRadioGroup* group, int32_t index) : TWinControl(nullptr), group_(group), index_(index) {
-        auto* b = new QRadioButton;
+        auto* b = new QRadioButton(ParkingLot());
         b->setAutoExclusive(false);
         AttachWidget(b);
         QObject::connect(b, &QRadioButton::clicked, b, [this] {
@@ -348,15 +348,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        // Two flat halves with an edge around each and an arrow in the style's own shape.
         QPainter painter(this);
         QStyleOption option;
         option.initFrom(this);
+        const QPalette& pal = palette();
         for (int half = 0; half < 2; ++half) {
             QRect r(0, half * height() / 2, width(), half ? height() - height() / 2 : height() / 2);
-            option.rect = r;
-            option.state = (isEnabled() ? QStyle::State_Enabled : QStyle::State_None) | QStyle::State_Raised;
-            style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
-            option.rect = r.adjusted(2, 1, -2, -1);
+            painter.fillRect(r, pal.color(QPalette::Button));
+            painter.setPen(pal.color(QPalette::Mid));
+            painter.drawRect(r.adjusted(0, 0, -1, -1));
+            option.rect = r.adjusted(3, 1, -3, -1);
             style()->drawPrimitive(half ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp, &option, &painter, this);
         }
     }
@@ -525,7 +527,7 @@ private:
 }  // namespace
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
-    auto* list = new QListWidget;
+    auto* list = new QListWidget(ParkingLot());
     list->setItemDelegate(new OwnerDrawDelegate(this, list));
     list->setUniformItemSizes(true);
     AttachWidget(list);

@@ -39,6 +39,9 @@ void SubstituteFonts() {
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")});
+    // The controls' default font is the application's, so that widgets that keep it need
+    // no font of their own.
+    QApplication::setFont(ToQFont(TFont()));
 }
 }  // namespace
 
@@ -104,7 +107,7 @@ int32_t TScreen::Height() const {
 // --- TForm -------------------------------------------------------------------------------
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
-    AttachWidget(new PaintedWidget(this));
+    AttachWidget(new PaintedWidget(this, nullptr));  // a window of its own
     Handle()->setAttribute(Qt::WA_QuitOnClose, true);
     SetVisible(false);
 }

@@ -48,9 +48,14 @@ private:
 };
 
 // A widget that its control paints.
+// Where the widgets of controls without a parent wait: a hidden widget that is never shown.
+// A widget made as a window and made a child later costs Qt a change of its window state
+// each time; one made here only moves.
+QWidget* ParkingLot();
+
 class PaintedWidget : public QWidget {
 public:
-    explicit PaintedWidget(TControl* control) : control_(control) {}
+    explicit PaintedWidget(TControl* control, QWidget* parent = ParkingLot()) : QWidget(parent), control_(control) {}
     void Detach() { control_ = nullptr; }
 
 protected:

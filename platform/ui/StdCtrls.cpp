@@ -319,7 +319,7 @@ void TLabel::Paint() {
 // --- TEdit -------------------------------------------------------------------------------
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {
-    auto* edit = new QLineEdit;
+    auto* edit = new QLineEdit(ParkingLot());
     AttachWidget(edit);
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
@@ -381,7 +381,7 @@ void TEdit::Change() {
 // --- TMemo -------------------------------------------------------------------------------
 
 TMemo::TMemo(TComponent* owner) : TCustomEdit(owner) {
-    auto* edit = new QPlainTextEdit;
+    auto* edit = new QPlainTextEdit(ParkingLot());
     AttachWidget(edit);
     lines_ = std::make_unique<TMemoStrings>(edit);
     SetBounds(0, 0, 185, 89);
@@ -426,7 +426,7 @@ void TMemo::SetBorderStyle(TFormBorderStyle s) {
 // --- TCheckBox ---------------------------------------------------------------------------
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
-    auto* box = new QCheckBox;
+    auto* box = new QCheckBox(ParkingLot());
     // A window of its own, as on the platform: it covers what lies beneath it.
     box->setAutoFillBackground(true);
     AttachWidget(box);
@@ -496,7 +496,21 @@ public:
 // The box itself shows the chosen item the same way.
 class OwnerDrawCombo : public QComboBox {
 public:
+    using QComboBox::QComboBox;
     TComboBox* combo = nullptr;
+    ComboItemDelegate* delegate = nullptr;
+
+    // The list and its delegate are made when the list is first shown: most combos of a
+    // page are never opened, and making a list view costs as much as the combo itself.
+    void EnsureDelegate() {
+        if (delegate) return;
+        delegate = new ComboItemDelegate(combo, this);
+        setItemDelegate(delegate);
+    }
+    void showPopup() override {
+        EnsureDelegate();
+        QComboBox::showPopup();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -517,11 +531,14 @@ protected:
 };
 }  // namespace
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
-    auto* combo = new OwnerDrawCombo;
+TComboBox::TComboBox(TComponent* owner) : TComboBox(owner, csDropDown) {}
+
+TComboBox::TComboBox(TComponent* owner, TComboBoxStyle style) : TWinControl(owner), style_(style) {
+    auto* combo = new OwnerDrawCombo(ParkingLot());
     combo->combo = this;
-    combo->setItemDelegate(new ComboItemDelegate(this, combo));
-    combo->setEditable(true);
+    // Made editable only when its style types: an editor made and thrown away again is
+    // most of the cost of a combo.
+    combo->setEditable(style == csDropDown || style == csSimple);
     combo->setInsertPolicy(QComboBox::NoInsert);
     AttachWidget(combo);
     items_ = std::make_unique<TComboItems>(combo, &sorted_);
@@ -538,7 +555,7 @@ TComboBox::~TComboBox() {
     static_cast<TComboItems*>(items_.get())->Detach();
     if (auto* combo = static_cast<OwnerDrawCombo*>(Combo())) {
         combo->combo = nullptr;
-        static_cast<ComboItemDelegate*>(combo->itemDelegate())->combo_ = nullptr;
+        if (combo->delegate) combo->delegate->combo_ = nullptr;
     }
 }
 
@@ -615,7 +632,11 @@ void TComboBox::SetSorted(bool v) {
     sorted_ = true;
 }
 
-bool TComboBox::DroppedDown() const { return Combo() && Combo()->view()->isVisible(); }
+bool TComboBox::DroppedDown() const {
+    // Asking for the list would make it: a combo without a delegate was never opened.
+    auto* combo = static_cast<OwnerDrawCombo*>(Combo());
+    return combo && combo->delegate && combo->view()->isVisible();
+}
 
 void TComboBox::SetDroppedDown(bool v) {
     if (!Combo()) return;
@@ -639,7 +660,7 @@ void TComboBox::TextChanged() {
 // --- TBitBtn -----------------------------------------------------------------------------
 
 TBitBtn::TBitBtn(TComponent* owner) : TWinControl(owner) {
-    auto* button = new QPushButton;
+    auto* button = new QPushButton(ParkingLot());
     AttachWidget(button);
     SetBounds(0, 0, 75, 25);
     SetTabStop(true);

@@ -102,6 +102,7 @@ public:
 protected:
     std::string GetText() const override;
     void TextChanged() override;
+    bool BackgroundIsBase() const override { return true; }
     QLineEdit* LineEdit() const;
 
 private:
@@ -156,6 +157,8 @@ class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner = nullptr);
     ~TComboBox() override;
+    // A combo made with its style from the start (a descendant's own).
+    TComboBox(TComponent* owner, TComboBoxStyle style);
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
     TStrings* Items() const { return items_.get(); }

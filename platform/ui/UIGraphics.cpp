@@ -138,13 +138,30 @@ TCanvas::~TCanvas() = default;
 void TCanvas::BeginPaint(QPainter* painter) { painter_ = painter; }
 void TCanvas::EndPaint() { painter_ = nullptr; }
 
-int32_t TCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(ToQFont(font_)).horizontalAdvance(QString::fromStdString(text));
+namespace {
+// The metrics of the last few fonts measured: a page measures hundreds of captions in one
+// or two fonts, and making metrics is far dearer than using them.
+const QFontMetrics& MetricsOf(const TFont& font) {
+    struct Entry {
+        std::string name;
+        int32_t height;
+        uint64_t style;
+        QFontMetrics metrics;
+    };
+    static std::vector<Entry> cache;
+    for (const Entry& e : cache)
+        if (e.height == font.Height() && e.style == font.Style().Bits() && e.name == font.Name()) return e.metrics;
+    if (cache.size() >= 8) cache.erase(cache.begin());
+    cache.push_back(Entry{font.Name(), font.Height(), font.Style().Bits(), QFontMetrics(ToQFont(font))});
+    return cache.back().metrics;
 }
+}  // namespace
 
-int32_t TCanvas::TextHeight(const std::string& /*text*/) { return QFontMetrics(ToQFont(font_)).height(); }
+int32_t TCanvas::TextWidth(const std::string& text) { return MetricsOf(font_).horizontalAdvance(QString::fromStdString(text)); }
 
-int32_t TCanvas::AverageCharWidth() { return QFontMetrics(ToQFont(font_)).averageCharWidth(); }
+int32_t TCanvas::TextHeight(const std::string& /*text*/) { return MetricsOf(font_).height(); }
+
+int32_t TCanvas::AverageCharWidth() { return MetricsOf(font_).averageCharWidth(); }
 
 void TCanvas::ApplyPen() {
     if (!painter_) return;
@@ -167,7 +184,7 @@ void TCanvas::ApplyBrush() {
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     if (!painter_) return;
     QFont f = ToQFont(font_);
-    QFontMetrics fm(f);
+    const QFontMetrics& fm = MetricsOf(font_);
     QString s = QString::fromStdString(text);
     if (brushStyle_ == bsSolid)
         painter_->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(brushColor_));
@@ -214,8 +231,7 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
 }
 
 int32_t TCanvas::DrawText(const std::string& text, TRect& r, uint32_t flags) {
-    QFont f = ToQFont(font_);
-    QFontMetrics fm(f);
+    const QFontMetrics& fm = MetricsOf(font_);
     QString s = QString::fromStdString(text);
     if (!(flags & DT_NOPREFIX)) {
         // "&x" underlines x on the platform; "&&" is an ampersand.
@@ -253,7 +269,7 @@ int32_t TCanvas::DrawText(const std::string& text, TRect& r, uint32_t flags) {
     if (brushStyle_ == bsSolid) painter_->fillRect(box, ToQColor(brushColor_));
     painter_->save();
     if (!(flags & DT_NOCLIP)) painter_->setClipRect(box);
-    painter_->setFont(f);
+    painter_->setFont(ToQFont(font_));
     painter_->setPen(ToQColor(font_.Color()));
     QString shown = (flags & DT_END_ELLIPSIS) && (flags & DT_SINGLELINE) ? fm.elidedText(s, Qt::ElideRight, box.width()) : s;
     if (!(flags & DT_NOPREFIX) && !(flags & DT_END_ELLIPSIS)) {

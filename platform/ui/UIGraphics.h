@@ -37,6 +37,9 @@ public:
 
     void Assign(const TPersistent* source) override;
     const TClassInfo* GetClassInfo() const override;
+    bool SameAs(const TFont& other) const {
+        return name_ == other.name_ && height_ == other.height_ && color_ == other.color_ && style_ == other.style_;
+    }
 
 private:
     void Changed();

@@ -63,12 +63,33 @@ TEST_F(DemoWindow, KeepsTheWindowsChoicesPerUser) {
     }
 }
 
-TEST_F(DemoWindow, CreatingPagesClearsThePageAreaAndShowsItAgain) {
+TEST_F(DemoWindow, CreatingPagesReplacesThePageAreaAndShowsItAgain) {
     auto form = Open();
     EXPECT_EQ(form->pnlEdit()->ControlCount(), 1);
+    form->Show();
     form->CheckBox1()->SetChecked(true);
+    bool hiddenWhileBuilding = false;
+    auto* section = dynamic_cast<TINICustomSection*>(form->FindComponent("secThisDemo"));
+    section->SetOnBeforeEdit([&](TObject*) { hiddenWhileBuilding = !form->pnlEdit()->Visible(); });
     form->BitBtn2Click(form.get());
-    EXPECT_EQ(form->pnlEdit()->ControlCount(), 0) << "the memo is gone";
-    EXPECT_EQ(form->FindComponent("Memo1"), nullptr);
+    EXPECT_EQ(form->FindComponent("Memo1"), nullptr) << "the memo is gone";
+    EXPECT_TRUE(hiddenWhileBuilding);
+    EXPECT_TRUE(form->pnlEdit()->Visible());
+    ASSERT_EQ(form->pnlEdit()->ControlCount(), 1) << "the one section's page";
+    auto* hide = form->HideEditPanel();
+    ASSERT_NE(hide->Control(), nullptr) << "a real page with the entries' controls";
+    EXPECT_EQ(hide->Control()->Caption(), "Hide edit panel");
+    EXPECT_NE(form->SelectedSection()->Control(), nullptr);
+
+    // Again: only the new page stays; and the selected section's page alone.
+    form->BitBtn2Click(form.get());
+    EXPECT_EQ(form->pnlEdit()->ControlCount(), 1);
+    form->ComboBox1()->SetItemIndex(0);
+    form->BitBtn3Click(form.get());
+    EXPECT_EQ(form->pnlEdit()->ControlCount(), 1);
+    EXPECT_NE(hide->Control(), nullptr);
+    form->ComboBox1()->SetItemIndex(-1);
+    form->BitBtn3Click(form.get());
+    EXPECT_EQ(form->pnlEdit()->ControlCount(), 0) << "nothing selected: the area is cleared";
     EXPECT_TRUE(form->pnlEdit()->Visible());
 }

@@ -75,3 +75,26 @@ TEST(TreeTool, DescribeAndCheck) {
     EXPECT_EQ(RunTree("frobnicate x").status, 2);
     EXPECT_EQ(RunTree("check " + dir.File("missing.txt")).status, 1);
 }
+
+// A settings tree's pages seen without writing a program: a picture of them.
+TEST(TreeTool, ShowTakesAPictureOfThePages) {
+    norvane::test::TempDir dir;
+    const std::string sample = std::string(NORVANE_SAMPLE_FORM);
+    for (const char* type : {"tile", "cascade"}) {
+        std::string picture = dir.File(std::string("sample-") + type + ".png");
+        Output shown = RunTree("show " + sample + " --group-type " + type + " --width 700 --screenshot " + picture);
+        EXPECT_EQ(shown.status, 0) << shown.out;
+        EXPECT_EQ(norvane::test::ReadFile(picture).substr(0, 8), "\x89PNG\r\n\x1a\n") << type;
+    }
+    Output named = RunTree("show " + sample + " --section 'Every scalar entry' --screenshot " + dir.File("one.png"));
+    EXPECT_EQ(named.status, 0) << named.out;
+    Output unknown = RunTree("show " + sample + " --section Nowhere --screenshot " + dir.File("none.png"));
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.out.find("no shown section named \"Nowhere\""), std::string::npos) << unknown.out;
+
+    WriteFile(dir.File("broken.txt"), "object Settings: TDataModule\n  object X: TINISection\n    Rows = x\n  end\nend\n");
+    Output broken = RunTree("show " + dir.File("broken.txt") + " --screenshot " + dir.File("b.png"));
+    EXPECT_NE(broken.status, 0);
+    EXPECT_NE(broken.out.find("line 3"), std::string::npos) << broken.out;
+    EXPECT_EQ(RunTree("show " + sample + " --width 3").status, 2);
+}
