@@ -207,3 +207,52 @@ TEST(StringList, OwnedObjectsAreReleased) {
     }
     EXPECT_EQ(alive, 0);
 }
+
+namespace {
+// Counts the insertions it hears of; listens only when asked to.
+class InsertProbe : public TComponent {
+public:
+    InsertProbe(TComponent* owner, bool listen) : TComponent(owner) {
+        if (listen) ListenToInsertions();
+    }
+    void Notification(TComponent* c, TOperation op) override {
+        TComponent::Notification(c, op);
+        if (op == opInsert) ++inserts;
+        else ++removals;
+    }
+    int inserts = 0, removals = 0;
+};
+}  // namespace
+
+// Insertions reach only the components that act on them, however deep they are owned;
+// removals reach everyone (references must be cleared).
+TEST(Component, InsertionsReachListenersAtAnyDepthRemovalsReachAll) {
+    auto* form = new InsertProbe(nullptr, false);
+    auto* deaf = new InsertProbe(form, false);
+    auto* middle = new InsertProbe(form, false);
+    auto* deep = new InsertProbe(middle, true);
+    EXPECT_EQ(middle->inserts, 1) << "an owner always hears of its own insertions";
+    auto* added = new InsertProbe(form, false);
+    EXPECT_EQ(deaf->inserts, 0);
+    EXPECT_EQ(deep->inserts, 1) << "told of the insertion into the form, through its owner";
+    EXPECT_EQ(middle->inserts, 2) << "an owner passes it on, so it is told too";
+    TComponent::Free(added);
+    EXPECT_EQ(deaf->removals, 1);
+    EXPECT_EQ(deep->removals, 1);
+    // Once the listener goes, nobody below the form listens any more.
+    TComponent::Free(deep);
+    middle->inserts = 0;
+    new InsertProbe(form, false);
+    EXPECT_EQ(middle->inserts, 0);
+    // A listener that starts listening later is counted from then on.
+    auto* late = new InsertProbe(middle, false);
+    late->inserts = 0;
+    struct Late : InsertProbe {
+        using InsertProbe::InsertProbe;
+        void Listen() { ListenToInsertions(); }
+    };
+    static_cast<Late*>(late)->Listen();
+    new InsertProbe(form, false);
+    EXPECT_EQ(late->inserts, 1);
+    TComponent::Free(form);
+}
