@@ -215,6 +215,7 @@ public:
     InsertProbe(TComponent* owner, bool listen) : TComponent(owner) {
         if (listen) ListenToInsertions();
     }
+    void Listen() { ListenToInsertions(); }
     void Notification(TComponent* c, TOperation op) override {
         TComponent::Notification(c, op);
         if (op == opInsert) ++inserts;
@@ -247,11 +248,7 @@ TEST(Component, InsertionsReachListenersAtAnyDepthRemovalsReachAll) {
     // A listener that starts listening later is counted from then on.
     auto* late = new InsertProbe(middle, false);
     late->inserts = 0;
-    struct Late : InsertProbe {
-        using InsertProbe::InsertProbe;
-        void Listen() { ListenToInsertions(); }
-    };
-    static_cast<Late*>(late)->Listen();
+    late->Listen();
     new InsertProbe(form, false);
     EXPECT_EQ(late->inserts, 1);
     TComponent::Free(form);
