@@ -66,40 +66,7 @@ const TClassInfo& TCfgPaintBox::ClassInfo() { return DefineCfgClass<TCfgPaintBox
 // --- edits -------------------------------------------------------------------------------
 
 const TClassInfo& TCfgSpinEdit::ClassInfo() { return DefineCfgClass<TCfgSpinEdit, TSpinEdit>("TCfgSpinEdit"); }
-
-void TCfgSpinEdit::SetEntry(TINIEntry* entry) {
-    entry_ = entry;
-    ShowText(this);
-}
-
-void TCfgSpinEdit::Change() {
-    TSpinEdit::Change();
-    WriteText(Text());
-}
-
-void TCfgSpinEdit::DoExit() {
-    if (!CheckOnExit(this)) return;
-    // An emptied field keeps its value (an empty text changes nothing): it shows it again.
-    if (Text().empty()) ShowText(this);
-    TSpinEdit::DoExit();
-}
-
 const TClassInfo& TCfgMaskEdit::ClassInfo() { return DefineCfgClass<TCfgMaskEdit, TMaskEdit>("TCfgMaskEdit"); }
-
-void TCfgMaskEdit::SetEntry(TINIEntry* entry) {
-    entry_ = entry;
-    ShowText(this);
-}
-
-void TCfgMaskEdit::Change() {
-    TMaskEdit::Change();
-    WriteText(Text());
-}
-
-void TCfgMaskEdit::DoExit() {
-    if (!CheckOnExit(this)) return;
-    TMaskEdit::DoExit();
-}
 
 const TClassInfo& TCfgDateEdit::ClassInfo() { return DefineCfgClass<TCfgDateEdit, TDateEdit>("TCfgDateEdit"); }
 

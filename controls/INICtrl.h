@@ -89,24 +89,39 @@ protected:
     std::string rejection_;
 };
 
-class TCfgSpinEdit : public TSpinEdit, public TCfgTextBinding {
+// An edit of one of the platform's edit classes with the typing rules above.
+template <class Edit>
+class TCfgTextEdit : public Edit, public TCfgTextBinding {
 public:
-    explicit TCfgSpinEdit(TComponent* owner = nullptr) : TSpinEdit(owner) {}
-    static const TClassInfo& ClassInfo();
-    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
-    void SetEntry(TINIEntry* entry) override;
-    void Change() override;
-    void DoExit() override;
+    explicit TCfgTextEdit(TComponent* owner) : Edit(owner) {}
+    void SetEntry(TINIEntry* entry) override {
+        entry_ = entry;
+        ShowText(this);
+    }
+    void Change() override {
+        Edit::Change();
+        WriteText(this->Text());
+    }
+    void DoExit() override {
+        if (!CheckOnExit(this)) return;
+        // An emptied field keeps its value (an empty text changes no number): it shows it.
+        if (this->Text().empty()) ShowText(this);
+        Edit::DoExit();
+    }
 };
 
-class TCfgMaskEdit : public TMaskEdit, public TCfgTextBinding {
+class TCfgSpinEdit : public TCfgTextEdit<TSpinEdit> {
 public:
-    explicit TCfgMaskEdit(TComponent* owner = nullptr) : TMaskEdit(owner) {}
+    explicit TCfgSpinEdit(TComponent* owner = nullptr) : TCfgTextEdit<TSpinEdit>(owner) {}
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
-    void SetEntry(TINIEntry* entry) override;
-    void Change() override;
-    void DoExit() override;
+};
+
+class TCfgMaskEdit : public TCfgTextEdit<TMaskEdit> {
+public:
+    explicit TCfgMaskEdit(TComponent* owner = nullptr) : TCfgTextEdit<TMaskEdit>(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 };
 
 class TCfgShortCutEdit : public TEditShortCut, public TCfgControl {
