@@ -404,6 +404,7 @@ void RegisterNorvaneClasses() {
     TDataModule::Register();
     RegisterComponentClass<TNorvane>();
     RegisterComponentClass<TINISection>();
+    RegisterComponentClass<TINIMultiSection>();
     RegisterComponentClass<TINIEntryInteger>();
     RegisterComponentClass<TINIEntryColor>();
     RegisterComponentClass<TINIEntryFloat>();

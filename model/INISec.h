@@ -4,6 +4,7 @@
 #include "model/INIDecl.h"
 #include "model/INIEntry.h"
 #include "model/INIMessages.h"
+#include "model/INIMultiSection.h"
 #include "model/INISection.h"
 #include "model/INITable.h"
 #include "model/Norvane.h"

@@ -132,6 +132,9 @@ public:
 
 protected:
     void BeforeDestruction() override;
+    // The groups, tiled or cascaded by GroupType, into a page panel; count grows by the
+    // number of entry controls made. Then Tab is chained through them.
+    void BuildGroups(TComponent* owner, TWinControl* page, int32_t& count);
 
 private:
     void Detach();

@@ -58,13 +58,17 @@ TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* paren
     page->SetDistances(3, 3);
     page->SetRows(Rows());
     page->Resize();
-    if (GroupType() == gtCascade) BuildCascade(owner, page, count);
-    else BuildTiles(owner, page, count);
-    SetTabOrderChain(PageTabOrder());
+    BuildGroups(owner, page, count);
     SetEditPanel(page);
     page->Resize();
     if (page->Showing()) page->SelectFirst();
     return page;
+}
+
+void TINICustomSection::BuildGroups(TComponent* owner, TWinControl* page, int32_t& count) {
+    if (GroupType() == gtCascade) BuildCascade(owner, page, count);
+    else BuildTiles(owner, page, count);
+    SetTabOrderChain(PageTabOrder());
 }
 
 void TINICustomSection::BuildTiles(TComponent* owner, TWinControl* page, int32_t& count) {

@@ -197,6 +197,10 @@ void TNorvane::TabChange(TObject* /*sender*/) {
     if (host->Showing()) host->SelectFirst();
 }
 
+void TNorvane::SearchSection(TINICustomSection* /*multiSection*/) {
+    if (!SearchFormClass) return;
+}
+
 void TNorvane::AddSection(TINICustomSection* section) {
     if (std::find(sections_.begin(), sections_.end(), section) == sections_.end()) sections_.push_back(section);
     section->SetDatabaseField(this);

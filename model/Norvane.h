@@ -105,6 +105,9 @@ public:
     // The tab control's change: the chosen section's page to the front (built anew into
     // the one host panel with CreatePageOnChange).
     void TabChange(TObject* sender);
+    // Opens the search dialog over a multi-section's keys; nothing while no search dialog
+    // class is registered.
+    void SearchSection(TINICustomSection* multiSection);
 
     const TNotifyEvent& OnInit() const { return onInit_; }
     void SetOnInit(TNotifyEvent h) { onInit_ = std::move(h); }

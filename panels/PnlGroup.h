@@ -33,6 +33,77 @@ public:
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 };
 
+enum TPanelMode { pmComboList, pmMemo };
+
+// The hints of the key bar's controls.
+enum : int {
+    SNextPrevKey = 20001,
+    SChangeKeyOrder = 20002,
+    SSaveKeyValues = 20003,
+    SDeleteKey = 20004,
+    SResetKeyValues = 20005,
+};
+const std::string& PanelHint(int id);
+
+// The bar over a multi-section's page: a combo of the keys with spin buttons to step
+// through and reorder them and buttons to save, delete and reset a key (combo-list mode),
+// or a memo of one key per line (memo mode). It lays its controls out; the multi-section
+// wires them.
+class TPanelList : public TPanel {
+public:
+    TPanelList(TComponent* owner, TPanelMode mode);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TPanelMode PanelMode() const { return mode_; }
+    // Combo-list mode only (null in memo mode) ...
+    TComboBox* KeyCombo() const { return keyCombo_; }
+    TSpinButton* SpinKey() const { return spinKey_; }
+    TSpinButton* SpinOrder() const { return spinOrder_; }
+    TBitBtn* ButtonSave() const { return buttonSave_; }
+    TBitBtn* ButtonDelete() const { return buttonDelete_; }
+    TBitBtn* ButtonClear() const { return buttonClear_; }
+    // ... and memo mode only.
+    TMemo* Memo() const { return memo_; }
+
+    // The combo's text, or the memo's.
+    std::string NameText() const;
+    void SetNameText(const std::string& text);
+    // The combo's items, or the memo's lines.
+    TStrings* Items() const;
+    // The combo's; 0 (and nothing written) in memo mode.
+    int32_t ItemIndex() const;
+    void SetItemIndex(int32_t index);
+
+    // The sub-controls' events (empty and not kept in memo mode); the sender of each is
+    // the sub-control.
+    TNotifyEvent OnListChange() const;
+    void SetOnListChange(TNotifyEvent h);
+    TNotifyEvent OnNameChange() const;
+    void SetOnNameChange(TNotifyEvent h);
+    TNotifyEvent OnButtonSaveClick() const;
+    void SetOnButtonSaveClick(TNotifyEvent h);
+    TNotifyEvent OnButtonDeleteClick() const;
+    void SetOnButtonDeleteClick(TNotifyEvent h);
+    TNotifyEvent OnButtonClearClick() const;
+    void SetOnButtonClearClick(TNotifyEvent h);
+
+    // Lays the combo-list bar out from the right edge: the visible buttons, the order
+    // spin button, the combo, the key spin button at the left.
+    void Resize() override;
+    // The spin buttons' and buttons' heights from the combo, the buttons' font a point
+    // smaller than the bar's.
+    void AdjustButtons();
+
+private:
+    TPanelMode mode_;
+    TComboBox* keyCombo_ = nullptr;
+    TSpinButton *spinKey_ = nullptr, *spinOrder_ = nullptr;
+    TBitBtn *buttonSave_ = nullptr, *buttonDelete_ = nullptr, *buttonClear_ = nullptr;
+    TMemo* memo_ = nullptr;
+    bool layingOut_ = false;
+};
+
 // The title (and its line) at the top or the bottom of the group.
 void PlaceGroupTitle(TPanelGroup* group, bool atTop);
 // The tabs of a tab or page control at the top or the bottom.

@@ -193,13 +193,27 @@ TShiftState ShiftFromModifiers(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
     return s;
 }
 
-ControlBridge::ControlBridge(TControl* control, QWidget* widget) : QObject(widget), control_(control) {
+namespace {
+QWidget* g_keyTarget = nullptr;
+}  // namespace
+
+QWidget* KeyTarget() { return g_keyTarget; }
+
+ControlBridge::ControlBridge(TControl* control, QWidget* widget, bool keysOnly)
+    : QObject(widget), control_(control), keysOnly_(keysOnly) {
     widget->installEventFilter(this);
 }
 
-bool ControlBridge::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     if (!control_) return false;
+    if (keysOnly_ && event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     DispatchScope scope;
+    QWidget* before = g_keyTarget;
+    g_keyTarget = qobject_cast<QWidget*>(watched);
+    struct Restore {
+        QWidget* w;
+        ~Restore() { g_keyTarget = w; }
+    } restore{before};
     return control_->HandleEvent(event);
 }
 
@@ -769,7 +783,7 @@ bool TWinControl::HandleEvent(void* qtEvent) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
-            QPointer<QWidget> alive(Handle());
+            QPointer<QWidget> alive(KeyTarget() ? KeyTarget() : Handle());
             uint16_t vk = VirtualKeyOf(k);
             // A form with KeyPreview sees the keys of its controls first.
             TWinControl* top = this;
@@ -808,7 +822,7 @@ bool TWinControl::HandleEvent(void* qtEvent) {
         }
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(event);
-            QPointer<QWidget> alive(Handle());
+            QPointer<QWidget> alive(KeyTarget() ? KeyTarget() : Handle());
             const uint16_t pressed = VirtualKeyOf(k);
             uint16_t vk = pressed;
             if (vk) KeyUp(vk, ShiftFromModifiers(k->modifiers()));

@@ -34,10 +34,11 @@ uint16_t QtKeyToVK(int qtKey, bool keypad = false);
 uint16_t VirtualKeyOf(const QKeyEvent* event);
 TShiftState ShiftFromModifiers(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 
-// Passes a widget's input, focus and size events to its control.
+// Passes a widget's input, focus and size events to its control. A bridge of keys only
+// serves a part of a control that takes the keys itself (a combo box's editor).
 class ControlBridge : public QObject {
 public:
-    ControlBridge(TControl* control, QWidget* widget);
+    ControlBridge(TControl* control, QWidget* widget, bool keysOnly = false);
     void Detach() { control_ = nullptr; }
 
 protected:
@@ -45,7 +46,12 @@ protected:
 
 private:
     TControl* control_;
+    bool keysOnly_;
 };
+
+// The widget a key being handled was sent to (the control's widget or a part of it): the
+// key goes on to it once the control has seen it.
+QWidget* KeyTarget();
 
 // A widget that its control paints.
 // Where the widgets of controls without a parent wait: a hidden widget that is never shown.

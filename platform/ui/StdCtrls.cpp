@@ -538,20 +538,41 @@ TComboBox::TComboBox(TComponent* owner, TComboBoxStyle style) : TWinControl(owne
     combo->combo = this;
     // Made editable only when its style types: an editor made and thrown away again is
     // most of the cost of a combo.
-    combo->setEditable(style == csDropDown || style == csSimple);
     combo->setInsertPolicy(QComboBox::NoInsert);
     AttachWidget(combo);
+    ApplyStyle();
     items_ = std::make_unique<TComboItems>(combo, &sorted_);
     SetBounds(0, 0, 145, 21);
     SetColor(clWindow);
     SetTabStop(true);
+    // A choice from the list is a click and a change of the text, in that order, as on
+    // the platform; typing is a change.
     QObject::connect(combo, &QComboBox::activated, combo, [this] {
+        SignalScope scope;
+        QPointer<QWidget> alive(Handle());
+        Click();
+        if (alive) Change();
+    });
+}
+
+void TComboBox::ApplyStyle() {
+    QComboBox* combo = Combo();
+    bool editable = style_ == csDropDown || style_ == csSimple;
+    if (combo->isEditable() == editable) return;
+    if (!editable) keyBridge_ = nullptr;  // goes with the editor
+    combo->setEditable(editable);
+    if (!editable) return;
+    QLineEdit* editor = combo->lineEdit();
+    // The editor takes the keys and the typing: the control sees both first.
+    keyBridge_ = new ControlBridge(this, editor, true);
+    QObject::connect(editor, &QLineEdit::textEdited, editor, [this] {
         SignalScope scope;
         Change();
     });
 }
 
 TComboBox::~TComboBox() {
+    if (keyBridge_) keyBridge_->Detach();
     static_cast<TComboItems*>(items_.get())->Detach();
     if (auto* combo = static_cast<OwnerDrawCombo*>(Combo())) {
         combo->combo = nullptr;
@@ -611,7 +632,7 @@ void TComboBox::SetItemIndex(int32_t index) {
 void TComboBox::SetStyle(TComboBoxStyle s) {
     style_ = s;
     if (!Combo()) return;
-    Combo()->setEditable(s == csDropDown || s == csSimple);
+    ApplyStyle();
     Combo()->update();
 }
 

@@ -195,7 +195,9 @@ protected:
     void TextChanged() override;
 
 private:
+    void ApplyStyle();
     std::unique_ptr<TStrings> items_;
+    ControlBridge* keyBridge_ = nullptr;  // on the editor while there is one
     TDrawItemEvent onDrawItem_;
     TComboBoxStyle style_ = csDropDown;
     int32_t itemHeight_ = 13, dropDownCount_ = 8;

@@ -27,7 +27,11 @@ void TFont::SetHeight(int32_t height) {
     height_ = height;
     Changed();
 }
-int32_t TFont::Size() const { return -height_ * 72 / 96; }
+int32_t TFont::Size() const {
+    // Rounded, as the platform's MulDiv rounds: -9 pixels are 7 points, not 6.
+    int32_t v = -height_ * 72;
+    return (v >= 0 ? v + 48 : v - 48) / 96;
+}
 void TFont::SetSize(int32_t points) { SetHeight(-(points * 96 + 36) / 72); }
 void TFont::SetColor(TColor color) {
     if (color == color_) return;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,6 +64,15 @@ void InitApplication(int& argc, char** argv) {
     EnsureApplication();
 }
 
+namespace {
+// Keys go to the widget that has the focus when the control has it: a part of it (a combo
+// box's editor) where it has one.
+QWidget* KeyReceiver(TControl* control) {
+    QWidget* w = control->Handle();
+    return w->focusProxy() ? w->focusProxy() : w;
+}
+}  // namespace
+
 void PressKey(TControl* control, uint16_t vk, TShiftState shift, char typed) {
     // A keyboard reports a modifier key's press with the state before it; Qt then adds the
     // key's own modifier.
@@ -71,7 +81,20 @@ void PressKey(TControl* control, uint16_t vk, TShiftState shift, char typed) {
     if (vk == VK_CONTROL) modifiers &= ~Qt::ControlModifier;
     if (vk == VK_MENU) modifiers &= ~Qt::AltModifier;
     QKeyEvent event(QEvent::KeyPress, QtKeyOf(vk), modifiers, typed ? QString(QChar(typed)) : QString());
-    QApplication::sendEvent(control->Handle(), &event);
+    QApplication::sendEvent(KeyReceiver(control), &event);
+}
+
+void TypeText(TControl* control, const std::string& text) {
+    for (char c : text) {
+        QKeyEvent event(QEvent::KeyPress, (c >= 'a' && c <= 'z') ? c - 32 : c, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(KeyReceiver(control), &event);
+    }
+}
+
+void UserChoosesItem(TComboBox* combo, int32_t index) {
+    QComboBox* box = combo->Combo();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
 }
 
 namespace {
@@ -127,7 +150,7 @@ void PressQtKey(TControl* control, int qtKey, TShiftState shift, const std::stri
     Qt::KeyboardModifiers modifiers = ModifiersOf(shift);
     if (keypad) modifiers |= Qt::KeypadModifier;
     QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, QString::fromStdString(text));
-    QApplication::sendEvent(control->Handle(), &event);
+    QApplication::sendEvent(KeyReceiver(control), &event);
 }
 
 void MouseDown(TControl* control, TMouseButton button, int32_t x, int32_t y) {

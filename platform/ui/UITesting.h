@@ -15,6 +15,10 @@ void InitApplication(int& argc, char** argv);
 // A key press as the keyboard sends it: the virtual-key code, the shift state and the
 // character typed (0 when none).
 void PressKey(TControl* control, uint16_t vk, TShiftState shift = {}, char typed = 0);
+// Types the characters, one key press each.
+void TypeText(TControl* control, const std::string& text);
+// A person picks an item from a combo box's list.
+void UserChoosesItem(TComboBox* combo, int32_t index);
 // A key press as X11 delivers it through Qt's xcb plugin: the X keycode of the key, the
 // keysym the layout gives it under the modifiers held, the modifier state; Qt's key and the
 // text typed follow from the keysym as the plugin makes them. Num Lock is taken as on.

@@ -131,3 +131,86 @@ TEST(GroupPanel, CascadeTabsTopOrBottom) {
     PlaceCascadeTabs(cascade, true);
     EXPECT_EQ(cascade->TabPosition(), tpTop);
 }
+
+// --- the key bar ---------------------------------------------------------------------------------
+
+namespace {
+struct KeyBar {
+    Owned<TForm> form{new TForm};
+    TPanelList* bar;
+    explicit KeyBar(bool save, bool del, bool clear, bool spinKey, bool spinOrder, int32_t border = 2) {
+        bar = new TPanelList(form.get(), pmComboList);
+        bar->SetParent(form.get());
+        bar->SetBorderWidth(border);
+        bar->ButtonSave()->SetVisible(save);
+        bar->ButtonDelete()->SetVisible(del);
+        bar->ButtonClear()->SetVisible(clear);
+        bar->SpinKey()->SetVisible(spinKey);
+        bar->SpinOrder()->SetVisible(spinOrder);
+        bar->SetBounds(0, 0, 400, 27);
+        bar->Resize();
+    }
+    static int32_t Right(TControl* c) { return c->Left() + c->Width(); }
+};
+}  // namespace
+
+TEST(KeyBarPanel, LaysItsControlsOutFromTheRight) {
+    KeyBar all(true, true, true, true, true);
+    TPanelList* b = all.bar;
+    EXPECT_EQ(b->Height(), 27);
+    EXPECT_EQ(b->KeyCombo()->Height(), 21);
+    EXPECT_EQ(b->ButtonClear()->BoundsRect(), Bounds(374, 1, 26, 21));
+    EXPECT_EQ(b->ButtonDelete()->BoundsRect(), Bounds(347, 1, 26, 21));
+    EXPECT_EQ(b->ButtonSave()->BoundsRect(), Bounds(320, 1, 26, 21));
+    EXPECT_EQ(b->SpinOrder()->BoundsRect(), Bounds(303, 2, 15, 19));
+    EXPECT_EQ(b->SpinKey()->BoundsRect(), Bounds(1, 2, 15, 19));
+    EXPECT_EQ(b->KeyCombo()->BoundsRect(), Bounds(17, 1, 285, 21));
+    EXPECT_EQ(b->SpinKey()->Hint(), "Next/previous key");
+    EXPECT_EQ(b->SpinOrder()->Hint(), "Change key order");
+    EXPECT_EQ(b->ButtonSave()->Hint(), "Save key values");
+    EXPECT_EQ(b->ButtonDelete()->Hint(), "Delete key");
+    EXPECT_EQ(b->ButtonClear()->Hint(), "Reset key values");
+    EXPECT_EQ(b->ButtonSave()->Font().Size(), b->Font().Size() - 1);
+
+    KeyBar none(false, false, false, false, false);
+    EXPECT_EQ(none.bar->KeyCombo()->Left(), 1);
+    EXPECT_EQ(KeyBar::Right(none.bar->KeyCombo()), 400) << "the combo runs to the right edge";
+    EXPECT_GT(none.bar->ButtonSave()->Top(), none.bar->Height()) << "hidden controls go below the bar";
+
+    KeyBar noSpinKey(true, true, true, false, true);
+    EXPECT_EQ(noSpinKey.bar->KeyCombo()->Left(), 1);
+
+    // Only the clear button: flush right, and G + 1 pixels before it.
+    KeyBar onlyClear(false, false, true, false, true);
+    EXPECT_EQ(KeyBar::Right(onlyClear.bar->ButtonClear()), 400);
+    EXPECT_EQ(onlyClear.bar->ButtonClear()->Left() - KeyBar::Right(onlyClear.bar->SpinOrder()), 2);
+    KeyBar onlyClearNoSpin(false, false, true, false, false);
+    EXPECT_EQ(onlyClearNoSpin.bar->ButtonClear()->Left() - KeyBar::Right(onlyClearNoSpin.bar->KeyCombo()), 2);
+
+    // A border of 0 or 1 still leaves a gap of one pixel.
+    for (int32_t border : {0, 1}) {
+        KeyBar thin(true, true, false, true, true, border);
+        EXPECT_EQ(KeyBar::Right(thin.bar->ButtonDelete()), 400) << border;
+        EXPECT_EQ(thin.bar->ButtonDelete()->Left() - KeyBar::Right(thin.bar->ButtonSave()), 1) << border;
+        EXPECT_EQ(thin.bar->SpinKey()->Left(), 1) << border;
+    }
+}
+
+TEST(KeyBarPanel, MemoModeHoldsOnlyTheMemo) {
+    Owned<TForm> form(new TForm);
+    auto* bar = new TPanelList(form.get(), pmMemo);
+    bar->SetParent(form.get());
+    EXPECT_EQ(bar->KeyCombo(), nullptr);
+    ASSERT_NE(bar->Memo(), nullptr);
+    EXPECT_EQ(bar->Height(), 32);
+    EXPECT_EQ(bar->Memo()->Align(), alClient);
+    bar->SetOnListChange([](TObject*) {});
+    bar->SetOnButtonSaveClick([](TObject*) {});
+    EXPECT_FALSE(bar->OnListChange()) << "memo mode keeps no handlers";
+    EXPECT_FALSE(bar->OnButtonSaveClick());
+    bar->SetItemIndex(3);
+    EXPECT_EQ(bar->ItemIndex(), 0);
+    bar->Items()->Add("one");
+    bar->Items()->Add("two");
+    EXPECT_EQ(bar->Memo()->Lines()->Count(), 2);
+}
