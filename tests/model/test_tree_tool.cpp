@@ -32,7 +32,9 @@ Output RunTree(const std::string& args) {
 
 TEST(TreeTool, DescribeAndCheck) {
     norvane::test::TempDir dir;
-    WriteFile(dir.File("demo.ini"), "[Modem]\nPort=\"COM2\"\nSpeed=9600\n");
+    WriteFile(dir.File("demo.ini"),
+              "[Modem]\nPort=\"COM2\"\nSpeed=9600\n"
+              "[Ports]\n0=COM1\n1=COM3\nLast=2\nSelected=1\n[Ports\\COM1]\nSpeed=1200\n[Ports\\COM3]\nSpeed=4800\n");
     const std::string form =
         "object Settings: TDataModule\n"
         "  object Norvane: TNorvane\n"
@@ -56,6 +58,15 @@ TEST(TreeTool, DescribeAndCheck) {
         "        DefaultValue = 2400\n"
         "      end\n"
         "    end\n"
+        "    object secPorts: TINIMultiSection\n"
+        "      SectionName = 'Ports'\n"
+        "      SectionGroups = (1, 'Untitled')\n"
+        "      object entPortSpeed: TINIEntryInteger\n"
+        "        FieldName = 'Speed'\n"
+        "        GroupName = 'Untitled'\n"
+        "        DefaultValue = 9600\n"
+        "      end\n"
+        "    end\n"
         "  end\n"
         "end\n";
     WriteFile(dir.File("settings.txt"), form);
@@ -63,7 +74,11 @@ TEST(TreeTool, DescribeAndCheck) {
     EXPECT_EQ(describe.status, 0);
     EXPECT_EQ(describe.out,
               "Database \"Norvane\"={\r\n\tSection \"Modem\"={\r\n\t\tField \"Port\"=\"COM2\"\r\n"
-              "\t\tField \"Speed\"=\"9600\"\r\n\t}\r\n}");
+              "\t\tField \"Speed\"=\"9600\"\r\n\t}\r\n"
+              "\tMultiSection \"Ports\"={\r\n"
+              "\t\tItem \"COM1\"={\r\n\t\t\tField \"Speed\"=\"1200\"\r\n\t\t}\r\n"
+              "\t\tItem \"COM3\"={\r\n\t\t\tField \"Speed\"=\"4800\"\r\n\t\t}\r\n"
+              "\t}\r\n}");
     Output check = RunTree("check " + dir.File("settings.txt"));
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.out, form);
