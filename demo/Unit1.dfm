@@ -43,6 +43,64 @@ object FDemo: TFDemo
         OnChange = secThisDemoSelectedSectionChange
       end
     end
+    object secPors: TINIMultiSection
+      SectionName = 'Ports'
+      SectionGroups = (1, 'Data')
+      StaticSections.Strings = ('COM1' 'COM2' 'COM3' 'COM4')
+      Static = True
+      Buttons = [isSave, isClear, isChange]
+      object secPorsDataBits: TINIEntryInteger
+        DisplayLabel = 'Data bits'
+        FieldName = 'DataBits'
+        IMinValue = 4
+        IMaxValue = 8
+        DefaultValue = 8
+        DisplayWidth = 4
+        GroupName = 'Data'
+      end
+      object secPorsInBuffer: TINIEntryInteger
+        DisplayLabel = 'Input buffer'
+        FieldName = 'InBuffer'
+        IMinValue = 128
+        IMaxValue = 10240
+        DefaultValue = 1024
+        DisplayWidth = 6
+        GroupName = 'Data'
+      end
+      object secPorsOutBuffer: TINIEntryInteger
+        DisplayLabel = 'Output buffer'
+        FieldName = 'OutBuffer'
+        IMinValue = 128
+        IMaxValue = 40960
+        DefaultValue = 8192
+        DisplayWidth = 6
+        GroupName = 'Data'
+      end
+    end
+    object secPapers: TINIMultiSection
+      SectionName = 'Formats'
+      SectionGroups = (1, 'Main')
+      object secPapersSirina: TINIEntryInteger
+        DisplayLabel = 'Width (mm)'
+        FieldName = 'Sirina'
+        IMinValue = 10
+        IMaxValue = 1000
+        IIncrement = 10
+        DefaultValue = 10
+        DisplayWidth = 4
+        GroupName = 'Main'
+      end
+      object secPapersDuzina: TINIEntryInteger
+        DisplayLabel = 'Height (mm)'
+        FieldName = 'Duzina'
+        IMinValue = 10
+        IMaxValue = 1000
+        IIncrement = 10
+        DefaultValue = 20
+        DisplayWidth = 4
+        GroupName = 'Main'
+      end
+    end
   end
   object Panel1: TPanel
     Left = 0

@@ -4,6 +4,9 @@
 //   norvane-demo --screenshot FILE        shows the window, saves a picture of it, exits
 //   norvane-demo --screenshot FILE --create-all-pages
 //                                         the same after "Create all pages"
+//   norvane-demo --screenshot FILE --create-page NAME
+//                                         the same after "Create selected page" with the
+//                                         section whose component name is NAME chosen
 
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +20,13 @@ using namespace norvane;
 int main(int argc, char** argv) {
     std::string screenshot;
     bool allPages = false;
+    std::string page;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
         else if (std::strcmp(argv[i], "--create-all-pages") == 0) allPages = true;
+        else if (std::strcmp(argv[i], "--create-page") == 0 && i + 1 < argc) page = argv[++i];
         else {
-            std::cerr << "usage: norvane-demo [--screenshot FILE [--create-all-pages]]\n";
+            std::cerr << "usage: norvane-demo [--screenshot FILE [--create-all-pages | --create-page NAME]]\n";
             return 2;
         }
     }
@@ -46,6 +51,15 @@ int main(int argc, char** argv) {
         }
         form->Show();
         if (allPages) form->BitBtn2Click(form);
+        if (!page.empty()) {
+            int32_t index = form->ComboBox1()->Items()->IndexOf(page);
+            if (index < 0) {
+                std::cerr << "The demo has no section named " << page << "\n";
+                return 1;
+            }
+            form->ComboBox1()->SetItemIndex(index);
+            form->BitBtn3Click(form);
+        }
         if (!form->SaveScreenshot(screenshot)) {
             std::cerr << "Cannot save the screenshot to " << screenshot << "\n";
             return 1;

@@ -2,13 +2,17 @@
 
 #include "TestSupport.h"
 #include "demo/Unit1.h"
+#include "model/INIMultiSection.h"
+#include "panels/PnlGroup.h"
 #include "platform/core/SysInfo.h"
+#include "platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;
 using norvane::test::Owned;
 using norvane::test::ReadFile;
 using norvane::test::WriteFile;
+using namespace norvane::uitest;
 
 namespace {
 
@@ -39,7 +43,7 @@ TEST_F(DemoWindow, StartsFromItsFormData) {
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->Lines()->Count(), 11);
     EXPECT_EQ(memo->Lines()->Get(8), "edit and run this demo project than if you read a dozen pages of' ");
-    EXPECT_EQ(form->ComboBox1()->Items()->ToVector(), (std::vector<std::string>{"secThisDemo"}));
+    EXPECT_EQ(form->ComboBox1()->Items()->ToVector(), (std::vector<std::string>{"secThisDemo", "secPors", "secPapers"}));
     EXPECT_EQ(form->Norvane()->Names().User(), LoggedOnUserName());
     EXPECT_EQ(dynamic_cast<TINISection*>(form->FindComponent("secThisDemo"))->PrivilegLevel(), 128);
 }
@@ -92,4 +96,38 @@ TEST_F(DemoWindow, CreatingPagesReplacesThePageAreaAndShowsItAgain) {
     form->BitBtn3Click(form.get());
     EXPECT_EQ(form->pnlEdit()->ControlCount(), 0) << "nothing selected: the area is cleared";
     EXPECT_TRUE(form->pnlEdit()->Visible());
+}
+
+// The two multi-sections: fixed ports a person can only edit, paper formats a person names.
+TEST_F(DemoWindow, TheKeyBarsOfTheMultiSections) {
+    auto form = Open();
+    form->Show();
+    auto* ports = dynamic_cast<TINIMultiSection*>(form->FindComponent("secPors"));
+    auto* papers = dynamic_cast<TINIMultiSection*>(form->FindComponent("secPapers"));
+    ASSERT_TRUE(ports && papers);
+
+    form->ComboBox1()->SetItemIndex(1);
+    form->BitBtn3Click(form.get());
+    TPanelList* bar = ports->KeyBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Items()->ToVector(), (std::vector<std::string>{"COM1", "COM2", "COM3", "COM4"}));
+    EXPECT_FALSE(bar->ButtonDelete()->Visible()) << "fixed keys cannot be deleted";
+    EXPECT_EQ(bar->KeyCombo()->Style(), csDropDownList) << "nor renamed";
+    SavePictureIfAsked(form.get(), "demo-ports");
+
+    form->ComboBox1()->SetItemIndex(2);
+    form->BitBtn3Click(form.get());
+    EXPECT_EQ(ports->KeyBar(), nullptr) << "the ports' page is gone";
+    bar = papers->KeyBar();
+    ASSERT_NE(bar, nullptr);
+    TypeText(bar->KeyCombo(), "A4");
+    ClickButton(bar->ButtonSave());
+    auto* width = dynamic_cast<TINIEntry*>(form->FindComponent("secPapersSirina"));
+    static_cast<TEdit*>(width->Control())->SelectAll();
+    TypeText(width->Control(), "210");
+    form->BitBtn1Click(form.get());  // Save and close
+    auto stored = CreateStream("", Store(), "File");
+    EXPECT_EQ(stored->ReadString("Formats", "0", ""), "A4");
+    EXPECT_EQ(stored->ReadString("Formats", "Last", ""), "1");
+    EXPECT_EQ(stored->ReadString("Formats\\A4", "Sirina", ""), "210");
 }
