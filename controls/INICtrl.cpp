@@ -203,6 +203,12 @@ void TCfgCheckGroup::SetEntry(TINIEntry* entry) {
     entry_ = entry;
     auto* items = dynamic_cast<TCheckedItems*>(entry);
     if (!items) return;
+    // The boxes report being set as clicks; showing the value is no change of it.
+    showing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{showing_};
     for (int32_t i = 0; i < Items()->Count(); ++i) {
         if (items->GetChecked(i)) CheckItem(i);
         else UncheckItem(i);
@@ -210,6 +216,7 @@ void TCfgCheckGroup::SetEntry(TINIEntry* entry) {
 }
 
 void TCfgCheckGroup::WriteBack(int32_t index, bool checked) {
+    if (showing_) return;
     if (auto* items = dynamic_cast<TCheckedItems*>(entry_)) items->SetChecked(index, checked);
 }
 

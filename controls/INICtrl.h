@@ -196,6 +196,7 @@ public:
 
 private:
     void WriteBack(int32_t index, bool checked);
+    bool showing_ = false;
 };
 
 void RegisterCfgControlClasses();

@@ -411,6 +411,12 @@ void RegisterNorvaneClasses() {
     RegisterComponentClass<TINIEntryString>();
     RegisterComponentClass<TINIEntryDate>();
     RegisterComponentClass<TINIEntryBoolean>();
+    RegisterComponentClass<TINIEntryOneOfStrings>();
+    RegisterComponentClass<TINIEntryManyOfStrings>();
+    RegisterComponentClass<TINIEntryFontName>();
+    RegisterComponentClass<TINIEntryPrinterName>();
+    RegisterComponentClass<TINIEntrySubSection>();
+    RegisterComponentClass<TINIEntrySaveList>();
 }
 
 }  // namespace norvane

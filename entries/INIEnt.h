@@ -1,6 +1,7 @@
 #pragma once
 // The scalar entries: integer, colour, floating-point, string and Boolean.
 
+#include "controls/INICtrl.h"
 #include "model/INISec.h"
 #include "platform/core/Conversions.h"
 
@@ -158,6 +159,133 @@ public:
     void ExchangeConnected(bool toEntry) override;
     // A check box across the column that carries the caption itself.
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+};
+
+// How a one-of entry shows its choices.
+enum TSelectType { stComboBox, stRadioGroup, stListBox };
+
+// The entries that choose from a list: Items are the values stored, Descriptions the
+// texts shown, in parallel. With a Connection, both are the keys of that multi-section,
+// taken again whenever its keys change.
+class TINIEntryItems : public TINIEntryStreamed, public TKeysListener {
+public:
+    explicit TINIEntryItems(TComponent* owner = nullptr);
+    ~TINIEntryItems() override;
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TStringList* Items() const { return items_.get(); }
+    TStringList* Descriptions() const { return descriptions_.get(); }
+    // Copies the list; an empty default becomes its first line, empty descriptions
+    // become the same lines.
+    void SetItems(const TStrings* list);
+    // Copies the list; empty items become the same lines.
+    void SetDescriptions(const TStrings* list);
+    TINICustomMultiSection* Connection() const { return connection_; }
+    void SetConnection(TINICustomMultiSection* source);
+
+    virtual void ItemsChange(TObject* /*sender*/) {}
+    virtual void DescriptionsChange(TObject* /*sender*/) {}
+    // Whether the lists belong in form data (not when they come from elsewhere).
+    virtual bool StoreItemLists() const { return connection_ == nullptr; }
+    // Puts the descriptions into the entry's control.
+    virtual void UpdateControlItems() = 0;
+    virtual void ClearItems();
+
+    // Adds a choice; the first one added to an entry without a default becomes it.
+    void AddItem(const std::string& item, const std::string& description);
+    void AssignItems(const TStrings* newItems, const TStrings* newDescriptions);
+    // The source's keys as items and descriptions, when forced or when there are none.
+    void FillFromConnection(TINICustomMultiSection* source, bool force);
+
+    void DoInit() override;
+    void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    void KeysListChanged(TINICustomMultiSection* source) override { FillFromConnection(source, true); }
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    std::unique_ptr<TStringList> items_, descriptions_;
+    TINICustomMultiSection* connection_ = nullptr;
+};
+
+// One of the items; shown as a combo box, a radio group or a list box.
+class TINIEntryCustomOneOfStrings : public TINIEntryItems {
+public:
+    explicit TINIEntryCustomOneOfStrings(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    // Rows of a radio group or list box; 0 shows every item.
+    int32_t DisplayHeight() const { return displayHeight_; }
+    void SetDisplayHeight(int32_t rows) {
+        if (rows >= 0) displayHeight_ = rows;
+    }
+    // The value's place in Items; -1 when it is none of them.
+    int32_t ItemIndex() const { return itemIndex_; }
+    TSelectType EditControl() const { return editControl_; }
+    void SetEditControl(TSelectType type) { editControl_ = type; }
+
+    std::string GetAsString() const override { return Value().AsString(); }
+    int32_t GetAsInteger() const override { return itemIndex_; }
+    // An index of an item other than the current one chooses it.
+    void SetAsInteger(int32_t index) override;
+    // A text that is an item (in any letter case) is taken as typed; any other text chooses
+    // the first item. Without items any text is the value.
+    void SetAsString(const std::string& value) override;
+    bool NeedsStoring() const override;
+    void SetToDefault() override { SetAsString(GetDefaultAsString()); }
+    void ItemsChanged() override { SetAsString(GetAsString()); }
+    void UpdateControlItems() override;
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+
+private:
+    int32_t displayHeight_ = 0;
+    int32_t itemIndex_ = -1;
+    TSelectType editControl_ = stComboBox;
+};
+
+class TINIEntryOneOfStrings : public TINIEntryCustomOneOfStrings {
+public:
+    explicit TINIEntryOneOfStrings(TComponent* owner = nullptr) : TINIEntryCustomOneOfStrings(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+};
+
+// Any subset of the items: one character per description, "1" chosen and "0" not (any
+// other character counts as chosen); shown as a group of check boxes.
+class TINIEntryManyOfStrings : public TINIEntryItems, public TCheckedItems {
+public:
+    explicit TINIEntryManyOfStrings(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    int32_t DisplayHeight() const { return displayHeight_; }
+    void SetDisplayHeight(int32_t rows) {
+        if (rows >= 0) displayHeight_ = rows;
+    }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+
+    // The text cut or filled up with "0" to one character per description.
+    std::string Normalized(const std::string& text) const;
+    bool GetChecked(int32_t index) const override;
+    void SetChecked(int32_t index, bool value) override;
+
+    std::string GetAsString() const override { return Value().AsString(); }
+    // Normalised; no change is reported.
+    void SetAsString(const std::string& value) override;
+    bool NeedsStoring() const override { return GetAsString() != GetDefaultAsString(); }
+    void SetToDefault() override { MutableValue() = TVariant::FromString(GetDefaultAsString()); }
+    void DescriptionsChange(TObject* sender) override;
+    void UpdateControlItems() override;
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+
+private:
+    int32_t displayHeight_ = 0;
+    TFormBorderStyle borderStyle_ = bsSingle;
 };
 
 // True for the texts a Boolean reads as true: first character 1, D, O, T or Y.

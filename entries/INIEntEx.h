@@ -1,5 +1,6 @@
 #pragma once
-// The date entry: a string entry whose text is a date.
+// The date entry: a string entry whose text is a date; the font and printer name entries:
+// one of the installed fonts or printers.
 
 #include "entries/INIEnt.h"
 
@@ -17,6 +18,27 @@ public:
     virtual void SetAsDate(double date);
     // A date edit (no mask, no length).
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+};
+
+// One of the installed font families, in the screen's (sorted) order.
+class TINIEntryFontName : public TINIEntryCustomOneOfStrings {
+public:
+    explicit TINIEntryFontName(TComponent* owner = nullptr) : TINIEntryCustomOneOfStrings(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    // The fonts installed now; no OnInit and no connection.
+    void DoInit() override;
+    bool StoreItemLists() const override { return false; }
+};
+
+// One of the printers the system knows, by name; none known is an empty list.
+class TINIEntryPrinterName : public TINIEntryCustomOneOfStrings {
+public:
+    explicit TINIEntryPrinterName(TComponent* owner = nullptr) : TINIEntryCustomOneOfStrings(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    void DoInit() override;
+    bool StoreItemLists() const override { return false; }
 };
 
 }  // namespace norvane

@@ -51,6 +51,19 @@ public:
     const TStoreItNotifyEvent& OnStoreIt() const { return onStoreIt_; }
     void SetOnStoreIt(TStoreItNotifyEvent h) { onStoreIt_ = std::move(h); }
 
+    // The value as any kind, through the variant's own conversions; the setters store
+    // without comparing or notifying. The value entries have their own rules.
+    bool GetAsBoolean() const override { return Value().AsBoolean(); }
+    double GetAsFloat() const override { return Value().AsFloat(); }
+    int32_t GetAsInteger() const override { return Value().AsInteger(); }
+    std::string GetAsString() const override { return Value().AsString(); }
+    void SetAsBoolean(bool value) override { MutableValue() = TVariant::FromBoolean(value); }
+    void SetAsFloat(double value) override {
+        if (std::isfinite(value)) MutableValue() = TVariant::FromFloat(value);
+    }
+    void SetAsInteger(int32_t value) override { MutableValue() = TVariant::FromInteger(value); }
+    void SetAsString(const std::string& value) override { MutableValue() = TVariant::FromString(value); }
+
     // The entry operations, in their slot order (those that build or touch controls
     // come with the pages).
     virtual bool CanConnect(TPersistent* control) const { return control == nullptr; }

@@ -1,5 +1,7 @@
 #include "model/INIMultiSection.h"
 
+#include <algorithm>
+
 #include "model/INIPage.h"
 #include "model/Norvane.h"
 #include "panels/MisPanel.h"
@@ -13,7 +15,22 @@ TINICustomMultiSection::TINICustomMultiSection(TComponent* owner)
       keys_(std::make_unique<TStringList>()),
       staticSections_(std::make_unique<TStringList>()),
       storedKeys_(std::make_unique<TStringList>()) {
-    keys_->SetOnChange([this](TObject*) { keysChanged_ = true; });
+    keys_->SetOnChange([this](TObject*) {
+        keysChanged_ = true;
+        // A copy: a listener may come or go while it is told.
+        std::vector<TKeysListener*> listeners = keysListeners_;
+        for (TKeysListener* l : listeners)
+            if (std::find(keysListeners_.begin(), keysListeners_.end(), l) != keysListeners_.end()) l->KeysListChanged(this);
+    });
+}
+
+void TINICustomMultiSection::AddKeysListener(TKeysListener* listener) {
+    if (listener && std::find(keysListeners_.begin(), keysListeners_.end(), listener) == keysListeners_.end())
+        keysListeners_.push_back(listener);
+}
+
+void TINICustomMultiSection::RemoveKeysListener(TKeysListener* listener) {
+    keysListeners_.erase(std::remove(keysListeners_.begin(), keysListeners_.end(), listener), keysListeners_.end());
 }
 
 TINICustomMultiSection::~TINICustomMultiSection() { keys_->SetOnChange(nullptr); }
@@ -390,8 +407,18 @@ TWinControl* TINICustomMultiSection::CreatePage(TComponent* owner, TWinControl* 
     SetEditPanel(inner);
     inner->Resize();
     UpdateKeyBar();
-    if (outer->Showing()) outer->SelectFirst();
+    if (outer->Showing() && !IsLinked()) outer->SelectFirst();
     return outer;
+}
+
+void TINICustomMultiSection::CollectTabOrder(std::vector<TWinControl*>& order) const {
+    if (keyBar_) {
+        if (keyBar_->Memo()) order.push_back(keyBar_->Memo());
+        if (keyBar_->KeyCombo()) order.push_back(keyBar_->KeyCombo());
+        for (TWinControl* button : {keyBar_->ButtonSave(), keyBar_->ButtonDelete(), keyBar_->ButtonClear()})
+            if (button && button->Visible()) order.push_back(button);
+    }
+    TINICustomSection::CollectTabOrder(order);
 }
 
 void TINICustomMultiSection::ShowControls() {

@@ -5,11 +5,21 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/INISection.h"
 #include "panels/PnlGroup.h"
 
 namespace norvane {
+
+class TINICustomMultiSection;
+
+// Told after a multi-section's list of keys changed (entries whose choices are the keys).
+class TKeysListener {
+public:
+    virtual ~TKeysListener() = default;
+    virtual void KeysListChanged(TINICustomMultiSection* source) = 0;
+};
 
 class TINICustomMultiSection : public TINICustomSection {
 public:
@@ -39,6 +49,9 @@ public:
     // Adds the key when it is new (in order when Sorted) and selects it; whether it existed.
     bool AddKey(const std::string& name);
     void AssignKeys(const TStrings* list);
+    // A listener stays until it is removed or the multi-section goes.
+    void AddKeysListener(TKeysListener* listener);
+    void RemoveKeysListener(TKeysListener* listener);
     void GetKeys(TStrings* list) const { list->Assign(keys_.get()); }
     void CopyStaticKeys() { AssignKeys(staticSections_.get()); }
     void MergeStaticKeys();
@@ -134,6 +147,8 @@ public:
     void EraseEntries() override;
     void WriteEntriesAs(const std::string& name) override;
     void Describe(TStream& stream, int32_t level) override;
+    // The key bar comes first, then the entries.
+    void CollectTabOrder(std::vector<TWinControl*>& order) const override;
     TWinControl* CreatePage(TComponent* owner, TWinControl* parent, int32_t& count) override;
     void ShowControls() override;
     void HideControls() override;
@@ -149,6 +164,7 @@ private:
     std::unique_ptr<TINIStream> OpenStream() const;
 
     std::unique_ptr<TStringList> keys_, staticSections_;
+    std::vector<TKeysListener*> keysListeners_;
     // The keys as the store held them when they were last read or written: what another
     // program added since then is told apart from what this one deleted.
     std::unique_ptr<TStringList> storedKeys_;

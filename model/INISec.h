@@ -3,6 +3,7 @@
 
 #include "model/INIDecl.h"
 #include "model/INIEntry.h"
+#include "model/INILink.h"
 #include "model/INIMessages.h"
 #include "model/INIMultiSection.h"
 #include "model/INISection.h"

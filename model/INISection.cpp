@@ -1,5 +1,6 @@
 #include "model/INISection.h"
 
+#include "model/INILink.h"
 #include "model/Norvane.h"
 #include "platform/core/FormData.h"
 #include "storage/INIDirs.h"
@@ -270,7 +271,23 @@ void TINICustomSection::SetDatabase(TNorvane* root) {
     if (root) root->AddSection(this);
 }
 
-void TINICustomSection::SetParentComponent(TComponent* parent) { TINITable::SetParentComponent(parent); }
+void TINICustomSection::SetParentComponent(TComponent* parent) {
+    TINITable::SetParentComponent(parent);
+    if (ComponentState().Contains(csLoading)) return;
+    if (auto* link = dynamic_cast<TINIEntryLink*>(parent)) {
+        link->SetSection(this);
+    } else if (auto* link = dynamic_cast<TINIEntryLink*>(LinkEntry()); link && Database()) {
+        // Moved out of its link to a root: the link has nothing left to stand for.
+        link->ReleaseSection();
+        SetLinkEntry(nullptr);
+        TComponent::Free(link);
+    }
+}
+
+void TINICustomSection::ReadState(TReader& reader) {
+    TINITable::ReadState(reader);
+    if (auto* link = dynamic_cast<TINIEntryLink*>(reader.Parent())) link->SetSection(this);
+}
 
 void TINICustomSection::Loaded() {
     TINITable::Loaded();
@@ -280,6 +297,8 @@ void TINICustomSection::Loaded() {
 
 void TINICustomSection::Detach() {
     if (Database()) Database()->RemoveSection(this);
+    if (auto* link = dynamic_cast<TINIEntryLink*>(LinkEntry())) link->ReleaseSection();
+    SetLinkEntry(nullptr);
 }
 
 void TINICustomSection::BeforeDestruction() {

@@ -122,13 +122,20 @@ public:
     void SetPageEnabled(bool enabled);
 
     void SetDatabase(TNorvane* root) override;
+    // A link entry as parent links the section to it; a root as parent makes it
+    // top-level again, and the link it had goes.
     void SetParentComponent(TComponent* parent) override;
+    void ReadState(TReader& reader) override;
     void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
 
     // SectionGroups as form data: (number, name) pairs.
     TFormValue SectionGroupsValue() const;
     void SetSectionGroupsValue(const TFormValue& value);
+
+    // The windowed controls a person reaches with Tab on the section's page, in layout
+    // order; a linked section's controls stand at its link's place.
+    virtual void CollectTabOrder(std::vector<TWinControl*>& order) const;
 
 protected:
     void BeforeDestruction() override;
@@ -141,8 +148,6 @@ private:
     void BuildTiles(TComponent* owner, TWinControl* page, int32_t& count);
     void BuildCascade(TComponent* owner, TWinControl* page, int32_t& count);
     int32_t BuildGroupInto(TComponent* owner, TWinControl* area, int32_t groupIndex);
-    // The windowed controls of the page's entries, in the order they were built.
-    std::vector<TWinControl*> PageTabOrder() const;
 
     std::string sectionName_;
     int32_t privilegLevel_ = 0;

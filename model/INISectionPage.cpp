@@ -61,14 +61,17 @@ TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* paren
     BuildGroups(owner, page, count);
     SetEditPanel(page);
     page->Resize();
-    if (page->Showing()) page->SelectFirst();
+    // A linked section's page is part of its holder's, which decides where the focus goes.
+    if (page->Showing() && !IsLinked()) page->SelectFirst();
     return page;
 }
 
 void TINICustomSection::BuildGroups(TComponent* owner, TWinControl* page, int32_t& count) {
     if (GroupType() == gtCascade) BuildCascade(owner, page, count);
     else BuildTiles(owner, page, count);
-    SetTabOrderChain(PageTabOrder());
+    std::vector<TWinControl*> order;
+    CollectTabOrder(order);
+    SetTabOrderChain(order);
 }
 
 void TINICustomSection::BuildTiles(TComponent* owner, TWinControl* page, int32_t& count) {
@@ -196,17 +199,16 @@ int32_t TINICustomSection::CreateGroupControls(TComponent* owner, TWinControl* p
     return made;
 }
 
-std::vector<TWinControl*> TINICustomSection::PageTabOrder() const {
-    std::vector<TWinControl*> order;
+void TINICustomSection::CollectTabOrder(std::vector<TWinControl*>& order) const {
     for (int32_t g = 0; g < GroupCount(); ++g) {
         std::string name = GetGroupName(g);
         for (int i = 0; i < FieldCount(); ++i) {
             auto* entry = dynamic_cast<TINIEntry*>(Fields(i));
-            if (!entry || !SameText(entry->GetGroupName(), name)) continue;
-            if (auto* win = dynamic_cast<TWinControl*>(entry->Control()); win && win->TabStop()) order.push_back(win);
+            if (!entry || !SameText(entry->GetGroupName(), name) || !entry->Control()) continue;
+            if (TINICustomSection* linked = entry->LinkedSection()) linked->CollectTabOrder(order);
+            else if (auto* win = dynamic_cast<TWinControl*>(entry->Control()); win && win->TabStop()) order.push_back(win);
         }
     }
-    return order;
 }
 
 void TINICustomSection::ShowGroup(const std::string& groupName) {

@@ -51,6 +51,15 @@ public:
     void SetReadOnly(bool value) { readOnly_ = value; }
     TPrivateMode PrivateMode() const { return privateMode_; }
     void SetPrivateMode(TPrivateMode mode) { privateMode_ = mode; }
+    // Takes another table's own file name, destination, ParentDestination and private
+    // mode as they are, without working out inherited values (the other table may not
+    // have its root yet).
+    void TakeStoreSettings(const TINITable& other) {
+        fileName_ = other.fileName_;
+        destination_ = other.destination_;
+        parentDestination_ = other.parentDestination_;
+        privateMode_ = other.privateMode_;
+    }
 
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     TINIField* Fields(int index) const;

@@ -245,7 +245,7 @@ std::vector<TComponent*> TNorvane::ScanSet() const {
 
 bool TNorvane::IsTopLevelSection(TComponent* c) const {
     auto* s = dynamic_cast<TINICustomSection*>(c);
-    return s && s->GetDatabase() == this && !s->IsLinked();
+    return s && s->FindDatabase() == this && !s->IsLinked();
 }
 
 void TNorvane::ForEachSection(TPrivateModes modes, bool expand, const TSectionAction& action) {

@@ -30,7 +30,7 @@ bool TFontDialog::Execute() {
 
 const TStringList& PrinterNames() {
     static TStringList names;
-    EnsureApplication();
+    EnsureApplicationWithoutWindows();
     names.Clear();
     for (const QString& name : QPrinterInfo::availablePrinterNames()) names.Add(name.toStdString());
     names.Sort();
@@ -38,7 +38,7 @@ const TStringList& PrinterNames() {
 }
 
 std::string DefaultPrinterName() {
-    EnsureApplication();
+    EnsureApplicationWithoutWindows();
     return QPrinterInfo::defaultPrinterName().toStdString();
 }
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/core/FormData.h"
 #include "platform/ui/Menus.h"
@@ -44,6 +45,15 @@ void SubstituteFonts() {
     QApplication::setFont(ToQFont(TFont()));
 }
 }  // namespace
+
+void EnsureApplicationWithoutWindows() {
+    // Lists of fonts and printers need the toolkit but no screen: a program without a
+    // display (a command-line tool reading a settings tree) gets them from the offscreen
+    // platform instead of failing to connect.
+    if (!QApplication::instance() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    EnsureApplication();
+}
 
 void EnsureApplication() {
     if (!QApplication::instance()) {
@@ -84,7 +94,7 @@ TScreen& Screen() {
 
 const TStringList& TScreen::Fonts() {
     if (!fonts_) {
-        EnsureApplication();
+        EnsureApplicationWithoutWindows();
         fonts_ = std::make_unique<TStringList>();
         for (const QString& family : QFontDatabase::families()) fonts_->Add(family.toStdString());
         fonts_->SetSorted(true);

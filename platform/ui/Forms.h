@@ -12,6 +12,8 @@ namespace norvane {
 
 // Creates the application object when there is none yet (a control needs it).
 void EnsureApplication();
+// The same for a program that shows no window: without a display, the offscreen platform.
+void EnsureApplicationWithoutWindows();
 
 class TApplication : public TComponent {
 public:

@@ -1,0 +1,328 @@
+// The entries that choose from a list: one of the items, any of them, a font, a printer.
+#include "controls/INICtrl.h"
+#include "entries/INIEnt.h"
+#include "entries/INIEntEx.h"
+#include "model/INIPage.h"
+#include "platform/core/FormData.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+
+namespace norvane {
+
+// --- the lists -----------------------------------------------------------------------------
+
+TINIEntryItems::TINIEntryItems(TComponent* owner)
+    : TINIEntryStreamed(owner), items_(std::make_unique<TStringList>()), descriptions_(std::make_unique<TStringList>()) {
+    MutableValue() = TVariant::FromString("");
+    MutableDefault() = TVariant::FromString("");
+    items_->SetOnChange([this](TObject* sender) { ItemsChange(sender); });
+    descriptions_->SetOnChange([this](TObject* sender) { DescriptionsChange(sender); });
+}
+
+TINIEntryItems::~TINIEntryItems() {
+    items_->SetOnChange(nullptr);
+    descriptions_->SetOnChange(nullptr);
+}
+
+const TClassInfo& TINIEntryItems::ClassInfo() {
+    static const TClassInfo info =
+        TClassInfo::Define<TINIEntryItems>("TINIEntryItems", &TINIEntryStreamed::ClassInfo(), [](auto&) {});
+    return info;
+}
+
+void TINIEntryItems::SetItems(const TStrings* list) {
+    items_->Assign(list);
+    if (GetDefaultAsString().empty() && list->Count() > 0) SetDefaultAsString(list->Get(0));
+    if (descriptions_->Count() == 0) descriptions_->Assign(list);
+}
+
+void TINIEntryItems::SetDescriptions(const TStrings* list) {
+    descriptions_->Assign(list);
+    if (items_->Count() == 0 && list->Count() > 0) SetItems(list);
+}
+
+void TINIEntryItems::SetConnection(TINICustomMultiSection* source) {
+    if (source == connection_) return;
+    if (connection_) {
+        connection_->RemoveKeysListener(this);
+        RemoveFreeNotification(connection_);
+    }
+    connection_ = source;
+    if (source) {
+        FreeNotification(source);
+        source->AddKeysListener(this);
+    }
+}
+
+void TINIEntryItems::ClearItems() {
+    items_->Clear();
+    descriptions_->Clear();
+}
+
+void TINIEntryItems::AddItem(const std::string& item, const std::string& description) {
+    items_->Add(item);
+    descriptions_->Add(description);
+    if (GetDefaultAsString().empty()) SetDefaultAsString(item);
+}
+
+void TINIEntryItems::AssignItems(const TStrings* newItems, const TStrings* newDescriptions) {
+    items_->Assign(newItems);
+    descriptions_->Assign(newDescriptions);
+    UpdateControlItems();
+    ItemsChanged();
+}
+
+void TINIEntryItems::FillFromConnection(TINICustomMultiSection* source, bool force) {
+    if (!source || (!force && items_->Count() > 0)) return;
+    TStringList keys;
+    keys.Assign(&source->Keys());
+    AssignItems(&keys, &keys);
+}
+
+void TINIEntryItems::DoInit() {
+    TINIEntryStreamed::DoInit();
+    if (connection_) FillFromConnection(connection_, true);
+}
+
+void TINIEntryItems::Loaded() {
+    // Form data fills the lists line by line, past the setters: a form that names only the
+    // items (or only the descriptions) shows them as they are, as the setters would have.
+    if (descriptions_->Count() == 0 && items_->Count() > 0) descriptions_->Assign(items_.get());
+    else if (items_->Count() == 0 && descriptions_->Count() > 0) items_->Assign(descriptions_.get());
+    TINIEntryStreamed::Loaded();
+}
+
+void TINIEntryItems::Notification(TComponent* component, TOperation operation) {
+    TINIEntryStreamed::Notification(component, operation);
+    if (operation == opRemove && component == connection_) connection_ = nullptr;
+}
+
+void TINIEntryItems::BeforeDestruction() {
+    SetConnection(nullptr);
+    TINIEntryStreamed::BeforeDestruction();
+}
+
+namespace {
+// The published lists of the item entries: written only when they are the entry's own.
+template <class E, class B>
+void DeclareItemLists(B& p, bool withItems) {
+    if (withItems)
+        p.Strings("Items", [](E& e) -> TStrings* { return e.Items(); }, [](const E& e) { return e.StoreItemLists(); });
+    p.Strings("Descriptions", [](E& e) -> TStrings* { return e.Descriptions(); },
+              [](const E& e) { return e.StoreItemLists(); });
+    p.template Component<TINICustomMultiSection>("Connection", &E::Connection, &E::SetConnection);
+}
+}  // namespace
+
+// --- one of the items ----------------------------------------------------------------------
+
+TINIEntryCustomOneOfStrings::TINIEntryCustomOneOfStrings(TComponent* owner) : TINIEntryItems(owner) {}
+
+const TClassInfo& TINIEntryCustomOneOfStrings::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryCustomOneOfStrings>(
+        "TINIEntryCustomOneOfStrings", &TINIEntryItems::ClassInfo(), [](auto& p) {
+            using E = TINIEntryCustomOneOfStrings;
+            p.String("DefaultValue", &E::GetDefaultAsString, &E::SetDefaultAsString);
+        });
+    return info;
+}
+
+void TINIEntryCustomOneOfStrings::SetAsInteger(int32_t index) {
+    if (index < 0 || index >= Items()->Count() || index == itemIndex_) return;
+    itemIndex_ = index;
+    MutableValue() = TVariant::FromString(Items()->Get(index));
+    Change();
+}
+
+void TINIEntryCustomOneOfStrings::SetAsString(const std::string& value) {
+    if (Items()->Count() == 0) {
+        MutableValue() = TVariant::FromString(value);
+        itemIndex_ = -1;
+        Change();
+        return;
+    }
+    int32_t index = Items()->IndexOf(value);
+    if (index == -1) {
+        SetAsInteger(0);
+        return;
+    }
+    MutableValue() = TVariant::FromString(value);
+    itemIndex_ = index;
+    Change();
+}
+
+bool TINIEntryCustomOneOfStrings::NeedsStoring() const {
+    if (GetDefaultAsString().empty() && Connection()) return true;
+    return GetAsString() != GetDefaultAsString();
+}
+
+void TINIEntryCustomOneOfStrings::UpdateControlItems() {
+    TControl* control = Control();
+    if (!control) return;
+    if (auto* combo = dynamic_cast<TCfgComboBox*>(control)) {
+        combo->Items()->Assign(Descriptions());
+        combo->SetEntry(this);
+    } else if (auto* radio = dynamic_cast<TCfgRadioGroup*>(control)) {
+        radio->Items()->Assign(Descriptions());
+        radio->SetEntry(this);
+    } else if (auto* list = dynamic_cast<TCfgListBox*>(control)) {
+        list->Items()->Assign(Descriptions());
+        list->SetEntry(this);
+    }
+}
+
+TControl* TINIEntryCustomOneOfStrings::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    if (editControl_ == stComboBox) {
+        auto* combo = CreateCaptionedControl<TCfgComboBox>(owner, parent, info);
+        combo->Items()->Assign(Descriptions());
+        combo->SetItemIndex(GetAsInteger());
+        combo->SetEntry(this);
+        return combo;
+    }
+    const int32_t count = Items()->Count();
+    const int32_t rows = displayHeight_ > 0 ? displayHeight_ : count;
+    info.Height = rows * (info.LineHeight + 2) + 4;
+    if (editControl_ == stListBox) {
+        auto* list = CreateCaptionedControl<TCfgListBox>(owner, parent, info);
+        list->Items()->Assign(Descriptions());
+        list->SetItemIndex(GetAsInteger());
+        list->SetItemHeight(info.LineHeight + 2);
+        list->SetEntry(this);
+        return list;
+    }
+    if (count % 2 == 0) info.Height /= 2;
+    auto* radio = CreateCaptionedControl<TCfgRadioGroup>(owner, parent, info);
+    radio->Items()->Assign(Descriptions());
+    radio->SetItemIndex(GetAsInteger());
+    if (radio->Items()->Count() % 2 == 0) radio->SetColumns(2);
+    radio->SetEntry(this);
+    return radio;
+}
+
+const TClassInfo& TINIEntryOneOfStrings::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryOneOfStrings>(
+        "TINIEntryOneOfStrings", &TINIEntryCustomOneOfStrings::ClassInfo(), [](auto& p) {
+            using E = TINIEntryOneOfStrings;
+            DeclareItemLists<E>(p, true);
+            p.Enumeration("EditControl", {"stComboBox", "stRadioGroup", "stListBox"}, &E::EditControl, &E::SetEditControl,
+                          stComboBox);
+            p.Integer("DisplayHeight", &E::DisplayHeight, &E::SetDisplayHeight, 0);
+        });
+    return info;
+}
+
+// --- any of the items ----------------------------------------------------------------------
+
+TINIEntryManyOfStrings::TINIEntryManyOfStrings(TComponent* owner) : TINIEntryItems(owner) {}
+
+const TClassInfo& TINIEntryManyOfStrings::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryManyOfStrings>(
+        "TINIEntryManyOfStrings", &TINIEntryItems::ClassInfo(), [](auto& p) {
+            using E = TINIEntryManyOfStrings;
+            DeclareItemLists<E>(p, false);
+            p.Enumeration("BorderStyle", {"bsNone", "bsSingle"}, &E::BorderStyle, &E::SetBorderStyle, bsSingle);
+            p.Integer("DisplayHeight", &E::DisplayHeight, &E::SetDisplayHeight, 0);
+            p.String("DefaultValue", &E::GetDefaultAsString, &E::SetDefaultAsString);
+        });
+    return info;
+}
+
+std::string TINIEntryManyOfStrings::Normalized(const std::string& text) const {
+    const size_t n = static_cast<size_t>(Descriptions()->Count());
+    std::string out = text.substr(0, std::min(n, text.size()));
+    out.resize(n, '0');
+    return out;
+}
+
+bool TINIEntryManyOfStrings::GetChecked(int32_t index) const {
+    const std::string value = GetAsString();
+    if (index < 0 || index >= Descriptions()->Count() || static_cast<size_t>(index) >= value.size()) return false;
+    return value[static_cast<size_t>(index)] != '0';
+}
+
+void TINIEntryManyOfStrings::SetChecked(int32_t index, bool value) {
+    if (index < 0 || index >= Descriptions()->Count()) return;
+    std::string text = GetAsString();
+    const size_t i = static_cast<size_t>(index);
+    std::string changed = text.substr(0, std::min(i, text.size()));
+    changed.resize(i, '0');
+    changed += value ? '1' : '0';
+    if (text.size() > i + 1) changed += text.substr(i + 1);
+    SetAsString(changed);
+    Change();
+}
+
+void TINIEntryManyOfStrings::SetAsString(const std::string& value) { MutableValue() = TVariant::FromString(Normalized(value)); }
+
+void TINIEntryManyOfStrings::DescriptionsChange(TObject* /*sender*/) {
+    MutableValue() = TVariant::FromString(Normalized(GetAsString()));
+    MutableDefault() = TVariant::FromString(Normalized(GetDefaultAsString()));
+}
+
+void TINIEntryManyOfStrings::UpdateControlItems() {
+    if (auto* group = dynamic_cast<TCfgCheckGroup*>(Control())) {
+        group->Items()->Assign(Descriptions());
+        group->SetEntry(this);
+    }
+}
+
+TControl* TINIEntryManyOfStrings::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    const int32_t count = Descriptions()->Count();
+    const int32_t rows = displayHeight_ > 0 ? displayHeight_ : count;
+    info.Height = 0;
+    auto* group = CreateCaptionedControl<TCfgCheckGroup>(owner, parent, info);
+    group->Items()->Clear();
+    for (int32_t i = 0; i < count; ++i) group->Items()->Add(Descriptions()->Get(i));
+    group->SetBorderStyle(borderStyle_);
+    // The group scrolls by itself when its boxes reach past it.
+    group->SetDistance(info.Distance);
+    if (group->ButtonCount() > 0) {
+        const int32_t h = group->Buttons(0)->Height();
+        const int32_t d = info.Distance;
+        int32_t height = (h + d) * rows + h - d;
+        if (displayHeight_ > 0 && displayHeight_ < count) {
+            height -= d;
+            if (borderStyle_ == bsNone) height -= d + 2;
+        }
+        group->SetHeight(height);
+    }
+    group->SetEntry(this);
+    return group;
+}
+
+// --- fonts and printers --------------------------------------------------------------------
+
+namespace {
+template <class E, class B>
+void DeclareSystemList(B& p) {
+    p.Enumeration("EditControl", {"stComboBox", "stRadioGroup", "stListBox"}, &E::EditControl, &E::SetEditControl,
+                  stComboBox);
+    p.Integer("DisplayHeight", &E::DisplayHeight, &E::SetDisplayHeight, 0);
+}
+}  // namespace
+
+const TClassInfo& TINIEntryFontName::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryFontName>(
+        "TINIEntryFontName", &TINIEntryCustomOneOfStrings::ClassInfo(),
+        [](auto& p) { DeclareSystemList<TINIEntryFontName>(p); });
+    return info;
+}
+
+void TINIEntryFontName::DoInit() {
+    const TStringList& fonts = Screen().Fonts();
+    AssignItems(&fonts, &fonts);
+}
+
+const TClassInfo& TINIEntryPrinterName::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TINIEntryPrinterName>(
+        "TINIEntryPrinterName", &TINIEntryCustomOneOfStrings::ClassInfo(),
+        [](auto& p) { DeclareSystemList<TINIEntryPrinterName>(p); });
+    return info;
+}
+
+void TINIEntryPrinterName::DoInit() {
+    const TStringList& printers = PrinterNames();
+    AssignItems(&printers, &printers);
+}
+
+}  // namespace norvane
