@@ -198,6 +198,7 @@ void TINIEntrySaveList::SetToDefault() {
 
 TControl* TINIEntrySaveList::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
     if (!section_) return nullptr;
+    const bool toColumnEnd = panelMode_ == pmMemo && lineCount_ <= 0;
     if (panelMode_ == pmMemo) {
         info.Height = lineCount_ > 0 ? lineCount_ * info.LineHeight : RestOfColumn(info);
         if (info.Height < 1) info.Height = info.ColumnHeight;
@@ -206,6 +207,11 @@ TControl* TINIEntrySaveList::GetWinControl(TComponent* owner, TWinControl* paren
         info.Height = info.LineHeight + 12;
     }
     auto* panel = CreateCaptionedControl<TCfgSubPanel>(owner, parent, info);
+    // The rest of the column is measured from the caption; a caption above the memo would
+    // push its end past the column, under a scroll bar.
+    const int32_t columnEnd = info.ColumnHeight + info.VertBorder + info.VertDistance;
+    if (toColumnEnd && panel->Top() < columnEnd && panel->Top() + panel->Height() > columnEnd)
+        panel->SetHeight(columnEnd - panel->Top());
     panel->SendToBack();
     return panel;
 }

@@ -312,7 +312,9 @@ void TRadioGroup::ArrangeButtons() {
     // Column-wise: the first rows fill the first column, as on the platform.
     int32_t count = static_cast<int32_t>(buttons_.size());
     int32_t rows = (count + columns_ - 1) / columns_;
-    int32_t top = Canvas().TextHeight("Wg");
+    // Without a caption the frame runs along the top and the buttons use the room the
+    // caption would have taken.
+    int32_t top = Caption().empty() ? 2 : Canvas().TextHeight("Wg");
     int32_t width = (Width() - 10) / columns_;
     int32_t height = std::max(1, (Height() - top - 4) / std::max(rows, 1));
     for (int32_t i = 0; i < count; ++i) {
@@ -329,7 +331,7 @@ void TRadioGroup::Paint() {
     int32_t h = c.TextHeight("Wg");
     c.SetBrushStyle(bsClear);
     c.SetPenColor(clBtnShadow);
-    c.Rectangle(Rect(0, h / 2, Width(), Height()));
+    c.Rectangle(Rect(0, Caption().empty() ? 0 : h / 2, Width(), Height()));
     if (!Caption().empty()) {
         c.SetBrushColor(Color());
         c.TextOut(8, 0, Caption());
@@ -492,7 +494,10 @@ public:
                        option.state & QStyle::State_Selected);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (box_ && box_->Style() != lbStandard) return QSize(option.rect.width(), box_->ItemHeight());
+        // An owner-drawn row spans the visible width, never more: the list has no
+        // horizontal scrolling.
+        if (box_ && box_->Style() != lbStandard)
+            return QSize(box_->List() ? box_->List()->viewport()->width() : option.rect.width(), box_->ItemHeight());
         return QStyledItemDelegate::sizeHint(option, index);
     }
     TListBox* box_;
@@ -530,6 +535,8 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
     auto* list = new QListWidget(ParkingLot());
     list->setItemDelegate(new OwnerDrawDelegate(this, list));
     list->setUniformItemSizes(true);
+    // A list box scrolls up and down only; its rows are cut at its right edge.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AttachWidget(list);
     items_ = std::make_unique<TListItems>(list);
     SetBounds(0, 0, 121, 97);
@@ -583,7 +590,9 @@ void TListBox::DrawItem(void* painter, int32_t index, const TRect& rect, bool se
         return;
     }
     Canvas().FillRect(rect);
+    // As the platform draws an item nobody paints: two pixels in from the left.
     TRect r = rect;
+    r.Left += 2;
     Canvas().DrawText(items_->Get(index), r, DT_SINGLELINE | DT_VCENTER);
 }
 

@@ -107,7 +107,10 @@ public:
     void Paint() override;
 
 protected:
-    void TextChanged() override { Invalidate(); }
+    void TextChanged() override {
+        ArrangeButtons();
+        Invalidate();
+    }
 
 private:
     std::unique_ptr<TStringList> items_;
