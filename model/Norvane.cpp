@@ -123,7 +123,10 @@ void TNorvane::Notification(TComponent* component, TOperation operation) {
 
 int32_t TNorvane::CreateSectionPage(TComponent* owner, TINICustomSection* section, TWinControl* parent) {
     int32_t count = 0;
-    section->CreatePage(owner, parent, count);
+    TWinControl* page = section->CreatePage(owner, parent, count);
+    // A linked section shown on its own leaves the focus to its caller in its page
+    // builder; here its page is the whole page.
+    if (page && section->IsLinked() && page->Showing()) page->SelectFirst();
     return count;
 }
 

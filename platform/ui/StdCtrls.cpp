@@ -584,7 +584,10 @@ void TComboBox::DrawItem(void* painter, int32_t index, const TRect& rect, bool s
     TCanvas& c = Canvas();
     c.Font().Assign(&Font());
     c.SetBrushColor(selected ? clHighlight : Color());
-    c.Font().SetColor(selected ? clHighlightText : Font().Color());
+    // A disabled combo (or one on a disabled page) shows its text greyed, as every other
+    // control does.
+    const bool enabled = !Combo() || Combo()->isEnabled();
+    c.Font().SetColor(selected ? clHighlightText : enabled ? Font().Color() : clGrayText);
     c.BeginPaint(static_cast<QPainter*>(painter));
     struct End {
         TCanvas& c;

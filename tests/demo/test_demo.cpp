@@ -43,7 +43,11 @@ TEST_F(DemoWindow, StartsFromItsFormData) {
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->Lines()->Count(), 11);
     EXPECT_EQ(memo->Lines()->Get(8), "edit and run this demo project than if you read a dozen pages of' ");
-    EXPECT_EQ(form->ComboBox1()->Items()->ToVector(), (std::vector<std::string>{"secThisDemo", "secPors", "secPapers"}));
+    EXPECT_EQ(form->ComboBox1()->Items()->ToVector(),
+              (std::vector<std::string>{"secThisDemo", "secDefinitions", "secPors", "secPapers", "secApp", "secRacun",
+                                        "secUKorist", "secKontrole", "secPrinter", "secPrinterStyles", "secStyles",
+                                        "secSpecStil", "secFonts", "secAllEntries"}))
+        << "every section, nested ones included";
     EXPECT_EQ(form->Norvane()->Names().User(), LoggedOnUserName());
     EXPECT_EQ(dynamic_cast<TINISection*>(form->FindComponent("secThisDemo"))->PrivilegLevel(), 128);
 }
@@ -56,8 +60,13 @@ TEST_F(DemoWindow, KeepsTheWindowsChoicesPerUser) {
         form->ComboBox1()->SetItemIndex(0);
         form->BitBtn1Click(form.get());  // Save and close
     }
-    EXPECT_EQ(ReadFile(Store()), "[Group\\DefaultGroup\\User\\ana\\ThisDemo]\nHideEditPanel=Yes\n")
-        << "a selected index equal to the default is not stored";
+    {
+        auto stored = CreateStream("", Store(), "File");
+        TStringList keys;
+        stored->ReadSection("Group\\DefaultGroup\\User\\ana\\ThisDemo", &keys);
+        EXPECT_EQ(keys.ToVector(), std::vector<std::string>{"HideEditPanel"}) << "a selected index equal to the default is not stored";
+        EXPECT_EQ(stored->ReadString("Group\\DefaultGroup\\User\\ana\\ThisDemo", "HideEditPanel", ""), "Yes");
+    }
     {
         auto form = Open();
         form->Norvane()->Names().SetUser("bob");
@@ -98,7 +107,8 @@ TEST_F(DemoWindow, CreatingPagesReplacesThePageAreaAndShowsItAgain) {
     EXPECT_TRUE(form->pnlEdit()->Visible());
 }
 
-// The two multi-sections: fixed ports a person can only edit, paper formats a person names.
+// The two multi-sections on the Definitions page: fixed ports a person can only edit, paper
+// formats a person names.
 TEST_F(DemoWindow, TheKeyBarsOfTheMultiSections) {
     auto form = Open();
     form->Show();
@@ -106,16 +116,17 @@ TEST_F(DemoWindow, TheKeyBarsOfTheMultiSections) {
     auto* papers = dynamic_cast<TINIMultiSection*>(form->FindComponent("secPapers"));
     ASSERT_TRUE(ports && papers);
 
-    form->ComboBox1()->SetItemIndex(1);
+    form->ComboBox1()->SetItemIndex(form->ComboBox1()->Items()->IndexOf("secDefinitions"));
     form->BitBtn3Click(form.get());
     TPanelList* bar = ports->KeyBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Items()->ToVector(), (std::vector<std::string>{"COM1", "COM2", "COM3", "COM4"}));
     EXPECT_FALSE(bar->ButtonDelete()->Visible()) << "fixed keys cannot be deleted";
     EXPECT_EQ(bar->KeyCombo()->Style(), csDropDownList) << "nor renamed";
-    SavePictureIfAsked(form.get(), "demo-ports");
+    SavePictureIfAsked(form.get(), "demo-definitions");
 
-    form->ComboBox1()->SetItemIndex(2);
+    // The formats alone: the Definitions page goes.
+    form->ComboBox1()->SetItemIndex(form->ComboBox1()->Items()->IndexOf("secPapers"));
     form->BitBtn3Click(form.get());
     EXPECT_EQ(ports->KeyBar(), nullptr) << "the ports' page is gone";
     bar = papers->KeyBar();
@@ -127,7 +138,7 @@ TEST_F(DemoWindow, TheKeyBarsOfTheMultiSections) {
     TypeText(width->Control(), "210");
     form->BitBtn1Click(form.get());  // Save and close
     auto stored = CreateStream("", Store(), "File");
-    EXPECT_EQ(stored->ReadString("Formats", "0", ""), "A4");
-    EXPECT_EQ(stored->ReadString("Formats", "Last", ""), "1");
-    EXPECT_EQ(stored->ReadString("Formats\\A4", "Sirina", ""), "210");
+    EXPECT_EQ(stored->ReadString("Definitions\\Formats", "0", ""), "A4");
+    EXPECT_EQ(stored->ReadString("Definitions\\Formats", "Last", ""), "1");
+    EXPECT_EQ(stored->ReadString("Definitions\\Formats\\A4", "Sirina", ""), "210");
 }
