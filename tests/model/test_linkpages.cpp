@@ -2,9 +2,6 @@
 // person types into and tabs through, and what another process reads afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-
 #include "TestSupport.h"
 #include "controls/INICtrl.h"
 #include "entries/INIEntEx.h"
@@ -272,13 +269,7 @@ end
 )";
 
 std::string RunTree(const std::string& args) {
-    std::string command = std::string(NORVANE_TREE_EXE) + " " + args + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-    return out;
+    return norvane::test::RunCommand(std::string(NORVANE_TREE_EXE) + " " + args).out;
 }
 
 }  // namespace

@@ -1,32 +1,15 @@
 // norvane-tree seen from outside.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <memory>
-
 #include "TestSupport.h"
 
 using norvane::test::WriteFile;
 
 namespace {
 
-struct Output {
-    int status;
-    std::string out;
-};
+using Output = norvane::test::CommandOutput;
 
-Output RunTree(const std::string& args) {
-    std::string command = std::string(NORVANE_TREE_EXE) + " " + args + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe.get())) > 0) out.append(buf, n);
-    int status = ::pclose(pipe.release());
-    return {WEXITSTATUS(status), out};
-}
+Output RunTree(const std::string& args) { return norvane::test::RunCommand(std::string(NORVANE_TREE_EXE) + " " + args); }
 
 }  // namespace
 
