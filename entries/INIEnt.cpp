@@ -415,6 +415,12 @@ void RegisterNorvaneClasses() {
     RegisterComponentClass<TINIEntryManyOfStrings>();
     RegisterComponentClass<TINIEntryFontName>();
     RegisterComponentClass<TINIEntryPrinterName>();
+    RegisterComponentClass<TINIEntryMenuItem>();
+    RegisterComponentClass<TINIEntryShortCut>();
+    RegisterComponentClass<TINIEntrySeparator>();
+    RegisterComponentClass<TINIEntryNextColumn>();
+    RegisterComponentClass<TINIEntryButton>();
+    RegisterComponentClass<TINIEntryPaintBox>();
     RegisterComponentClass<TINIEntrySubSection>();
     RegisterComponentClass<TINIEntrySaveList>();
 }

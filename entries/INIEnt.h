@@ -3,6 +3,7 @@
 
 #include "controls/INICtrl.h"
 #include "model/INISec.h"
+#include "platform/ui/Menus.h"
 #include "platform/core/Conversions.h"
 
 namespace norvane {
@@ -286,6 +287,155 @@ public:
 private:
     int32_t displayHeight_ = 0;
     TFormBorderStyle borderStyle_ = bsSingle;
+};
+
+// Whether a menu item is shown: the bound menu item's Visible follows every change of the
+// value. On a page, a check box that can show the item's shortcut after its caption.
+class TINIEntryMenuItem : public TINIEntryBoolean {
+public:
+    explicit TINIEntryMenuItem(TComponent* owner = nullptr) : TINIEntryBoolean(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TMenuItem* MenuItem() const { return menuItem_; }
+    void SetMenuItem(TMenuItem* item);
+
+    void Change() override;
+    // The caption is in the window text colour when Tag is 1, grey otherwise.
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    TMenuItem* menuItem_ = nullptr;
+};
+
+// A menu item's shortcut code (the key code plus $2000 Shift, $4000 Ctrl, $8000 Alt; 0
+// for none): the bound menu item's ShortCut follows every change. Borrowed, its edit
+// stands on the line of its menu-item entry's check box, which then takes the keys and
+// shows the shortcut after its caption.
+class TINIEntryShortCut : public TINIEntryInteger, public TShortCutOfMenuItem {
+public:
+    explicit TINIEntryShortCut(TComponent* owner = nullptr) : TINIEntryInteger(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TMenuItem* MenuItem() const { return menuItem_; }
+    void SetMenuItem(TMenuItem* item);
+    TINIEntryMenuItem* MenuItemEntry() const { return entryMenuItem_; }
+    void SetEntryMenuItem(TINIEntryMenuItem* entry);
+    TINIEntry* EntryMenuItem() const override { return entryMenuItem_; }
+    bool Borrowed() const { return borrowed_; }
+    void SetBorrowed(bool value) { borrowed_ = value; }
+
+    // "Ctrl+S"; empty for no shortcut.
+    virtual void GetShortCutText(std::string& text) const;
+
+    void Change() override;
+    // A shortcut edit; borrowed, an invisible one on the menu item's line, whose check box
+    // takes the keys. Without that check box on the page it is placed as if not borrowed.
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    TMenuItem* menuItem_ = nullptr;
+    TINIEntryMenuItem* entryMenuItem_ = nullptr;
+    bool borrowed_ = false;
+};
+
+// A raised line across the column.
+class TINIEntrySeparator : public TINIEntry {
+public:
+    explicit TINIEntrySeparator(TComponent* owner = nullptr) : TINIEntry(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    // Kept with the form; the line shows no caption.
+    bool ShowCaption() const { return showCaption_; }
+    void SetShowCaption(bool value) { showCaption_ = value; }
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+
+private:
+    bool showCaption_ = false;
+};
+
+// The following entries start at the top of the next column of the group (nothing in the
+// last column).
+class TINIEntryNextColumn : public TINIEntry {
+public:
+    explicit TINIEntryNextColumn(TComponent* owner = nullptr) : TINIEntry(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+};
+
+// A bitmap button with the application's click handler.
+class TINIEntryButton : public TINIEntry {
+public:
+    explicit TINIEntryButton(TComponent* owner = nullptr);
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TBitmap* Glyph() { return &glyph_; }
+    const TBitmap* Glyph() const { return &glyph_; }
+    void SetGlyph(const TBitmap* bitmap) { glyph_.Assign(bitmap); }
+    int32_t NumGlyphs() const { return numGlyphs_; }
+    void SetNumGlyphs(int32_t n) { numGlyphs_ = n; }
+    int32_t Width() const { return width_; }
+    void SetWidth(int32_t w) { width_ = w; }
+    int32_t Height() const { return height_; }
+    void SetHeight(int32_t h) { height_ = h; }
+    // The button shows the entry's display label.
+    bool ShowCaption() const { return showCaption_; }
+    void SetShowCaption(bool value) { showCaption_ = value; }
+    // The sender is the button.
+    const TNotifyEvent& OnClick() const { return onClick_; }
+    void SetOnClick(TNotifyEvent h) { onClick_ = std::move(h); }
+
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+
+private:
+    TBitmap glyph_;
+    int32_t numGlyphs_ = 1, width_ = 32, height_ = 32;
+    bool showCaption_ = false;
+    TNotifyEvent onClick_;
+};
+
+// A box the application paints in its OnPaint handler (the sender is the box); shown again
+// whenever the section's values are.
+class TINIEntryPaintBox : public TINIEntry {
+public:
+    explicit TINIEntryPaintBox(TComponent* owner = nullptr) : TINIEntry(owner) {}
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    // Below 1: the column's width.
+    int32_t Width() const { return width_; }
+    void SetWidth(int32_t w) {
+        if (w >= 0) width_ = w;
+    }
+    int32_t Height() const { return height_; }
+    void SetHeight(int32_t h) {
+        if (h >= 0) height_ = h;
+    }
+    const TNotifyEvent& OnClick() const { return onClick_; }
+    void SetOnClick(TNotifyEvent h) { onClick_ = std::move(h); }
+    const TNotifyEvent& OnPaint() const { return onPaint_; }
+    void SetOnPaint(TNotifyEvent h) { onPaint_ = std::move(h); }
+    // The box on the page, or null when there is no page.
+    TPaintBox* GetPaintBox() const;
+
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+    // Paints the box again at once.
+    void ShowValue() override;
+
+private:
+    int32_t width_ = 32, height_ = 32;
+    TNotifyEvent onClick_, onPaint_;
 };
 
 // True for the texts a Boolean reads as true: first character 1, D, O, T or Y.

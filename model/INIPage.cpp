@@ -94,7 +94,10 @@ void TCreateInfo::RestoreState() {
 
 TControl* CreateCaptionedControl(TComponent* owner, const TControlFactory& make, TWinControl* parent, TCreateInfo& info) {
     TCaptionStyle style = info.CaptionStyle;
-    if (info.Width >= info.ColumnWidth && style == csLeft) style = csUp;  // no room beside the control
+    // No room beside the control: the caption goes above. A control as wide as the column
+    // because no width was asked for has no room either; beside it, it would cover its
+    // caption.
+    if ((info.Width >= info.ColumnWidth || (info.Width < 1 && info.LabelAbove)) && style == csLeft) style = csUp;
     TLabel* label = nullptr;
     int32_t labelOffset = 0;
     if (style != csWithout) {

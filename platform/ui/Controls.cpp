@@ -165,6 +165,73 @@ uint16_t VKOfKeypadKeysym(uint32_t keysym) {
 
 }  // namespace
 
+int QtKeyOfVK(uint16_t vk, bool& keypad) {
+    keypad = false;
+    if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + (vk - 'A');
+    if (vk >= '0' && vk <= '9') return Qt::Key_0 + (vk - '0');
+    if (vk >= VK_F1 && vk < VK_F1 + 24) return Qt::Key_F1 + (vk - VK_F1);
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) {
+        keypad = true;
+        return Qt::Key_0 + (vk - VK_NUMPAD0);
+    }
+    switch (vk) {
+        case VK_MULTIPLY: keypad = true; return Qt::Key_Asterisk;
+        case VK_ADD: keypad = true; return Qt::Key_Plus;
+        case VK_SUBTRACT: keypad = true; return Qt::Key_Minus;
+        case VK_DIVIDE: keypad = true; return Qt::Key_Slash;
+        case VK_DECIMAL: keypad = true; return Qt::Key_Period;
+        case VK_BACK: return Qt::Key_Backspace;
+        case VK_TAB: return Qt::Key_Tab;
+        case VK_CLEAR: return Qt::Key_Clear;
+        case VK_SHIFT: return Qt::Key_Shift;
+        case VK_CONTROL: return Qt::Key_Control;
+        case VK_MENU: return Qt::Key_Alt;
+        case VK_PAUSE: return Qt::Key_Pause;
+        case VK_CAPITAL: return Qt::Key_CapsLock;
+        case VK_RETURN: return Qt::Key_Return;
+        case VK_ESCAPE: return Qt::Key_Escape;
+        case VK_SPACE: return Qt::Key_Space;
+        case VK_PRIOR: return Qt::Key_PageUp;
+        case VK_NEXT: return Qt::Key_PageDown;
+        case VK_END: return Qt::Key_End;
+        case VK_HOME: return Qt::Key_Home;
+        case VK_LEFT: return Qt::Key_Left;
+        case VK_UP: return Qt::Key_Up;
+        case VK_RIGHT: return Qt::Key_Right;
+        case VK_DOWN: return Qt::Key_Down;
+        case VK_SNAPSHOT: return Qt::Key_Print;
+        case VK_INSERT: return Qt::Key_Insert;
+        case VK_DELETE: return Qt::Key_Delete;
+        case VK_APPS: return Qt::Key_Menu;
+        case VK_NUMLOCK: return Qt::Key_NumLock;
+        case VK_SCROLL: return Qt::Key_ScrollLock;
+        case VK_OEM_1: return Qt::Key_Semicolon;
+        case VK_OEM_PLUS: return Qt::Key_Equal;
+        case VK_OEM_COMMA: return Qt::Key_Comma;
+        case VK_OEM_MINUS: return Qt::Key_Minus;
+        case VK_OEM_PERIOD: return Qt::Key_Period;
+        case VK_OEM_2: return Qt::Key_Slash;
+        case VK_OEM_3: return Qt::Key_QuoteLeft;
+        case VK_OEM_4: return Qt::Key_BracketLeft;
+        case VK_OEM_5: return Qt::Key_Backslash;
+        case VK_OEM_6: return Qt::Key_BracketRight;
+        case VK_OEM_7: return Qt::Key_Apostrophe;
+        default: return 0;
+    }
+}
+
+QKeyCombination QtKeysOfShortCut(uint16_t shortCut) {
+    bool keypad = false;
+    int key = QtKeyOfVK(static_cast<uint16_t>(shortCut & 0xFF), keypad);
+    if (!shortCut || !key) return QKeyCombination();
+    Qt::KeyboardModifiers modifiers;
+    if (shortCut & 0x2000) modifiers |= Qt::ShiftModifier;
+    if (shortCut & 0x4000) modifiers |= Qt::ControlModifier;
+    if (shortCut & 0x8000) modifiers |= Qt::AltModifier;
+    if (keypad) modifiers |= Qt::KeypadModifier;
+    return QKeyCombination(modifiers, static_cast<Qt::Key>(key));
+}
+
 uint16_t VirtualKeyOf(const QKeyEvent* event) {
     const uint32_t keysym = event->nativeVirtualKey();
     const uint32_t keycode = event->nativeScanCode();

@@ -162,13 +162,7 @@ void TForm::RefreshMenu() {
     } else {
         if (!menuBar_) menuBar_ = new QMenuBar(Handle());
         menuBar_->clear();
-        for (int32_t i = 0; i < menu_->Items()->Count(); ++i) {
-            TMenuItem* item = menu_->Items()->Items(i);
-            if (!item->Visible()) continue;
-            QMenu* sub = menuBar_->addMenu(QString::fromStdString(item->Caption()));
-            sub->setEnabled(item->Enabled());
-            item->FillMenu(sub);
-        }
+        for (int32_t i = 0; i < menu_->Items()->Count(); ++i) menuBar_->addAction(menu_->Items()->Items(i)->MenuAction());
         menuBar_->setGeometry(0, 0, std::max(0, Width() - FrameSize().X), menuBar_->sizeHint().height());
         menuBar_->show();
     }

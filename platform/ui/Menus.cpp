@@ -16,6 +16,73 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 TMenuItem::~TMenuItem() {
     if (parent_) parent_->Remove(this);
     for (TMenuItem* item : items_) item->parent_ = nullptr;
+    // Deleting them takes them out of every menu and menu bar that shows them.
+    delete action_;
+    delete subMenu_;
+}
+
+void TMenuItem::SetCaption(const std::string& c) {
+    caption_ = c;
+    Sync();
+}
+
+void TMenuItem::SetChecked(bool v) {
+    checked_ = v;
+    Sync();
+}
+
+void TMenuItem::SetVisible(bool v) {
+    visible_ = v;
+    Sync();
+}
+
+void TMenuItem::SetEnabled(bool v) {
+    enabled_ = v;
+    Sync();
+}
+
+void TMenuItem::SetShortCut(TShortCut s) {
+    shortCut_ = s;
+    Sync();
+}
+
+void TMenuItem::Sync() {
+    for (QAction* action : {action_, subMenu_ ? subMenu_->menuAction() : nullptr}) {
+        if (!action) continue;
+        action->setText(QString::fromStdString(caption_));
+        action->setSeparator(caption_ == "-");
+        action->setVisible(visible_);
+        action->setEnabled(enabled_);
+        // A checked item shows its mark; choosing it does not toggle it (the application
+        // decides what Checked is).
+        action->setCheckable(checked_);
+        action->setChecked(checked_);
+        QKeyCombination keys = QtKeysOfShortCut(shortCut_);
+        action->setShortcut(keys.key() == Qt::Key_unknown || !shortCut_ ? QKeySequence() : QKeySequence(keys));
+    }
+}
+
+QAction* TMenuItem::MenuAction() {
+    if (!items_.empty()) return SubMenu()->menuAction();
+    if (!action_) {
+        action_ = new QAction();
+        QObject::connect(action_, &QAction::triggered, action_, [this] {
+            SignalScope scope;
+            Click();
+            Sync();
+        });
+        Sync();
+    }
+    return action_;
+}
+
+QMenu* TMenuItem::SubMenu() {
+    if (!subMenu_) {
+        subMenu_ = new QMenu();
+        Sync();
+    }
+    FillMenu(subMenu_);
+    return subMenu_;
 }
 
 const TClassInfo& TMenuItem::ClassInfo() {
@@ -74,28 +141,8 @@ void TMenuItem::GetChildren(const TGetChildProc& proc, TComponent* /*root*/) con
 }
 
 void TMenuItem::FillMenu(QMenu* menu) {
-    for (TMenuItem* item : items_) {
-        if (!item->visible_) continue;
-        if (item->caption_ == "-") {
-            menu->addSeparator();
-            continue;
-        }
-        if (item->Count() > 0) {
-            QMenu* sub = menu->addMenu(QString::fromStdString(item->caption_).replace('&', QStringLiteral("&")));
-            sub->setEnabled(item->enabled_);
-            item->FillMenu(sub);
-            continue;
-        }
-        QAction* action = menu->addAction(QString::fromStdString(item->caption_));
-        action->setEnabled(item->enabled_);
-        action->setCheckable(item->checked_);
-        action->setChecked(item->checked_);
-        if (item->shortCut_) action->setShortcut(QKeySequence(QString::fromStdString(ShortCutToText(item->shortCut_))));
-        QObject::connect(action, &QAction::triggered, action, [item] {
-            SignalScope scope;
-            item->Click();
-        });
-    }
+    menu->clear();
+    for (TMenuItem* item : items_) menu->addAction(item->MenuAction());
 }
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) {}

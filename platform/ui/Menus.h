@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ShortCuts.h"
 
+class QAction;
 class QMenu;
 
 namespace norvane {
@@ -18,16 +19,18 @@ public:
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 
+    // Each setter reaches the item's menu entry at once, where it is shown; a shortcut
+    // works in the window whose menu holds the item, while the item is visible and enabled.
     const std::string& Caption() const { return caption_; }
-    void SetCaption(const std::string& c) { caption_ = c; }
+    void SetCaption(const std::string& c);
     bool Checked() const { return checked_; }
-    void SetChecked(bool v) { checked_ = v; }
+    void SetChecked(bool v);
     bool Visible() const { return visible_; }
-    void SetVisible(bool v) { visible_ = v; }
+    void SetVisible(bool v);
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool v) { enabled_ = v; }
+    void SetEnabled(bool v);
     TShortCut ShortCut() const { return shortCut_; }
-    void SetShortCut(TShortCut s) { shortCut_ = s; }
+    void SetShortCut(TShortCut s);
     const TNotifyEvent& OnClick() const { return onClick_; }
     void SetOnClick(TNotifyEvent h) { onClick_ = std::move(h); }
     virtual void Click();
@@ -46,10 +49,19 @@ public:
     void SetParentComponent(TComponent* parent) override;
     void GetChildren(const TGetChildProc& proc, TComponent* root) const override;
 
-    // Builds the Qt menu of the sub-items (the user interface calls it).
+    // Puts the sub-items' entries into a Qt menu (the user interface calls it).
     void FillMenu(QMenu* menu);
+    // The item's entry in Qt's menus: an action, or the action of its own sub-menu when it
+    // has sub-items. Made on first use; it lives as long as the item.
+    QAction* MenuAction();
+    // The item's own sub-menu, filled with its sub-items.
+    QMenu* SubMenu();
 
 private:
+    void Sync();
+    QAction* action_ = nullptr;
+    QMenu* subMenu_ = nullptr;
+
     std::string caption_;
     bool checked_ = false, visible_ = true, enabled_ = true;
     TShortCut shortCut_ = 0;

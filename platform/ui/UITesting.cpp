@@ -1,6 +1,8 @@
 #include "platform/ui/UITesting.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -13,41 +15,21 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <cstdlib>
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/QtBridge.h"
 
+// Qt's own entry for tests that deliver keys as the window system does (QtGui exports it
+// for its test library).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
 namespace norvane::uitest {
 
 namespace {
-int QtKeyOf(uint16_t vk) {
-    if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + (vk - 'A');
-    if (vk >= '0' && vk <= '9') return Qt::Key_0 + (vk - '0');
-    if (vk >= VK_F1 && vk < VK_F1 + 24) return Qt::Key_F1 + (vk - VK_F1);
-    switch (vk) {
-        case VK_BACK: return Qt::Key_Backspace;
-        case VK_TAB: return Qt::Key_Tab;
-        case VK_SHIFT: return Qt::Key_Shift;
-        case VK_CONTROL: return Qt::Key_Control;
-        case VK_MENU: return Qt::Key_Alt;
-        case VK_RETURN: return Qt::Key_Return;
-        case VK_ESCAPE: return Qt::Key_Escape;
-        case VK_SPACE: return Qt::Key_Space;
-        case VK_PRIOR: return Qt::Key_PageUp;
-        case VK_NEXT: return Qt::Key_PageDown;
-        case VK_END: return Qt::Key_End;
-        case VK_HOME: return Qt::Key_Home;
-        case VK_LEFT: return Qt::Key_Left;
-        case VK_UP: return Qt::Key_Up;
-        case VK_RIGHT: return Qt::Key_Right;
-        case VK_DOWN: return Qt::Key_Down;
-        case VK_INSERT: return Qt::Key_Insert;
-        case VK_DELETE: return Qt::Key_Delete;
-        default: return 0;
-    }
-}
 Qt::KeyboardModifiers ModifiersOf(TShiftState s) {
     Qt::KeyboardModifiers m;
     if (s.Contains(ssShift)) m |= Qt::ShiftModifier;
@@ -80,8 +62,28 @@ void PressKey(TControl* control, uint16_t vk, TShiftState shift, char typed) {
     if (vk == VK_SHIFT) modifiers &= ~Qt::ShiftModifier;
     if (vk == VK_CONTROL) modifiers &= ~Qt::ControlModifier;
     if (vk == VK_MENU) modifiers &= ~Qt::AltModifier;
-    QKeyEvent event(QEvent::KeyPress, QtKeyOf(vk), modifiers, typed ? QString(QChar(typed)) : QString());
+    bool keypad = false;
+    const int key = QtKeyOfVK(vk, keypad);
+    if (keypad) modifiers |= Qt::KeypadModifier;
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, typed ? QString(QChar(typed)) : QString());
     QApplication::sendEvent(KeyReceiver(control), &event);
+}
+
+void PressKeyInWindow(TControl* window, uint16_t vk, TShiftState shift) {
+    bool keypad = false;
+    const int key = QtKeyOfVK(vk, keypad);
+    Qt::KeyboardModifiers modifiers = ModifiersOf(shift);
+    if (keypad) modifiers |= Qt::KeypadModifier;
+    QWindow* handle = window->Handle()->window()->windowHandle();
+    qt_handleKeyEvent(handle, QEvent::KeyPress, key, modifiers);
+    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, modifiers);
+    QApplication::processEvents();
+}
+
+bool MenuItemShown(TMenuItem* item) { return item->MenuAction()->isVisible(); }
+
+std::string MenuItemShortCutText(TMenuItem* item) {
+    return item->MenuAction()->shortcut().toString(QKeySequence::PortableText).toStdString();
 }
 
 void TypeText(TControl* control, const std::string& text) {

@@ -7,6 +7,7 @@
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
 
 namespace norvane::uitest {
 
@@ -50,6 +51,12 @@ std::string WidgetInputMask(const TControl* edit);
 // A click on a tab.
 void UserSelectsTab(TTabControl* tabs, int32_t index);
 std::string ListViewCell(TListView* list, int32_t row, int32_t column);
+// A key press as the window system delivers it to the active window: it goes through
+// Qt's shortcuts first (a menu item's shortcut fires there), then to the focused control.
+void PressKeyInWindow(TControl* window, uint16_t vk, TShiftState shift = {});
+// How a menu item shows in its menus: whether it is shown, and its shortcut's text.
+bool MenuItemShown(TMenuItem* item);
+std::string MenuItemShortCutText(TMenuItem* item);
 // Runs what a person does once the message loop runs again (inside a modal form, say).
 void Later(std::function<void()> action);
 
