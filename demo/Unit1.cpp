@@ -5,6 +5,8 @@
 
 #include "platform/core/FormData.h"
 #include "platform/core/SysInfo.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 
 namespace norvane {
 
@@ -13,6 +15,7 @@ std::string DemoFormFile() { return ProgramDirectory() + "Unit1.dfm"; }
 void RegisterDemoClasses() {
     RegisterNorvaneClasses();
     RegisterControlClasses();
+    RegisterMenuClasses();
 }
 
 TFDemo::TFDemo(TComponent* owner, const std::string& formFile) : TForm(owner) {
@@ -21,6 +24,7 @@ TFDemo::TFDemo(TComponent* owner, const std::string& formFile) : TForm(owner) {
     DefineMethod("BitBtn2Click", TNotifyEvent([this](TObject* s) { BitBtn2Click(s); }));
     DefineMethod("BitBtn3Click", TNotifyEvent([this](TObject* s) { BitBtn3Click(s); }));
     DefineMethod("NorvaneBeforeWrite", TNotifyEvent([this](TObject* s) { NorvaneBeforeWrite(s); }));
+    DefineMethod("secAllEntriesPaintBoxPaint", TNotifyEvent([this](TObject* s) { secAllEntriesPaintBoxPaint(s); }));
     DefineMethod("secThisDemoHideEditPanelChange",
                  TINIFieldNotifyEvent([this](TINIField* s) { secThisDemoHideEditPanelChange(s); }));
     DefineMethod("secThisDemoSelectedSectionChange",
@@ -99,6 +103,20 @@ void TFDemo::BitBtn3Click(TObject* /*sender*/) {
 void TFDemo::NorvaneBeforeWrite(TObject* /*sender*/) {
     SelectedSection()->SetAsInteger(ComboBox1()->ItemIndex());
     HideEditPanel()->SetAsBoolean(CheckBox1()->Checked());
+}
+
+void TFDemo::secAllEntriesPaintBoxPaint(TObject* /*sender*/) {
+    auto* entry = dynamic_cast<TINIEntryPaintBox*>(FindComponent("secAllEntriesPaintBox"));
+    TPaintBox* box = entry ? entry->GetPaintBox() : nullptr;
+    if (!box) return;
+    TCanvas& canvas = box->Canvas();
+    canvas.SetBrushColor(clWhite);
+    canvas.FillRect(box->ClientRect());
+    canvas.TextOut(2, 2, "This is TINIEntryPaintBox");
+    // The button entry's picture, when the button is on the page too.
+    auto* button = dynamic_cast<TINIEntry*>(FindComponent("secAllEntriesButton"));
+    if (auto* control = button ? dynamic_cast<TBitBtn*>(button->Control()) : nullptr)
+        canvas.Draw(box->Width() / 2, box->Height() / 2, control->Glyph());
 }
 
 void TFDemo::secThisDemoHideEditPanelChange(TINIField* /*sender*/) {

@@ -22,6 +22,7 @@ public:
     void BitBtn2Click(TObject* sender);
     void BitBtn3Click(TObject* sender);
     void NorvaneBeforeWrite(TObject* sender);
+    void secAllEntriesPaintBoxPaint(TObject* sender);
     void secThisDemoHideEditPanelChange(TINIField* sender);
     void secThisDemoSelectedSectionChange(TINIField* sender);
 

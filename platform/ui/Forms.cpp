@@ -131,6 +131,7 @@ const TClassInfo& TForm::ClassInfo() {
         p.Enumeration("WindowState", {"wsNormal", "wsMinimized", "wsMaximized"}, &F::WindowState, &F::SetWindowState, wsNormal);
         p.Enumeration("FormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}, &F::FormStyle, &F::SetFormStyle, fsNormal);
         p.Boolean("KeyPreview", &F::KeyPreview, &F::SetKeyPreview, false);
+        p.template Component<TMainMenu>("Menu", &F::Menu, &F::SetMenu);
         p.template Event<TNotifyEvent>("OnCreate", &F::OnCreate, &F::SetOnCreate);
         p.template Event<TCloseQueryEvent>("OnCloseQuery", &F::OnCloseQuery, &F::SetOnCloseQuery);
         p.template Event<TNotifyEvent>("OnClose", &F::OnClose, &F::SetOnClose);

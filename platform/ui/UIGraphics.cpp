@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 
@@ -183,6 +184,17 @@ void TCanvas::ApplyBrush() {
     if (!painter_) return;
     if (brushStyle_ == bsClear) painter_->setBrush(Qt::NoBrush);
     else painter_->setBrush(ToQColor(brushColor_));
+}
+
+void TCanvas::Draw(int32_t x, int32_t y, const TBitmap* bitmap) {
+    if (!painter_ || !bitmap || bitmap->Empty()) return;
+    QImage image(bitmap->Width(), bitmap->Height(), QImage::Format_RGB32);
+    for (int row = 0; row < bitmap->Height(); ++row)
+        for (int col = 0; col < bitmap->Width(); ++col) {
+            uint32_t c = bitmap->Pixel(col, row);
+            image.setPixel(col, row, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    painter_->drawImage(x, y, image);
 }
 
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {

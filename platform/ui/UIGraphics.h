@@ -87,6 +87,8 @@ public:
     int32_t AverageCharWidth();
     // Text at (x, y); with a solid brush the text's cell is filled first.
     void TextOut(int32_t x, int32_t y, const std::string& text);
+    // The bitmap as it is, its top left at (x, y).
+    void Draw(int32_t x, int32_t y, const TBitmap* bitmap);
     void FillRect(const TRect& r);
     void FrameRect(const TRect& r);
     void Rectangle(const TRect& r);

@@ -36,9 +36,12 @@ TEST_F(DemoWindow, StartsFromItsFormData) {
     auto form = Open();
     EXPECT_EQ(form->Caption(), "Demonstrating TNorvane capabilities");
     EXPECT_EQ(form->BoundsRect(), Bounds(87, 102, 648, 557));
-    EXPECT_EQ(form->pnlEdit()->BoundsRect(), Bounds(1, 1, 638, 466));
+    // The menu bar takes its height from the client area.
+    const int32_t menu = form->MenuHeight();
+    EXPECT_GT(menu, 0);
+    EXPECT_EQ(form->pnlEdit()->BoundsRect(), Bounds(1, 1, 638, 466 - menu));
     EXPECT_EQ(form->FindComponent("Panel2") ? static_cast<TControl*>(form->FindComponent("Panel2"))->BoundsRect() : TRect{},
-              Bounds(0, 468, 640, 62));
+              Bounds(0, 468 - menu, 640, 62));
     auto* memo = dynamic_cast<TMemo*>(form->FindComponent("Memo1"));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->Lines()->Count(), 11);
@@ -46,7 +49,7 @@ TEST_F(DemoWindow, StartsFromItsFormData) {
     EXPECT_EQ(form->ComboBox1()->Items()->ToVector(),
               (std::vector<std::string>{"secThisDemo", "secDefinitions", "secPors", "secPapers", "secApp", "secRacun",
                                         "secUKorist", "secKontrole", "secPrinter", "secPrinterStyles", "secStyles",
-                                        "secSpecStil", "secFonts", "secAllEntries"}))
+                                        "secSpecStil", "secFonts", "secAllEntries", "secMenu"}))
         << "every section, nested ones included";
     EXPECT_EQ(form->Norvane()->Names().User(), LoggedOnUserName());
     EXPECT_EQ(dynamic_cast<TINISection*>(form->FindComponent("secThisDemo"))->PrivilegLevel(), 128);
@@ -141,4 +144,21 @@ TEST_F(DemoWindow, TheKeyBarsOfTheMultiSections) {
     EXPECT_EQ(stored->ReadString("Definitions\\Formats", "0", ""), "A4");
     EXPECT_EQ(stored->ReadString("Definitions\\Formats", "Last", ""), "1");
     EXPECT_EQ(stored->ReadString("Definitions\\Formats\\A4", "Sirina", ""), "210");
+}
+
+// The Pages menu follows the Menu section: its shortcuts work in the window, and an item the
+// section hides is gone.
+TEST_F(DemoWindow, TheMenuFollowsItsSection) {
+    auto form = Open();
+    form->Show();
+    Application().ProcessMessages();
+    auto* all = dynamic_cast<TMenuItem*>(form->FindComponent("mnuCreateAll"));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(MenuItemShortCutText(all), "F5");
+    PressKeyInWindow(form.get(), VK_F1 + 4);
+    EXPECT_EQ(form->FindComponent("Memo1"), nullptr) << "F5 created all pages";
+    EXPECT_NE(dynamic_cast<TINIEntry*>(form->FindComponent("secMenuCreateAll"))->Control(), nullptr);
+
+    dynamic_cast<TINIEntry*>(form->FindComponent("secMenuCreateAll"))->SetAsBoolean(false);
+    EXPECT_FALSE(MenuItemShown(all));
 }
