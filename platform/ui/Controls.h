@@ -122,6 +122,11 @@ public:
     // Called by the widget bridge.
     virtual bool HandleEvent(void* qtEvent);
     void WidgetResized(int32_t width, int32_t height);
+    // The widget was moved from outside (a window by its person or window manager).
+    void WidgetMoved(int32_t left, int32_t top) {
+        left_ = left;
+        top_ = top;
+    }
     void PaintNow(void* painter);
 
 protected:

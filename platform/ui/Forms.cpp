@@ -32,14 +32,26 @@ int g_beeps = 0;
 namespace {
 // The fonts the design names are those of another platform; these are their look-alikes
 // with the same widths.
+struct LookAlike {
+    const char* design;
+    std::initializer_list<const char*> installed;
+};
+const LookAlike kLookAlikes[] = {
+    {"MS Sans Serif", {"Liberation Sans", "Nimbus Sans", "DejaVu Sans"}},
+    {"Arial", {"Liberation Sans", "Nimbus Sans"}},
+    {"Times New Roman", {"Liberation Serif", "Nimbus Roman"}},
+    {"Courier New", {"Liberation Mono", "Nimbus Mono PS"}},
+};
+
 void SubstituteFonts() {
     static bool done = false;
     if (done) return;
     done = true;
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")});
+    for (const LookAlike& font : kLookAlikes) {
+        QStringList looks;
+        for (const char* look : font.installed) looks << QString::fromUtf8(look);
+        QFont::insertSubstitutions(QString::fromUtf8(font.design), looks);
+    }
     // The controls' default font is the application's, so that widgets that keep it need
     // no font of their own.
     QApplication::setFont(ToQFont(TFont()));
@@ -96,7 +108,19 @@ const TStringList& TScreen::Fonts() {
     if (!fonts_) {
         EnsureApplicationWithoutWindows();
         fonts_ = std::make_unique<TStringList>();
-        for (const QString& family : QFontDatabase::families()) fonts_->Add(family.toStdString());
+        const QStringList families = QFontDatabase::families();
+        for (const QString& family : families) fonts_->Add(family.toStdString());
+        // The design's fonts that the runtime shows through a look-alike count as installed:
+        // a setting that names one keeps it.
+        for (const LookAlike& font : kLookAlikes) {
+            const QString design = QString::fromUtf8(font.design);
+            if (families.contains(design, Qt::CaseInsensitive)) continue;
+            for (const char* look : font.installed)
+                if (families.contains(QString::fromUtf8(look), Qt::CaseInsensitive)) {
+                    fonts_->Add(font.design);
+                    break;
+                }
+        }
         fonts_->SetSorted(true);
     }
     return *fonts_;
@@ -112,6 +136,33 @@ int32_t TScreen::Height() const {
     EnsureApplication();
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() : 768;
+}
+
+namespace {
+TRect ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+}  // namespace
+
+std::vector<TRect> TScreen::MonitorRects() const {
+    EnsureApplication();
+    std::vector<TRect> rects;
+    if (QScreen* primary = QGuiApplication::primaryScreen()) rects.push_back(ToRect(primary->geometry()));
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) rects.push_back(ToRect(s->geometry()));
+    if (rects.empty()) rects.push_back(Rect(0, 0, 1024, 768));
+    return rects;
+}
+
+TRect TScreen::MonitorRectOf(const TControl* window) const {
+    EnsureApplication();
+    QWidget* w = window ? window->Handle() : nullptr;
+    QScreen* s = w ? w->window()->screen() : nullptr;
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? ToRect(s->geometry()) : Rect(0, 0, 1024, 768);
+}
+
+bool TScreen::PlacesWindows() const {
+    EnsureApplication();
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
 // --- TForm -------------------------------------------------------------------------------
@@ -275,6 +326,21 @@ bool TForm::HandleEvent(void* qtEvent) {
         int32_t width = size.width() + frame.X, height = size.height() + frame.Y - MenuHeight();
         if (width != Width() || height != Height()) WidgetResized(width, height);
         if (menuBar_) menuBar_->setGeometry(0, 0, size.width(), MenuHeight());
+        return false;
+    }
+    if (event->type() == QEvent::Move && Handle() && Handle()->isWindow() && Screen().PlacesWindows()) {
+        // Moved by the person or the window manager: the form's position follows (where the
+        // window system does not place windows, the position it reports means nothing).
+        QPoint at = Handle()->geometry().topLeft();
+        TPoint frame = FrameSize();
+        WidgetMoved(at.x() - frame.X / 2, at.y() - (frame.Y - MenuHeight() - frame.X / 2));
+        return false;
+    }
+    if (event->type() == QEvent::WindowStateChange && Handle() && Handle()->isWindow()) {
+        Qt::WindowStates states = Handle()->windowState();
+        windowState_ = states & Qt::WindowMinimized   ? wsMinimized
+                       : states & Qt::WindowMaximized ? wsMaximized
+                                                       : wsNormal;
         return false;
     }
     if (event->type() == QEvent::Close) {

@@ -38,8 +38,18 @@ class TScreen : public TObject {
 public:
     // The font families, in a stable (sorted) order.
     const TStringList& Fonts();
+    // The primary screen's size.
     int32_t Width() const;
     int32_t Height() const;
+    // Every screen's area on the desktop, in the coordinates windows are placed in (the
+    // primary screen first).
+    std::vector<TRect> MonitorRects() const;
+    // The area of the screen a window is on (the primary screen's for a control without
+    // a window yet).
+    TRect MonitorRectOf(const TControl* window) const;
+    // Whether the window system lets a program choose where its windows go (Wayland does
+    // not; sizes and states it honours everywhere).
+    bool PlacesWindows() const;
 
 private:
     std::unique_ptr<TStringList> fonts_;

@@ -29,6 +29,8 @@ QColor ToQColor(TColor color);
 // The virtual-key code of a Qt key (0 when there is none). Keys that carry a character
 // are taken as on a US keyboard: Qt's key for "!" is the key 1.
 uint16_t QtKeyToVK(int qtKey, bool keypad = false);
+// The font the next font dialog is answered with, as a person would choose it (tests).
+void AnswerNextFontDialog(const TFont& font);
 // Qt's key for a virtual-key code (0 when there is none); keypad keys set keypad.
 int QtKeyOfVK(uint16_t vk, bool& keypad);
 // The key combination of a shortcut code, as Qt's shortcuts match it (empty for 0).

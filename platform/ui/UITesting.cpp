@@ -80,6 +80,18 @@ void PressKeyInWindow(TControl* window, uint16_t vk, TShiftState shift) {
     QApplication::processEvents();
 }
 
+void UserPlacesWindow(TControl* window, int32_t x, int32_t y, int32_t width, int32_t height) {
+    window->Handle()->setGeometry(x, y, width, height);
+    QApplication::processEvents();
+}
+
+void UserMaximizesWindow(TControl* window) {
+    window->Handle()->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+}
+
+void ChooseInNextFontDialog(const TFont& font) { AnswerNextFontDialog(font); }
+
 bool MenuItemShown(TMenuItem* item) { return item->MenuAction()->isVisible(); }
 
 std::string MenuItemShortCutText(TMenuItem* item) {
@@ -179,6 +191,18 @@ uint32_t PixelAt(TControl* control, int32_t x, int32_t y) {
     QImage picture = control->Handle()->grab().toImage();
     QRgb c = picture.pixel(x, y);
     return static_cast<uint32_t>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
+}
+
+int32_t CountPixels(TControl* control, const std::function<bool(uint32_t)>& counts) {
+    Application().ProcessMessages();
+    QImage picture = control->Handle()->grab().toImage();
+    int32_t n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            QRgb c = picture.pixel(x, y);
+            if (counts(static_cast<uint32_t>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16))) ++n;
+        }
+    return n;
 }
 
 void SavePictureIfAsked(TControl* control, const std::string& name) {

@@ -3,6 +3,7 @@
 // themselves: an offscreen application, keys and mouse clicks sent to controls, and a
 // look at the widgets.
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/ComCtrls.h"
@@ -38,6 +39,8 @@ TRect WidgetRect(const TControl* control);
 bool WidgetDirectlyInside(const TControl* child, const TControl* parent);
 // A pixel of a picture of the control, as 0x00BBGGRR.
 uint32_t PixelAt(TControl* control, int32_t x, int32_t y);
+// How many pixels of a picture of the control (as 0x00BBGGRR) count.
+int32_t CountPixels(TControl* control, const std::function<bool(uint32_t)>& counts);
 // Saves a picture of the control as <name>.png in the folder named by the environment
 // variable NORVANE_PICTURES, when it is set (for a person to look at); nothing otherwise.
 void SavePictureIfAsked(TControl* control, const std::string& name);
@@ -57,6 +60,12 @@ void PressKeyInWindow(TControl* window, uint16_t vk, TShiftState shift = {});
 // How a menu item shows in its menus: whether it is shown, and its shortcut's text.
 bool MenuItemShown(TMenuItem* item);
 std::string MenuItemShortCutText(TMenuItem* item);
+// What a person does to a window through the window manager: moves and resizes it (the
+// client area's top left and size), maximizes it.
+void UserPlacesWindow(TControl* window, int32_t x, int32_t y, int32_t width, int32_t height);
+void UserMaximizesWindow(TControl* window);
+// The next font dialog is answered with this font (name, size, style, colour) and OK.
+void ChooseInNextFontDialog(const TFont& font);
 // Runs what a person does once the message loop runs again (inside a modal form, say).
 void Later(std::function<void()> action);
 

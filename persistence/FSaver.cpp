@@ -1,0 +1,112 @@
+#include "persistence/FSaver.h"
+
+#include "platform/core/FormData.h"
+#include "platform/core/IniFiles.h"
+#include "storage/INIDirs.h"
+
+namespace norvane {
+
+bool& SaveFormPosition() {
+    static bool value = true;
+    return value;
+}
+
+bool& SaveFormSize() {
+    static bool value = true;
+    return value;
+}
+
+bool KeepsDesignedSize(const TForm* form) {
+    return form->BorderStyle() == bsSingle || form->BorderStyle() == bsDialog;
+}
+
+void LimitToScreens(const TForm* form, int32_t& left, int32_t& top) {
+    for (const TRect& r : Screen().MonitorRects())
+        if (left >= r.Left && left < r.Right && top >= r.Top && top < r.Bottom) return;
+    const TRect r = Screen().MonitorRectOf(form);
+    left = std::min(left, r.Right - 1);
+    top = std::min(top, r.Bottom - 1);
+}
+
+TFormSaver::TFormSaver(TComponent* owner) : TComponent(owner) {}
+
+const TClassInfo& TFormSaver::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TFormSaver>("TFormSaver", &TComponent::ClassInfo(), [](auto& p) {
+        using S = TFormSaver;
+        p.String("INIFileName", &S::INIFileName, &S::SetINIFileName);
+        p.String("SectionName", &S::SectionName, &S::SetSectionName, std::string("FormData"));
+        p.Enumeration("PrivateMode", {"pmPublic", "pmGroupPrivate", "pmUserPrivate"}, &S::PrivateMode, &S::SetPrivateMode,
+                      pmPublic);
+        p.template Event<TOnGetSectionName>("OnGetSectionName", &S::OnGetSectionName, &S::SetOnGetSectionName);
+    });
+    return info;
+}
+
+void TFormSaver::GetSectionName(const std::string& name, std::string& result) {
+    result = "Form\\" + name;
+    if (onGetSectionName_) onGetSectionName_(this, result);
+}
+
+void TFormSaver::GetIniFileName(const std::string& name, std::string& result) const {
+    result = ExpandPrivateFileName(privateMode_, DefaultPublicDir(), DefaultGroupDir(), DefaultUserDir(), name);
+}
+
+void TFormSaver::Loaded() {
+    TComponent::Loaded();
+    if (ComponentState().Contains(csDesigning)) return;
+    Restore();
+}
+
+void TFormSaver::BeforeDestruction() {
+    if (!ComponentState().Contains(csDesigning)) {
+        try {
+            Save();
+        } catch (...) {
+            // A placement that cannot be written is not worth failing the window's end.
+        }
+    }
+    TComponent::BeforeDestruction();
+}
+
+void TFormSaver::Restore() {
+    form_ = dynamic_cast<TForm*>(Owner());
+    if (!form_) return;
+    std::string fileName, section;
+    GetIniFileName(iniFileName_, fileName);
+    TIniFile ini(fileName);
+    int32_t width = form_->Width(), height = form_->Height();
+    GetSectionName(sectionName_, section);
+    // A state that is none of the three leaves the form's own.
+    int32_t state = ini.ReadInteger(section, "State", form_->WindowState());
+    if (state >= wsNormal && state <= wsMaximized) form_->SetWindowState(static_cast<TWindowState>(state));
+    int32_t left = ini.ReadInteger(section, "Left", form_->Left());
+    int32_t top = ini.ReadInteger(section, "Top", form_->Top());
+    LimitToScreens(form_, left, top);
+    if (!KeepsDesignedSize(form_)) {
+        width = ini.ReadInteger(section, "Width", form_->Width());
+        height = ini.ReadInteger(section, "Height", form_->Height());
+    }
+    if (form_->WindowState() != wsMaximized &&
+        (width != form_->Width() || height != form_->Height() || left != form_->Left() || top != form_->Top()))
+        form_->SetBounds(left, top, std::max(width, 96), std::max(height, 36));
+}
+
+void TFormSaver::Save() {
+    if (!form_) return;
+    std::string fileName, section;
+    GetIniFileName(iniFileName_, fileName);
+    TIniFile ini(fileName);
+    GetSectionName(sectionName_, section);
+    if (SaveFormPosition()) {
+        ini.WriteInteger(section, "Left", form_->Left());
+        ini.WriteInteger(section, "Top", form_->Top());
+    }
+    if (SaveFormSize() && !KeepsDesignedSize(form_)) {
+        ini.WriteInteger(section, "Width", form_->Width());
+        ini.WriteInteger(section, "Height", form_->Height());
+    }
+    ini.WriteInteger(section, "State", form_->WindowState());
+    ini.UpdateFile();
+}
+
+}  // namespace norvane

@@ -1,0 +1,70 @@
+#pragma once
+// A form's window placement kept between runs in an INI file of its own, without a root
+// or sections.
+
+#include <functional>
+#include <string>
+
+#include "model/INIDecl.h"
+#include "platform/ui/Forms.h"
+
+namespace norvane {
+
+// Lets the application name a form's record itself.
+using TOnGetSectionName = std::function<void(TObject* sender, std::string& sectionName)>;
+
+// Whether every form saver writes the position (Left, Top) and the size (Width, Height).
+bool& SaveFormPosition();
+bool& SaveFormSize();
+
+// Whether a form keeps its designed size: a dialog or a fixed single-border window.
+bool KeepsDesignedSize(const TForm* form);
+
+// A stored position as far as the screens allow: a position on any screen stays; one
+// beyond the right or bottom edge of the screen the window is on is pulled to its last
+// pixel column or row (there is no lower limit: a screen may lie left of or above the
+// primary one).
+void LimitToScreens(const TForm* form, int32_t& left, int32_t& top);
+
+// Restores its owner form's state, position and size when the form has been loaded, and
+// writes them back when the form goes. The record is "Form\" + SectionName in the file
+// INIFileName, placed by PrivateMode in the default directories.
+class TFormSaver : public TComponent {
+public:
+    explicit TFormSaver(TComponent* owner = nullptr);
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    const std::string& INIFileName() const { return iniFileName_; }
+    void SetINIFileName(const std::string& name) { iniFileName_ = name; }
+    const std::string& SectionName() const { return sectionName_; }
+    void SetSectionName(const std::string& name) { sectionName_ = name; }
+    TPrivateMode PrivateMode() const { return privateMode_; }
+    void SetPrivateMode(TPrivateMode mode) { privateMode_ = mode; }
+    const TOnGetSectionName& OnGetSectionName() const { return onGetSectionName_; }
+    void SetOnGetSectionName(TOnGetSectionName handler) { onGetSectionName_ = std::move(handler); }
+
+    // "Form\" + name, then whatever OnGetSectionName makes of it.
+    void GetSectionName(const std::string& name, std::string& result);
+    // The name placed in the directory of the private mode (an absolute name stays).
+    void GetIniFileName(const std::string& name, std::string& result) const;
+
+    TForm* Form() const { return form_; }
+    void Loaded() override;
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    void Restore();
+    void Save();
+
+    TOnGetSectionName onGetSectionName_;
+    TPrivateMode privateMode_ = pmPublic;
+    std::string iniFileName_;
+    std::string sectionName_ = "FormData";
+    TForm* form_ = nullptr;
+};
+
+}  // namespace norvane

@@ -1,0 +1,44 @@
+#pragma once
+// A form's window placement kept as a key of a multi-section form saver.
+
+#include "persistence/FSaver.h"
+#include "persistence/INISecEx.h"
+
+namespace norvane {
+
+// Restores its owner form's placement from Section when the form has been loaded, and
+// stores it whenever the form is asked to close (the form's own close question is asked
+// afterwards). The key is the form's class name unless OnGetSectionName says otherwise.
+class TINIFormSaver : public TComponent {
+public:
+    explicit TINIFormSaver(TComponent* owner = nullptr) : TComponent(owner) {}
+
+    static const TClassInfo& ClassInfo();
+    const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+
+    TINIMultiSectionFormSaver* Section() const { return section_; }
+    void SetSection(TINIMultiSectionFormSaver* section);
+    const TOnGetSectionName& OnGetSectionName() const { return onGetSectionName_; }
+    void SetOnGetSectionName(TOnGetSectionName handler) { onGetSectionName_ = std::move(handler); }
+
+    virtual void GetSectionName(const std::string& className, std::string& name);
+    void FormCloseQuery(TObject* sender, bool& canClose);
+
+    void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+protected:
+    // A saver that goes before its form gives the form its own close question back.
+    void BeforeDestruction() override;
+
+private:
+    void Restore();
+    void Store();
+
+    TOnGetSectionName onGetSectionName_;
+    TINIMultiSectionFormSaver* section_ = nullptr;
+    TCloseQueryEvent keptCloseQuery_;
+    TForm* form_ = nullptr;
+};
+
+}  // namespace norvane
