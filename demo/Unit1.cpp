@@ -3,10 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "persistence/INISecEx.h"
 #include "platform/core/FormData.h"
 #include "platform/core/SysInfo.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+#include "search/FFindSec.h"
 
 namespace norvane {
 
@@ -14,6 +16,8 @@ std::string DemoFormFile() { return ProgramDirectory() + "Unit1.dfm"; }
 
 void RegisterDemoClasses() {
     RegisterNorvaneClasses();
+    RegisterPersistenceClasses();
+    RegisterSearchDialog();
     RegisterControlClasses();
     RegisterMenuClasses();
 }

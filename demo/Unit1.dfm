@@ -35,6 +35,7 @@ object FDemo: TFDemo
     FileName = 'INIDemo.ini'
     Distance = 4
     CreatePageOnChange = False
+    Features = [nfSearchFilter]
     ImageList = ImageList
     Dirs.Public = '.'
     Dirs.Group = '.'

@@ -75,8 +75,16 @@ void TINIEntry::DoInit() {
 
 void TINIEntry::ReadEntry() {
     SetModified(false);
-    SetToDefault();
-    ReadValue();
+    {
+        // What the read puts in is no edit, also when the read fails half-way.
+        BeginReading();
+        struct EndRead {
+            TINIEntry* entry;
+            ~EndRead() { entry->EndReading(); }
+        } endRead{this};
+        SetToDefault();
+        ReadValue();
+    }
     if (onAfterRead_) onAfterRead_(this);
 }
 

@@ -277,6 +277,7 @@ void TINIField::SetTable(TINITable* table) {
 
 void TINIField::Change() {
     modified_ = true;
+    if (!reading_) edited_ = true;
     if (onChange_) onChange_(this);
 }
 

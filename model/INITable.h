@@ -155,6 +155,17 @@ public:
 
     bool Modified() const { return GetModified(); }
     void SetModified(bool value) { modified_ = value; }
+    // Changed since the last read by anything but the read itself (a person on the page,
+    // the application): what a re-read of the store would lose. The modified flag says
+    // more: a read that finds a value other than the default sets it too.
+    bool Edited() const { return edited_; }
+    void SetEdited(bool value) { edited_ = value; }
+    // The changes made between BeginReading and EndReading are the read's own.
+    void BeginReading() {
+        edited_ = false;
+        reading_ = true;
+    }
+    void EndReading() { reading_ = false; }
 
     bool AsBoolean() const { return GetAsBoolean(); }
     double AsFloat() const { return GetAsFloat(); }
@@ -211,6 +222,8 @@ private:
     bool calculated_ = false;
     bool visible_ = true;
     bool modified_ = false;
+    bool edited_ = false;
+    bool reading_ = false;
     TVariant value_, defaultValue_;
     TINIFieldNotifyEvent onChange_, onFieldNameChange_;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "model/INIMultiSection.h"
 #include "model/INIPage.h"
+#include "model/SearchForm.h"
 #include "platform/core/FormData.h"
 #include "platform/core/SysInfo.h"
 #include "platform/ui/ComCtrls.h"
@@ -59,7 +61,16 @@ TNorvane::TNorvane(TComponent* owner)
         createInfo_->InitMetrics(form, distance_);
 }
 
-TNorvane::~TNorvane() { DestroySections(); }
+TNorvane::~TNorvane() {
+    // The dialog searched this tree only; it goes with it.
+    if (searchForm_) {
+        TFormSearchMultiSection* form = searchForm_;
+        searchForm_ = nullptr;
+        RemoveFreeNotification(form);
+        TComponent::Free(form);
+    }
+    DestroySections();
+}
 
 void TNorvane::SetDistance(int32_t d) {
     if (d < 1 || d > 127) return;
@@ -83,6 +94,7 @@ const TClassInfo& TNorvane::ClassInfo() {
         p.Persistent("Dirs", [](N& n) { return &n.Dirs(); });
         p.Persistent("Names", [](N& n) { return &n.Names(); });
         p.Persistent("Glyphs", [](N& n) { return &n.Glyphs(); });
+        p.Set("Features", {"nfSearchFilter"}, &N::Features, &N::SetFeatures, 0);
         p.template Event<TNotifyEvent>("OnInit", &N::OnInit, &N::SetOnInit);
         p.template Event<TNotifyEvent>("OnAfterRead", &N::OnAfterRead, &N::SetOnAfterRead);
         p.template Event<TNotifyEvent>("OnBeforeWrite", &N::OnBeforeWrite, &N::SetOnBeforeWrite);
@@ -119,6 +131,7 @@ void TNorvane::Notification(TComponent* component, TOperation operation) {
     if (component == parent_) parent_ = nullptr;
     if (component == imageList_) imageList_ = nullptr;
     if (component == tabControl_) tabControl_ = nullptr;
+    if (component == searchForm_) searchForm_ = nullptr;
 }
 
 int32_t TNorvane::CreateSectionPage(TComponent* owner, TINICustomSection* section, TWinControl* parent) {
@@ -200,8 +213,23 @@ void TNorvane::TabChange(TObject* /*sender*/) {
     if (host->Showing()) host->SelectFirst();
 }
 
-void TNorvane::SearchSection(TINICustomSection* /*multiSection*/) {
+void TNorvane::SearchSection(TINICustomSection* multiSection) {
     if (!SearchFormClass) return;
+    if (!searchForm_) {
+        TComponent* made = SearchFormClass->create(&Application());
+        searchForm_ = dynamic_cast<TFormSearchMultiSection*>(made);
+        if (!searchForm_) {
+            TComponent::Free(made);
+            throw EINIError("The search dialog class " + SearchFormClass->className + " is no search form");
+        }
+        FreeNotification(searchForm_);
+    }
+    searchForm_->Search(dynamic_cast<TINICustomMultiSection*>(multiSection),
+                        multiSection ? multiSection->EditPanel() : nullptr);
+}
+
+bool TFormSearchMultiSection::Search(TINICustomMultiSection* /*section*/, TWinControl* /*watchControl*/) {
+    throw EAbstractError("Abstract Error");
 }
 
 void TNorvane::AddSection(TINICustomSection* section) {

@@ -11,6 +11,7 @@
 namespace norvane {
 
 class TCreateInfo;
+class TFormSearchMultiSection;
 class TWinControl;
 class TTabControl;
 class TImageList;
@@ -53,6 +54,12 @@ public:
 private:
     TGlyphDescriptor save_, delete_, clear_;
 };
+
+// What the library offers beyond the classic behaviour, each off unless the root asks
+// for it: nfSearchFilter lets the search dialog filter its rows as the user types and sort
+// them by a click on a column.
+enum TNorvaneFeature { nfSearchFilter };
+using TNorvaneFeatures = TSet<TNorvaneFeature>;
 
 class TNorvane : public TComponent {
 public:
@@ -106,8 +113,11 @@ public:
     // the one host panel with CreatePageOnChange).
     void TabChange(TObject* sender);
     // Opens the search dialog over a multi-section's keys; nothing while no search dialog
-    // class is registered.
+    // class is registered. The dialog is made on first use and kept.
     void SearchSection(TINICustomSection* multiSection);
+    TFormSearchMultiSection* SearchForm() const { return searchForm_; }
+    TNorvaneFeatures Features() const { return features_; }
+    void SetFeatures(TNorvaneFeatures features) { features_ = features; }
 
     const TNotifyEvent& OnInit() const { return onInit_; }
     void SetOnInit(TNotifyEvent h) { onInit_ = std::move(h); }
@@ -161,6 +171,8 @@ private:
     TWinControl* parent_ = nullptr;
     TImageList* imageList_ = nullptr;
     TTabControl* tabControl_ = nullptr;
+    TFormSearchMultiSection* searchForm_ = nullptr;
+    TNorvaneFeatures features_;
     TNotifyEvent onInit_, onAfterRead_, onBeforeWrite_;
     bool destroying_ = false;
 };

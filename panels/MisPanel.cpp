@@ -59,6 +59,11 @@ void TPanelForSBExt::Notification(TComponent* component, TOperation operation) {
     if (auto* control = dynamic_cast<TControl*>(component); control && control->Parent() == this) Layout();
 }
 
+void TPanelForSBExt::Loaded() {
+    TPanel::Loaded();
+    Layout();
+}
+
 int32_t TPanelForSBExt::NextCounted() {
     do {
         ++cursor_;

@@ -35,6 +35,9 @@ public:
     // The panel's own resize handling (OnResize), then the layout.
     void Resize() override;
     void Notification(TComponent* component, TOperation operation) override;
+    // Read from form data, its children get their parent after their owner: they are laid
+    // out once all are in.
+    void Loaded() override;
 
 private:
     void SetMetric(int index, int32_t value);

@@ -14,6 +14,7 @@
 
 #include "controls/INICtrl.h"
 #include "entries/INIEnt.h"
+#include "persistence/INISecEx.h"
 #include "platform/core/FormData.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -74,6 +75,7 @@ int Show(const char* file, const ShowOptions& options) {
     if (!options.screenshot.empty()) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     Application();
     RegisterNorvaneClasses();
+    RegisterPersistenceClasses();
     RegisterControlClasses();
     RegisterCfgControlClasses();
     std::string text = ReadFileText(file);
@@ -144,6 +146,7 @@ int main(int argc, char** argv) {
         if (argc != 3 || (command != "describe" && command != "check")) throw UsageError{"unknown command " + command};
         std::string text = ReadFileText(argv[2]);
         RegisterNorvaneClasses();
+        RegisterPersistenceClasses();
         std::unique_ptr<TComponent, FreeComponent> root(CreateComponentFromText(text, nullptr, argv[2]));
         if (command == "check") {
             std::cout << WriteComponentText(root.get());

@@ -1,6 +1,7 @@
 #include "platform/ui/ComCtrls.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QImage>
@@ -369,6 +370,45 @@ void TPageControl::AlignControls(TRect& rect) {
 
 // --- TListView ---------------------------------------------------------------------------
 
+namespace {
+// Texts as a person orders them: runs of digits by their value ("Key 9" before "Key 10"),
+// the rest without case, as the user's language orders letters.
+int NaturalCompare(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digits = a[i].isDigit() && b[j].isDigit();
+        const qsizetype si = i, sj = j;
+        while (i < a.size() && a[i].isDigit() == digits) ++i;
+        while (j < b.size() && b[j].isDigit() == digits) ++j;
+        QStringView runA = QStringView(a).mid(si, i - si), runB = QStringView(b).mid(sj, j - sj);
+        if (digits) {
+            while (runA.size() > 1 && runA[0] == u'0') runA = runA.mid(1);
+            while (runB.size() > 1 && runB[0] == u'0') runB = runB.mid(1);
+            if (runA.size() != runB.size()) return runA.size() < runB.size() ? -1 : 1;
+            if (const int c = runA.compare(runB)) return c;
+        } else if (const int c = QString::localeAwareCompare(runA.toString().toCaseFolded(),
+                                                             runB.toString().toCaseFolded())) {
+            return c;
+        }
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
+// A row that knows its item and sorts as a person reads.
+class ListRow : public QTreeWidgetItem {
+public:
+    explicit ListRow(TListItem* item) : item_(item) {}
+    TListItem* Item() const { return item_; }
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return NaturalCompare(text(column), other.text(column)) < 0;
+    }
+
+private:
+    TListItem* item_;
+};
+}  // namespace
+
 void TListItem::SetCaption(const std::string& c) {
     caption_ = c;
     Update();
@@ -401,11 +441,7 @@ TListView::TListView(TComponent* owner) : TWinControl(owner) {
     SetTabStop(true);
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree, [this](QTreeWidgetItem* current) {
         SignalScope scope;
-        TListItem* item = nullptr;
-        if (current) {
-            int row = Tree()->indexOfTopLevelItem(current);
-            if (row >= 0 && row < ItemCount()) item = items_[row].get();
-        }
+        TListItem* item = current ? static_cast<ListRow*>(current)->Item() : nullptr;
         if (onChange_) onChange_(this, item);
     });
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -415,6 +451,11 @@ TListView::TListView(TComponent* owner) : TWinControl(owner) {
         QPoint global = Tree()->viewport()->mapToGlobal(pos);
         popupMenu_->Popup(global.x(), global.y());
     });
+    QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [this](int column) {
+        SignalScope scope;
+        if (!sortOnColumnClick_) return;
+        SortByColumn(column, column == sortColumn_ ? !sortAscending_ : true);
+    });
 }
 
 TListView::~TListView() = default;
@@ -422,12 +463,21 @@ TListView::~TListView() = default;
 const TClassInfo& TListView::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TListView>("TListView", &TWinControl::ClassInfo(), [](auto& p) {
         p.Enumeration("ViewStyle", {"vsIcon", "vsSmallIcon", "vsList", "vsReport"}, &TListView::ViewStyle, &TListView::SetViewStyle, vsIcon);
+        p.Boolean("ReadOnly", &TListView::ReadOnly, &TListView::SetReadOnly, false);
+        p.Integer("AllocBy", &TListView::AllocBy, &TListView::SetAllocBy, 0);
         p.template Component<TPopupMenu>("PopupMenu", &TListView::PopupMenu, &TListView::SetPopupMenu);
+        p.template Event<TLVChangeEvent>("OnChange", &TListView::OnChange, &TListView::SetOnChange);
     });
     return info;
 }
 
 QTreeWidget* TListView::Tree() const { return static_cast<QTreeWidget*>(Handle()); }
+
+void TListView::SetAllocBy(int32_t n) {
+    if (n < 1) return;
+    allocBy_ = n;
+    items_.reserve(items_.size() + static_cast<size_t>(n));
+}
 
 TListColumn& TListView::AddColumn(const std::string& caption, int32_t width, bool autoSize) {
     columns_.push_back(TListColumn{caption, width, autoSize});
@@ -442,9 +492,10 @@ void TListView::ClearColumns() {
 
 int32_t TListView::ColumnWidth(int32_t index) const {
     const TListColumn& c = columns_.at(index);
+    if (c.width == ColumnWidthToContents) return Tree()->columnWidth(index);
     if (!c.autoSize) return c.width;
     int32_t fixed = 0, autos = 0;
-    for (const TListColumn& col : columns_) (col.autoSize ? autos : fixed) += col.autoSize ? 1 : col.width;
+    for (const TListColumn& col : columns_) (col.autoSize ? autos : fixed) += col.autoSize ? 1 : std::max(0, col.width);
     int32_t left = ClientWidth() - 4 - fixed;
     return std::max(20, autos ? left / autos : left);
 }
@@ -455,7 +506,15 @@ void TListView::UpdateColumns() {
     QStringList labels;
     for (const TListColumn& c : columns_) labels << QString::fromStdString(c.caption);
     tree->setHeaderLabels(labels);
-    for (int32_t i = 0; i < ColumnCount(); ++i) tree->setColumnWidth(i, ColumnWidth(i));
+    for (int32_t i = 0; i < ColumnCount(); ++i)
+        if (columns_[i].width != ColumnWidthToContents) tree->setColumnWidth(i, ColumnWidth(i));
+    SizeColumnsToContents();
+}
+
+void TListView::SizeColumnsToContents() {
+    if (updating_) return;
+    for (int32_t i = 0; i < ColumnCount(); ++i)
+        if (columns_[i].width == ColumnWidthToContents) Tree()->resizeColumnToContents(i);
 }
 
 void TListView::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -470,7 +529,8 @@ TListItem* TListView::Items(int32_t index) const {
 
 TListItem* TListView::AddItem() {
     items_.push_back(std::make_unique<TListItem>(this));
-    Tree()->addTopLevelItem(new QTreeWidgetItem);
+    Tree()->addTopLevelItem(new ListRow(items_.back().get()));
+    ApplyFilter(ItemCount() - 1);
     return items_.back().get();
 }
 
@@ -483,6 +543,19 @@ void TListView::DeleteItem(int32_t index) {
 void TListView::ClearItems() {
     Tree()->clear();
     items_.clear();
+    // New rows come in their own order.
+    sortColumn_ = -1;
+    Tree()->header()->setSortIndicatorShown(false);
+}
+
+void TListView::BeginUpdate() {
+    if (updating_++ == 0) Tree()->setUpdatesEnabled(false);
+}
+
+void TListView::EndUpdate() {
+    if (updating_ == 0 || --updating_ > 0) return;
+    Tree()->setUpdatesEnabled(true);
+    SizeColumnsToContents();
 }
 
 void TListView::SyncItem(TListItem* item) {
@@ -491,13 +564,113 @@ void TListView::SyncItem(TListItem* item) {
     QTreeWidgetItem* q = Tree()->topLevelItem(row);
     q->setText(0, QString::fromStdString(item->Caption()));
     for (int i = 0; i < item->SubItems()->Count(); ++i) q->setText(i + 1, QString::fromStdString(item->SubItems()->Get(i)));
+    ApplyFilter(row);
+    SizeColumnsToContents();
+}
+
+void TListView::ApplyFilter(int32_t row) {
+    QTreeWidgetItem* q = Tree()->topLevelItem(row);
+    if (filter_.empty()) {
+        q->setHidden(false);
+        return;
+    }
+    const QString wanted = QString::fromStdString(filter_).toCaseFolded();
+    bool found = false;
+    for (int c = 0; c < q->columnCount() && !found; ++c) found = q->text(c).toCaseFolded().contains(wanted);
+    q->setHidden(!found);
+}
+
+void TListView::SetFilter(const std::string& text) {
+    if (text == filter_) return;
+    filter_ = text;
+    for (int32_t row = 0; row < ItemCount(); ++row) ApplyFilter(row);
+    QTreeWidgetItem* current = Tree()->currentItem();
+    if (!current || current->isHidden()) {
+        QTreeWidgetItem* first = nullptr;
+        for (int32_t row = 0; row < ItemCount() && !first; ++row)
+            if (!Tree()->topLevelItem(row)->isHidden()) first = Tree()->topLevelItem(row);
+        if (first) {
+            Tree()->setCurrentItem(first);
+            first->setSelected(true);
+        } else {
+            Tree()->clearSelection();
+        }
+    }
+    FilterChanged();
+}
+
+void TListView::FilterChanged() {
+    if (onFilterChange_) onFilterChange_(this);
+}
+
+bool TListView::ItemShown(const TListItem* item) const {
+    const int32_t row = item->Index();
+    return row >= 0 && !Tree()->topLevelItem(row)->isHidden();
+}
+
+int32_t TListView::ShownCount() const {
+    int32_t n = 0;
+    for (int32_t row = 0; row < ItemCount(); ++row) n += Tree()->topLevelItem(row)->isHidden() ? 0 : 1;
+    return n;
+}
+
+void TListView::SetSortOnColumnClick(bool v) {
+    sortOnColumnClick_ = v;
+    Tree()->header()->setSectionsClickable(v);
+    Tree()->header()->setSortIndicatorShown(v && sortColumn_ >= 0);
+}
+
+void TListView::SortByColumn(int32_t column, bool ascending) {
+    if (column < 0 || column >= std::max<int32_t>(1, ColumnCount())) return;
+    sortColumn_ = column;
+    sortAscending_ = ascending;
+    QTreeWidget* tree = Tree();
+    const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    tree->header()->setSortIndicator(column, order);
+    tree->header()->setSortIndicatorShown(true);
+    tree->sortItems(column, order);
+    // The items follow the rows, so that an item's index is its row again.
+    std::vector<std::unique_ptr<TListItem>> sorted;
+    sorted.reserve(items_.size());
+    for (int32_t row = 0; row < tree->topLevelItemCount(); ++row) {
+        TListItem* item = static_cast<ListRow*>(tree->topLevelItem(row))->Item();
+        for (auto& owned : items_)
+            if (owned.get() == item) sorted.push_back(std::move(owned));
+    }
+    items_ = std::move(sorted);
+}
+
+bool TListView::HandleEvent(void* qtEvent) {
+    auto* event = static_cast<QEvent*>(qtEvent);
+    if (typeToFilter_ && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const bool plain = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const QString text = k->text();
+        bool printable = plain && !text.isEmpty();
+        for (QChar ch : text) printable = printable && ch.isPrint();
+        std::string changed = filter_;
+        if (printable) {
+            changed += text.toStdString();
+        } else if (plain && k->key() == Qt::Key_Backspace && !filter_.empty()) {
+            QList<uint> points = QString::fromStdString(filter_).toUcs4();
+            points.removeLast();
+            changed = QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size()).toStdString();
+        } else if (plain && k->key() == Qt::Key_Escape && !filter_.empty()) {
+            changed.clear();
+        }
+        if (changed != filter_) {
+            SetFilter(changed);
+            event->accept();
+            return true;
+        }
+    }
+    return TWinControl::HandleEvent(qtEvent);
 }
 
 TListItem* TListView::Selected() const {
     QList<QTreeWidgetItem*> sel = Tree()->selectedItems();
-    if (sel.isEmpty()) return nullptr;
-    int row = Tree()->indexOfTopLevelItem(sel.first());
-    return row >= 0 && row < ItemCount() ? items_[row].get() : nullptr;
+    if (sel.isEmpty() || sel.first()->isHidden()) return nullptr;
+    return static_cast<ListRow*>(sel.first())->Item();
 }
 
 void TListView::SetSelected(TListItem* item) {
@@ -507,8 +680,7 @@ void TListView::SetSelected(TListItem* item) {
 
 TListItem* TListView::ItemFocused() const {
     QTreeWidgetItem* current = Tree()->currentItem();
-    int row = current ? Tree()->indexOfTopLevelItem(current) : -1;
-    return row >= 0 && row < ItemCount() ? items_[row].get() : nullptr;
+    return current ? static_cast<ListRow*>(current)->Item() : nullptr;
 }
 
 void TListView::SetItemFocused(TListItem* item) {

@@ -138,6 +138,9 @@ private:
     void* data_ = nullptr;
 };
 
+// A column's width that follows its contents (set again whenever the rows change).
+inline constexpr int32_t ColumnWidthToContents = -1;
+
 struct TListColumn {
     std::string caption;
     int32_t width = 50;
@@ -156,7 +159,13 @@ public:
 
     TViewStyle ViewStyle() const { return viewStyle_; }
     void SetViewStyle(TViewStyle s) { viewStyle_ = s; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v) { readOnly_ = v; }
+    // How many items the list makes room for at a time (a hint; below 1 ignored).
+    int32_t AllocBy() const { return allocBy_; }
+    void SetAllocBy(int32_t n);
     int32_t ColumnCount() const { return static_cast<int32_t>(columns_.size()); }
+    // A width of ColumnWidthToContents sizes the column to its caption and cells.
     TListColumn& AddColumn(const std::string& caption, int32_t width, bool autoSize = false);
     void ClearColumns();
     // A column's width as shown (an auto-sized one shares the width the others leave).
@@ -168,10 +177,36 @@ public:
     TListItem* AddItem();
     void DeleteItem(int32_t index);
     void ClearItems();
+    // Many changes of the items at once: the list is drawn and its columns sized once, at
+    // the end.
+    void BeginUpdate();
+    void EndUpdate();
     TListItem* Selected() const;
     void SetSelected(TListItem* item);
     TListItem* ItemFocused() const;
     void SetItemFocused(TListItem* item);
+
+    // Only the rows with the text in any column are shown, letters compared without case in
+    // every script ("š" finds "Š"); the empty text shows all. When the row that had the
+    // focus goes, the first row shown takes it.
+    const std::string& Filter() const { return filter_; }
+    void SetFilter(const std::string& text);
+    bool ItemShown(const TListItem* item) const;
+    int32_t ShownCount() const;
+    // Characters typed in the list go to the filter (Backspace takes the last one back,
+    // Escape clears it) instead of jumping to a row.
+    bool TypeToFilter() const { return typeToFilter_; }
+    void SetTypeToFilter(bool v) { typeToFilter_ = v; }
+    const TNotifyEvent& OnFilterChange() const { return onFilterChange_; }
+    void SetOnFilterChange(TNotifyEvent h) { onFilterChange_ = std::move(h); }
+    // A click on a column's header sorts the rows by it, again the other way round; numbers
+    // inside the texts sort by value ("Key 9" before "Key 10").
+    bool SortOnColumnClick() const { return sortOnColumnClick_; }
+    void SetSortOnColumnClick(bool v);
+    void SortByColumn(int32_t column, bool ascending);
+    // The column sorted by last (-1 when none) and its direction.
+    int32_t SortColumn() const { return sortColumn_; }
+    bool SortAscending() const { return sortAscending_; }
 
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);
@@ -182,15 +217,28 @@ public:
     bool ClicksOnRelease() const override { return false; }
     QTreeWidget* Tree() const;
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+    bool HandleEvent(void* qtEvent) override;
 
 private:
     friend class TListItem;
     void SyncItem(TListItem* item);
+    void ApplyFilter(int32_t row);
+    void FilterChanged();
+    void SizeColumnsToContents();
     std::vector<TListColumn> columns_;
     std::vector<std::unique_ptr<TListItem>> items_;
     TViewStyle viewStyle_ = vsReport;
+    bool readOnly_ = false;
+    int32_t allocBy_ = 0;
+    int32_t updating_ = 0;
+    std::string filter_;
+    bool typeToFilter_ = false;
+    bool sortOnColumnClick_ = false;
+    int32_t sortColumn_ = -1;
+    bool sortAscending_ = true;
     TPopupMenu* popupMenu_ = nullptr;
     TLVChangeEvent onChange_;
+    TNotifyEvent onFilterChange_;
 };
 
 void RegisterComCtrlClasses();

@@ -1,6 +1,8 @@
 #include "platform/ui/Forms.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -97,6 +99,18 @@ void TApplication::ProcessMessages() {
 
 void TApplication::Terminate() { QCoreApplication::quit(); }
 
+bool TApplication::HelpJump(const std::string& jumpId) {
+    bool handled = false;
+    if (onHelpJump_) onHelpJump_(jumpId, handled);
+    if (handled || helpFile_.empty()) return handled;
+    // The file is the application's own; the topic only names an anchor in it.
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(helpFile_));
+    url.setFragment(QString::fromStdString(jumpId));
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal") return false;
+    return QDesktopServices::openUrl(url);
+}
+
 // --- TScreen -----------------------------------------------------------------------------
 
 TScreen& Screen() {
@@ -165,6 +179,16 @@ bool TScreen::PlacesWindows() const {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
+namespace {
+// Qt hides a window whose flags change; a shown window stays shown.
+void SetWindowFlagShown(QWidget* widget, Qt::WindowType flag, bool on) {
+    if (!widget || widget->windowFlags().testFlag(flag) == on) return;
+    const bool shown = widget->isWindow() && widget->isVisible();
+    widget->setWindowFlag(flag, on);
+    if (shown) widget->show();
+}
+}  // namespace
+
 // --- TForm -------------------------------------------------------------------------------
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -186,6 +210,7 @@ const TClassInfo& TForm::ClassInfo() {
         p.template Event<TNotifyEvent>("OnCreate", &F::OnCreate, &F::SetOnCreate);
         p.template Event<TCloseQueryEvent>("OnCloseQuery", &F::OnCloseQuery, &F::SetOnCloseQuery);
         p.template Event<TNotifyEvent>("OnClose", &F::OnClose, &F::SetOnClose);
+        p.template Event<TNotifyEvent>("OnShow", &F::OnShow, &F::SetOnShow);
     });
     return info;
 }
@@ -247,7 +272,7 @@ void TForm::TextChanged() {
 
 void TForm::SetBorderStyle(TFormBorderStyle s) {
     borderStyle_ = s;
-    if (Handle()) Handle()->setWindowFlag(Qt::FramelessWindowHint, s == bsNone);
+    SetWindowFlagShown(Handle(), Qt::FramelessWindowHint, s == bsNone);
     UpdateWidgetGeometry();
     Realign();
 }
@@ -260,7 +285,7 @@ void TForm::SetWindowState(TWindowState s) {
 
 void TForm::SetFormStyle(TFormStyle s) {
     formStyle_ = s;
-    if (Handle()) Handle()->setWindowFlag(Qt::WindowStaysOnTopHint, s == fsStayOnTop);
+    SetWindowFlagShown(Handle(), Qt::WindowStaysOnTopHint, s == fsStayOnTop);
 }
 
 void TForm::SetMinTrackSize(int32_t width, int32_t height) {
@@ -276,11 +301,13 @@ void TForm::SetModalResult(TModalResult r) {
 }
 
 void TForm::SetVisible(bool value) {
+    const bool wasShown = Handle() && !Parent() && Handle()->isVisible();
     TControl::SetVisible(value);
     if (!Handle() || Parent()) return;
     if (value) {
         UpdateWidgetGeometry();
         Handle()->show();
+        if (!wasShown && onShow_) onShow_(this);
     } else {
         Handle()->hide();
     }

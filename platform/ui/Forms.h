@@ -28,9 +28,20 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& t) { title_ = t; }
 
+    // The application's help: OnHelpJump answers first; otherwise the help file (an HTML
+    // file or folder of pages), opened at the topic as an anchor. Whether help was shown.
+    using THelpJumpEvent = std::function<void(const std::string& jumpId, bool& handled)>;
+    const THelpJumpEvent& OnHelpJump() const { return onHelpJump_; }
+    void SetOnHelpJump(THelpJumpEvent h) { onHelpJump_ = std::move(h); }
+    const std::string& HelpFile() const { return helpFile_; }
+    void SetHelpFile(const std::string& file) { helpFile_ = file; }
+    bool HelpJump(const std::string& jumpId);
+
 private:
     class TForm* mainForm_ = nullptr;
     std::string title_;
+    std::string helpFile_;
+    THelpJumpEvent onHelpJump_;
 };
 TApplication& Application();
 
@@ -87,6 +98,9 @@ public:
 
     const TNotifyEvent& OnCreate() const { return onCreate_; }
     void SetOnCreate(TNotifyEvent h) { onCreate_ = std::move(h); }
+    // Fired each time the hidden form is shown.
+    const TNotifyEvent& OnShow() const { return onShow_; }
+    void SetOnShow(TNotifyEvent h) { onShow_ = std::move(h); }
     const TCloseQueryEvent& OnCloseQuery() const { return onCloseQuery_; }
     void SetOnCloseQuery(TCloseQueryEvent h) { onCloseQuery_ = std::move(h); }
     const TNotifyEvent& OnClose() const { return onClose_; }
@@ -125,7 +139,7 @@ private:
     bool keyPreview_ = false;
     TModalResult modalResult_ = mrNone;
     int32_t minTrackWidth_ = 0, minTrackHeight_ = 0;
-    TNotifyEvent onCreate_, onClose_;
+    TNotifyEvent onCreate_, onClose_, onShow_;
     TCloseQueryEvent onCloseQuery_;
     bool inModal_ = false;
     class TMainMenu* menu_ = nullptr;

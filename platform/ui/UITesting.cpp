@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QApplication>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -235,6 +236,24 @@ std::string WidgetInputMask(const TControl* edit) {
 }
 
 void UserSelectsTab(TTabControl* tabs, int32_t index) { tabs->TabBar()->setCurrentIndex(index); }
+
+void UserClicksColumnHeader(TListView* list, int32_t column) {
+    Application().ProcessMessages();
+    QHeaderView* header = list->Tree()->header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    const QPointF global = header->viewport()->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &release);
+    QApplication::processEvents();
+}
+
+bool WindowStaysOnTop(TControl* window) {
+    return window->Handle() && window->Handle()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+bool WindowShown(TControl* window) { return window->Handle() && window->Handle()->isVisible(); }
 
 std::string ListViewCell(TListView* list, int32_t row, int32_t column) {
     QTreeWidgetItem* item = list->Tree()->topLevelItem(row);

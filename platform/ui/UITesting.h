@@ -54,6 +54,12 @@ std::string WidgetInputMask(const TControl* edit);
 // A click on a tab.
 void UserSelectsTab(TTabControl* tabs, int32_t index);
 std::string ListViewCell(TListView* list, int32_t row, int32_t column);
+// A click on a list view's column header, as the mouse makes it.
+void UserClicksColumnHeader(TListView* list, int32_t column);
+// Whether the window system is asked to keep the window above the others.
+bool WindowStaysOnTop(TControl* window);
+// Whether the window is on the screen (not hidden by the window system).
+bool WindowShown(TControl* window);
 // A key press as the window system delivers it to the active window: it goes through
 // Qt's shortcuts first (a menu item's shortcut fires there), then to the focused control.
 void PressKeyInWindow(TControl* window, uint16_t vk, TShiftState shift = {});

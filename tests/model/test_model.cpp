@@ -442,3 +442,24 @@ TEST_F(ModelTest, OverflowingAndNonFiniteNumbersNeverReachTheStore) {
     EXPECT_EQ(file.find("NAN"), std::string::npos) << file;
     EXPECT_NE(file.find("Ratio=7"), std::string::npos) << file;
 }
+
+// A read marks the values it changes as modified (they are written again), but only a change
+// after the read counts as an edit, and the next read forgets it.
+TEST_F(ModelTest, EditedMeansChangedSinceTheRead) {
+    norvane::test::WriteFile(File(), "[S]\nName=Ana\n");
+    TINISection* s = AddSection("S");
+    auto* name = AddEntry<TINIEntryString>(s, "Name");
+    auto* city = AddEntry<TINIEntryString>(s, "City");
+    s->Read();
+    EXPECT_TRUE(name->Modified());
+    EXPECT_FALSE(name->Edited());
+    EXPECT_FALSE(city->Edited());
+    city->SetAsString("Split");
+    EXPECT_TRUE(city->Edited());
+    city->SetOnAfterRead([](TINIField*) { throw Exception("bad"); });
+    EXPECT_THROW(s->Read(), Exception);
+    EXPECT_FALSE(city->Edited()) << "a failed read is still a read";
+    city->SetOnAfterRead({});
+    city->SetAsString("Zadar");
+    EXPECT_TRUE(city->Edited()) << "edits count again after a failed read";
+}

@@ -5,7 +5,9 @@
 #include "TestSupport.h"
 
 #include "panels/MisPanel.h"
+#include "platform/core/FormData.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;
@@ -123,4 +125,39 @@ TEST_F(GridPanel, LayoutWritesFireTheResizeNotification) {
         EXPECT_EQ(resizes, before + 1) << c.what;
         EXPECT_EQ(kids[0]->BoundsRect(), c.first) << c.what;
     }
+}
+
+// Read from form data, the children get their parent only after the panel has been sized:
+// they are laid out once all are in.
+TEST(GridPanelFromFormData, ChildrenLaidOutWhenLoaded) {
+    RegisterControlClasses();
+    RegisterPanelClasses();
+    Owned<TForm> form(new TForm);
+    ReadComponentText(R"(object Form1: TForm
+  Width = 400
+  Height = 100
+  object Buttons: TPanelForSBExt
+    Align = alRight
+    Width = 250
+    BevelOuter = bvNone
+    BorderX = 4
+    BorderY = 4
+    DistanceHor = 2
+    object A: TBitBtn
+      Width = 79
+      Height = 26
+    end
+    object B: TBitBtn
+      Width = 79
+      Height = 26
+    end
+  end
+end
+)",
+                      form.get());
+    auto* a = dynamic_cast<TControl*>(form->FindComponent("A"));
+    auto* b = dynamic_cast<TControl*>(form->FindComponent("B"));
+    EXPECT_EQ(a->Left(), 4);
+    EXPECT_EQ(b->Left(), 4 + a->Width() + 2);
+    EXPECT_EQ(a->Width() + b->Width(), 250 - 8 - 2);
 }
