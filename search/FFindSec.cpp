@@ -386,10 +386,11 @@ void RegisterSearchDialog() {
     RegisterMenuClasses();
     RegisterPanelClasses();
     RegisterPersistenceClasses();
-    RegisterComponentClass<TfrmGetSection>();
+    // Registered by name: a probe instance would build (and place) a whole window.
     static const TComponentClass kDialog{"TfrmGetSection", [](TComponent* owner) -> TComponent* {
                                              return new TfrmGetSection(owner);
                                          }};
+    RegisterClass(kDialog);
     SearchFormClass = &kDialog;
 }
 

@@ -147,12 +147,14 @@ protected:
     // insertion of a component is passed on only to the owned components that act on it
     // (or own one that does), not to every one of the hundreds a form may own.
     void ListenToInsertions();
+    // What Free does before deleting: BeforeDestruction, the free notifications, the owned
+    // components. A class whose components need it whole calls it in its own destructor.
+    void Teardown();
 
 private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     void RemoveNotification(TComponent* component);
-    void Teardown();
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;

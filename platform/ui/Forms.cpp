@@ -197,6 +197,8 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     SetVisible(false);
 }
 
+TForm::~TForm() { Teardown(); }
+
 const TClassInfo& TForm::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TForm>("TForm", &TWinControl::ClassInfo(), [](auto& p) {
         using F = TForm;

@@ -70,6 +70,9 @@ TScreen& Screen();
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner = nullptr);
+    // A form deleted without Free still lets its components go while it is a whole form:
+    // they may ask it for its placement on their way (a placement saver does).
+    ~TForm() override;
 
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
