@@ -1,5 +1,6 @@
 #include "controls/Cmbcolor.h"
 
+#include "platform/core/Conversions.h"
 #include "platform/core/FormData.h"
 
 namespace norvane {
@@ -14,13 +15,24 @@ const TClassInfo& TComboGetColor::ClassInfo() {
     return info;
 }
 
+TColor TComboGetColor::ItemColor(int32_t index) const {
+    if (index >= 0 && index < 16) return ComboColors[index];
+    TColor color = clWhite;
+    if (index >= 0 && index < Items()->Count()) {
+        // An item added for another colour: its name, or its text when it has no name.
+        const std::string& text = Items()->Get(index);
+        if (!TryStringToColor("cl" + text, color) && !TryStringToColor(text, color)) color = clWhite;
+    }
+    return color;
+}
+
 void TComboGetColor::PaintItem(int32_t index, const TRect& rect, bool selected) {
     TCanvas& c = Canvas();
     TColor background = selected ? clHighlight : clWhite;
     c.SetBrushColor(background);
     c.FillRect(rect);
     TRect swatch = Rect(rect.Left + 2, rect.Top + 2, rect.Left + 18, rect.Bottom - 2);
-    c.SetBrushColor(index >= 0 && index < 16 ? ComboColors[index] : clWhite);
+    c.SetBrushColor(ItemColor(index));
     c.FillRect(swatch);
     c.SetBrushColor(clBlack);
     c.FrameRect(swatch);

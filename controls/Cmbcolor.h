@@ -16,6 +16,8 @@ public:
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
     // A swatch of ComboColors[index] inset 2 pixels, framed black, the name 26 pixels in.
     void PaintItem(int32_t index, const TRect& rect, bool selected) override;
+    // The colour an item stands for (items past the sixteen name other colours).
+    TColor ItemColor(int32_t index) const;
 };
 
 }  // namespace norvane

@@ -113,16 +113,26 @@ const TClassInfo& TCfgColorEdit::ClassInfo() { return DefineCfgClass<TCfgColorEd
 void TCfgColorEdit::SetEntry(TINIEntry* entry) {
     entry_ = entry;
     if (!entry) return;
-    // The items are the colours' names without their "cl".
+    // The items are the colours' names without their "cl"; a colour that is none of the
+    // sixteen (a system colour, a mixed one) gets an item of its own after them, so that
+    // the value shows instead of an empty box.
     std::string name = entry->AsString();
-    int32_t index = Items()->IndexOf(name.size() > 2 ? name.substr(2) : std::string());
+    std::string item = name.rfind("cl", 0) == 0 ? name.substr(2) : name;
+    int32_t index = Items()->IndexOf(item);
+    if (index < 0 || index >= 16) {
+        while (Items()->Count() > 16) Items()->Delete(Items()->Count() - 1);
+        index = item.empty() ? -1 : Items()->Add(item);
+    }
     if (index != ItemIndex()) SetItemIndex(index);
 }
 
 void TCfgColorEdit::Change() {
     TComboGetColor::Change();
     TColor color;
-    if (entry_ && ItemIndex() >= 0 && TryStringToColor("cl" + Items()->Get(ItemIndex()), color)) entry_->SetAsInteger(color);
+    if (entry_ && ItemIndex() >= 0 && ItemIndex() < Items()->Count()) {
+        const std::string& item = Items()->Get(ItemIndex());
+        if (TryStringToColor("cl" + item, color) || TryStringToColor(item, color)) entry_->SetAsInteger(color);
+    }
 }
 
 // --- check boxes -------------------------------------------------------------------------

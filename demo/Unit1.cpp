@@ -1,9 +1,12 @@
 #include "demo/Unit1.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "persistence/INISaver.h"
 #include "persistence/INISecEx.h"
+#include "platform/core/Registry.h"
 #include "platform/core/FormData.h"
 #include "platform/core/SysInfo.h"
 #include "platform/ui/ExtCtrls.h"
@@ -13,6 +16,16 @@
 namespace norvane {
 
 std::string DemoFormFile() { return ProgramDirectory() + "Unit1.dfm"; }
+
+void PrepareDemoRegistry(const std::string& folder, const std::string& seedHive) {
+    SetRegistryBase(folder);
+    namespace fs = std::filesystem;
+    const fs::path hive = fs::path(folder) / ComputerName() / "HKEY_CURRENT_USER.reg";
+    std::error_code ec;
+    if (fs::exists(hive, ec) || !fs::exists(seedHive, ec)) return;
+    fs::create_directories(hive.parent_path(), ec);
+    fs::copy_file(seedHive, hive, ec);
+}
 
 void RegisterDemoClasses() {
     RegisterNorvaneClasses();
@@ -29,6 +42,7 @@ TFDemo::TFDemo(TComponent* owner, const std::string& formFile) : TForm(owner) {
     DefineMethod("BitBtn3Click", TNotifyEvent([this](TObject* s) { BitBtn3Click(s); }));
     DefineMethod("NorvaneBeforeWrite", TNotifyEvent([this](TObject* s) { NorvaneBeforeWrite(s); }));
     DefineMethod("secAllEntriesPaintBoxPaint", TNotifyEvent([this](TObject* s) { secAllEntriesPaintBoxPaint(s); }));
+    DefineMethod("secFormFontApplyClick", TNotifyEvent([this](TObject* s) { secFormFontApplyClick(s); }));
     DefineMethod("secThisDemoHideEditPanelChange",
                  TINIFieldNotifyEvent([this](TINIField* s) { secThisDemoHideEditPanelChange(s); }));
     DefineMethod("secThisDemoSelectedSectionChange",
@@ -44,7 +58,13 @@ TFDemo::TFDemo(TComponent* owner, const std::string& formFile) : TForm(owner) {
     // The logged-on user's own record follows once the name is set; this re-reads the
     // user-private sections.
     std::string user = LoggedOnUserName();
-    if (!user.empty()) Norvane()->Names().SetUser(user);
+    if (!user.empty()) {
+        Norvane()->Names().SetUser(user);
+        // The placement and the font restored at load were the default user's; this user's
+        // own come back now, or a user's window would never open where he left it.
+        Find<TINIFormSaver>("INIFormSaver")->RestorePlacement();
+        Find<TINISectionFont>("secFormFont")->AssignToFont(Font());
+    }
 }
 
 template <class T>
@@ -68,7 +88,10 @@ void TFDemo::FormCreate(TObject* /*sender*/) {
             ComboBox1()->Items()->AddObject(section->Name(), section);
     CheckBox1()->SetChecked(HideEditPanel()->AsBoolean());
     ComboBox1()->SetItemIndex(SelectedSection()->AsInteger());
+    Find<TINISectionFont>("secFormFont")->AssignToFont(Font());
 }
+
+void TFDemo::secFormFontApplyClick(TObject* /*sender*/) { Find<TINISectionFont>("secFormFont")->AssignToFont(Font()); }
 
 void TFDemo::ClearPageArea() {
     TPanel* area = pnlEdit();

@@ -9,6 +9,129 @@ object FDemo: TFDemo
   Menu = MainMenu1
   OnCreate = FormCreate
   object ImageList: TImageList
+    Bitmap.Data = {
+      360F0000424D360F000000000000360000002800000050000000100000000100
+      180000000000000F0000130B0000130B00000000000000000000FF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF404040
+      404040404040404040404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FF404040404040404040404040404040404040404040FF
+      00FF404040404040404040404040404040404040FF00FFFF00FFFF00FFFF00FF
+      FF00FF4040404040404040404040404040404040404040404040404040404040
+      40FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF404040404040
+      4040404040404040404040404040404040404040404040404040404040404040
+      40404040404040404040FF00FF404040FFFFFFFFFFFFFFFFFF404040FF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF40404028C8F0
+      28C8F028C8F028C8F028C8F040404040404028C8F028C8F028C8F028C8F028C8
+      F0404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FF40404040404040404040
+      4040404040404040404040404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FF404040FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+      FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF404040FF00FF404040
+      FFFFFF3CC828FFFFFF404040FF00FF4040404040404040404040404040404040
+      4040404040404040404040404028C8F028C8F028C8F028C8F028C8F040404028
+      8CE640404028C8F028C8F028C8F028C8F0404040404040FF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FF404040404040404040404040FF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FF404040FF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FF404040FF00FFFF00FF404040FFFFFF
+      C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8FFFFFFFFFF
+      FFFFFFFFFFFFFF404040FF00FF404040404040404040404040404040FF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF40404028C8F0
+      28C8F028C8F028C8F028C8F0404040288CE640404028C8F028C8F028C8F028C8
+      F0404040288CE6404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FF40404040
+      4040404040404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF404040
+      4040404040404040404040404040404040404040404040404040404040404040
+      40404040404040FF00FF404040FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+      FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF404040FF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FF40404028C8F028C8F028C8F028C8F028C8F040404028
+      8CE640404028C8F028C8F028C8F028C8F0404040288CE6404040FF00FF404040
+      4040404040404040404040404040404040404040404040404040404040404040
+      40404040404040FF00FFFF00FF4040400000003CC82800000028C8F000000028
+      28DC0000003CC828000000000000000000000000404040FF00FF404040FFFFFF
+      C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8FFFFFFFFFFFFFFFFFFFFFFFFFFFF
+      FFFFFFFFFFFFFF404040FF00FF404040404040404040404040404040FF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF404040404040
+      404040404040404040404040404040288CE64040404040404040404040404040
+      40404040288CE6404040FF00FF404040D07030D07030D07030D07030D07030D0
+      7030D07030D07030D07030D07030D07030D07030404040FF00FFFF00FF404040
+      4040404040404040404040404040404040404040404040404040404040404040
+      40404040404040FF00FF404040FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+      FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF404040FF00FF404040
+      FFFFFFFFFFFFFFFFFF404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FF404040288CE6288CE6288CE6288CE6288CE6288CE640
+      4040288CE6288CE6288CE6288CE6288CE6288CE6404040FF00FFFF00FF404040
+      D07030D07030D07030D07030D07030D07030D07030D07030D07030D07030D070
+      30D07030404040FF00FFFF00FF404040C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8
+      C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8404040FF00FF404040FFFFFF
+      C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8FFFFFFFFFFFFFFFF
+      FFFFFFFFFFFFFF404040FF00FF404040FFFFFFFFFFFFFFFFFF404040FF00FF40
+      4040404040404040404040404040404040FF00FFFF00FFFF00FFFF00FF404040
+      404040404040404040404040404040FF00FF4040404040404040404040404040
+      40404040FF00FFFF00FFFF00FF404040D07030D07030D07030D07030D07030D0
+      7030D07030D07030D07030D07030D07030D07030404040FF00FFFF00FF404040
+      C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8C8
+      C8C8C8C8404040FF00FF404040FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+      FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF404040FF00FF404040
+      404040404040404040404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF404040D07030D07030D07030D0
+      7030D07030404040404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FF404040
+      D07030D07030D07030D07030D07030D07030D07030D07030D07030D07030D070
+      30D07030404040FF00FFFF00FFFF00FF40404040404040404040404040404040
+      40404040404040404040404040406E6E6E404040FF00FFFF00FF404040FFFFFF
+      C8C8C8C8C8C8C8C8C8C8C8C8FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+      FFFFFFFFFFFFFF404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FF404040D07030D07030D07030D07030D07030404040F0BE96404040FF00
+      FFFF00FFFF00FFFF00FFFF00FF404040D07030FFF0E6D07030D07030D07030D0
+      7030D07030D07030D07030D07030D07030D07030404040FF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF4040
+      40FF00FFFF00FFFF00FF404040FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+      FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF404040FF00FF404040
+      404040404040404040404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF404040D07030D07030D07030D0
+      7030D07030404040F0BE96404040FF00FFFF00FFFF00FFFF00FFFF00FF404040
+      D07030FFF0E6FFF0E6D07030D07030D07030D07030D07030D07030D07030D070
+      30D07030404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FF404040FF00FFFF00FFFF00FF404040404040
+      4040404040404040404040404040404040404040404040404040404040404040
+      40404040404040404040FF00FF404040FFFFFF3CC828FFFFFF404040FF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FF404040404040404040404040404040404040404040F0BE96404040FF00
+      FFFF00FFFF00FFFF00FFFF00FF404040D07030D07030D07030D07030D07030D0
+      7030D07030D07030D07030D07030D07030D07030404040FF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF4040
+      40FF00FFFF00FFFF00FF404040A05028A05028A05028A05028A05028A05028A0
+      5028A05028A05028A050284040402828DC4040402828DC404040FF00FF404040
+      FFFFFFFFFFFFFFFFFF404040FF00FF4040404040404040404040404040404040
+      40404040404040FF00FFFF00FFFF00FFFF00FFFF00FF404040F0BE96F0BE96F0
+      BE96F0BE96F0BE96F0BE96404040FF00FFFF00FFFF00FFFF00FFFF00FF404040
+      4040404040404040404040404040404040404040404040404040404040404040
+      40404040404040FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FF404040FF00FFFF00FFFF00FF404040404040
+      4040404040404040404040404040404040404040404040404040404040404040
+      40404040404040404040FF00FF404040404040404040404040404040FF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FF404040404040404040404040404040404040FF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF
+      FF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00
+      FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF
+      00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FFFF00FF}
   end
   object MainMenu1: TMainMenu
     object mnuPages: TMenuItem
@@ -63,6 +186,96 @@ object FDemo: TFDemo
         DisplayLabel = 'Selected section'
         FieldName = 'SelectedSection'
         OnChange = secThisDemoSelectedSectionChange
+      end
+    end
+    object secDispMsgs: TINISection
+      ImageIndex = 0
+      SectionName = 'Displays'
+      SectionGroups = (1, 'Messages', 1, 'Models')
+      object secDispMsgsList: TINIEntrySubSection
+        DisplayLabel = 'Lista poruka'
+        FieldName = 'List'
+        GroupName = 'Messages'
+        object secDispMsgList: TINIMultiSection
+          SectionName = 'SkrollPoruke'
+          SectionGroups = (1, 'Message')
+          object secDispMsgListScrolledMsg: TINIEntryString
+            DisplayLabel = 'Message'
+            FieldName = 'ScrolledMsg'
+            DisplayWidth = 16
+            GroupName = 'Message'
+          end
+          object secDispMsgListScrollSpeed: TINIEntryInteger
+            DisplayLabel = 'Scroll speed'
+            FieldName = 'ScrollSpeed'
+            IMinValue = 1
+            IMaxValue = 12
+            DefaultValue = 1
+            DisplayWidth = 4
+            GroupName = 'Message'
+          end
+        end
+      end
+      object secDispMsgsINIEntrySubSection1: TINIEntrySubSection
+        FieldName = 'INIEntrySubSection1'
+        GroupName = 'Models'
+        GroupIndex = 1
+        object secDisplay: TINIMultiSection
+          GroupType = gtCascade
+          Rows = 2
+          SectionName = 'Models'
+          SectionGroups = (1, 'Format', 1, 'Commands')
+          object secDisplayDispCOM: TINIEntryOneOfStrings
+            DisplayLabel = 'Connected to'
+            FieldName = 'DispCOM'
+            Items.Strings = ('com1' 'com2' 'com3' 'com4' 'com5' 'com6' 'com7' 'com8' 'com9')
+            Descriptions.Strings = ('COM1' 'COM2' 'COM3' 'COM4' 'COM5' 'COM6' 'COM7' 'COM8' 'COM9')
+            DisplayWidth = 7
+            GroupName = 'Format'
+          end
+          object secDisplayDispRows: TINIEntryInteger
+            DisplayLabel = 'Rows'
+            FieldName = 'DispRows'
+            IMinValue = 1
+            IMaxValue = 2
+            DefaultValue = 1
+            DisplayWidth = 4
+            GroupName = 'Format'
+          end
+          object secDisplayDispCols: TINIEntryInteger
+            DisplayLabel = 'Columns'
+            FieldName = 'DispCols'
+            IMinValue = 6
+            IMaxValue = 132
+            DefaultValue = 26
+            DisplayWidth = 4
+            GroupName = 'Format'
+          end
+          object secDisplayInitDisplay: TINIEntryString
+            DisplayLabel = 'Init'
+            FieldName = 'InitDisplay'
+            DisplayWidth = 16
+            GroupName = 'Commands'
+          end
+          object secDisplayClearDisp: TINIEntryString
+            DisplayLabel = 'Clear'
+            FieldName = 'ClearDisp'
+            DisplayWidth = 16
+            GroupName = 'Commands'
+          end
+          object secDisplayLocateDisp1: TINIEntryString
+            DisplayLabel = 'Write 1st row'
+            FieldName = 'LocateDisp1'
+            DisplayWidth = 16
+            GroupName = 'Commands'
+          end
+          object secDisplayLocateDisp2: TINIEntryString
+            DisplayLabel = 'Write 2nd row'
+            FieldName = 'LocateDisp2'
+            DisplayWidth = 16
+            GroupName = 'Commands'
+          end
+        end
       end
     end
     object secDefinitions: TINISection
@@ -166,6 +379,77 @@ object FDemo: TFDemo
             GroupName = 'Main'
           end
         end
+      end
+    end
+    object secModem: TINISection
+      ImageIndex = 1
+      SectionName = 'Modem'
+      SectionGroups = (1, 'pcANYWHERE parameters', 1, 'Port')
+      object secModemExitMode: TINIEntryOneOfStrings
+        FieldName = 'ExitMode'
+        DefaultValue = 'Original'
+        Items.Strings = ('Accept' 'Wait' 'Idle' 'Original' 'Cancel')
+        Descriptions.Strings = ('Accept' 'Wait' 'Idle' 'Original' 'Cancel')
+        DisplayWidth = 8
+        GroupName = 'pcANYWHERE parameters'
+      end
+      object secModemOnError: TINIEntryOneOfStrings
+        FieldName = 'OnError'
+        DefaultValue = 'End'
+        Items.Strings = ('Ignore' 'Next' 'End')
+        Descriptions.Strings = ('Ignore' 'Next' 'End')
+        DisplayWidth = 8
+        GroupName = 'pcANYWHERE parameters'
+      end
+      object secModemOverwrites: TINIEntryOneOfStrings
+        FieldName = 'Overwrites'
+        DefaultValue = 'Always'
+        Items.Strings = ('Older' 'Never' 'Always')
+        Descriptions.Strings = ('Older' 'Never' 'Always')
+        DisplayWidth = 8
+        GroupName = 'pcANYWHERE parameters'
+      end
+      object secModemTimeOut: TINIEntryInteger
+        FieldName = 'TimeOut'
+        IMinValue = 1
+        IMaxValue = 128
+        DefaultValue = 3
+        DisplayWidth = 5
+        GroupName = 'pcANYWHERE parameters'
+      end
+      object secModemRetry: TINIEntryInteger
+        FieldName = 'Retry'
+        IMinValue = 1
+        IMaxValue = 12
+        DefaultValue = 3
+        DisplayWidth = 5
+        GroupName = 'pcANYWHERE parameters'
+      end
+      object secModemDelay: TINIEntryInteger
+        FieldName = 'Delay'
+        IMaxValue = 60
+        DisplayWidth = 5
+        GroupName = 'pcANYWHERE parameters'
+      end
+      object secModemConfig: TINIEntryString
+        FieldName = 'Config'
+        DisplayWidth = 14
+        GroupName = 'pcANYWHERE parameters'
+      end
+      object secModemPCAPath: TINIEntryString
+        DisplayLabel = 'pcANYWHERE path'
+        FieldName = 'PCAPath'
+        DisplayWidth = 14
+        GroupName = 'pcANYWHERE parameters'
+      end
+      object secModemPort: TINIEntryOneOfStrings
+        FieldName = 'Port'
+        DefaultValue = 'COM3'
+        Items.Strings = ('COM1' 'COM2' 'COM3' 'COM4')
+        Descriptions.Strings = ('COM1' 'COM2' 'COM3' 'COM4')
+        DisplayWidth = 6
+        GroupName = 'Port'
+        GroupIndex = 1
       end
     end
     object secApp: TINISection
@@ -324,7 +608,7 @@ object FDemo: TFDemo
         object secPrinter: TINIMultiSection
           GroupType = gtCascade
           SectionName = 'Printers'
-          SectionGroups = (1, 'General')
+          SectionGroups = (1, 'General', 132, 'Commands', 1, 'Transliteration')
           object secPrinterConnect: TINIEntryOneOfStrings
             DisplayLabel = 'Connected to'
             FieldName = 'Connect'
@@ -380,6 +664,244 @@ object FDemo: TFDemo
             DefaultValue = True
             DisplayWidth = 8
             GroupName = 'General'
+          end
+          object secPrinterKomInit: TINIEntryString
+            DisplayLabel = 'Init'
+            FieldName = 'komInit'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomDoubleW: TINIEntryString
+            DisplayLabel = 'Double width'
+            FieldName = 'komDoubleW'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomDoubleH: TINIEntryString
+            DisplayLabel = 'Double height'
+            FieldName = 'komDoubleH'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomNormal: TINIEntryString
+            DisplayLabel = 'Normal'
+            FieldName = 'komNormal'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomBold: TINIEntryString
+            DisplayLabel = 'Bold'
+            FieldName = 'komBold'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomItalic: TINIEntryString
+            DisplayLabel = 'Italic'
+            FieldName = 'komItalic'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomUnderLine: TINIEntryString
+            DisplayLabel = 'Underline'
+            FieldName = 'komUnderLine'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomDoubleStrike: TINIEntryString
+            DisplayLabel = 'Double strike'
+            FieldName = 'komDoubleStrike'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomCondensed: TINIEntryString
+            DisplayLabel = 'Condensed'
+            FieldName = 'komCondensed'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomFont1: TINIEntryString
+            DisplayLabel = 'Font 1'
+            FieldName = 'komFont1'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomFont2: TINIEntryString
+            DisplayLabel = 'Font 2'
+            FieldName = 'komFont2'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomFont3: TINIEntryString
+            DisplayLabel = 'Font 3'
+            FieldName = 'komFont3'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomFont4: TINIEntryString
+            DisplayLabel = 'Font 4'
+            FieldName = 'komFont4'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomSize1: TINIEntryString
+            DisplayLabel = 'Size 1'
+            FieldName = 'komSize1'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomSize2: TINIEntryString
+            DisplayLabel = 'Size 2'
+            FieldName = 'komSize2'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomSize3: TINIEntryString
+            DisplayLabel = 'Size 3'
+            FieldName = 'komSize3'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomSize4: TINIEntryString
+            DisplayLabel = 'Size 4'
+            FieldName = 'komSize4'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKom144inch: TINIEntryString
+            DisplayLabel = '1/144 inch'
+            FieldName = 'kom144inch'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomCP1: TINIEntryString
+            DisplayLabel = 'CP1'
+            FieldName = 'komCP1'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomCP2: TINIEntryString
+            DisplayLabel = 'CP2'
+            FieldName = 'komCP2'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomSelectBlack: TINIEntryString
+            DisplayLabel = 'Black color'
+            FieldName = 'komSelectBlack'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomSelectRed: TINIEntryString
+            DisplayLabel = 'Red color'
+            FieldName = 'komSelectRed'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomPartialCut: TINIEntryString
+            DisplayLabel = 'Partial cut'
+            FieldName = 'komPartialCut'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomFullCut: TINIEntryString
+            DisplayLabel = 'Full cut'
+            FieldName = 'komFullCut'
+            CaptionStyle = csUp
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterKomNewLine: TINIEntryString
+            DisplayLabel = 'New line'
+            FieldName = 'komNewLine'
+            CaptionStyle = csUp
+            DefaultValue = 'd a'
+            DisplayWidth = 0
+            GroupName = 'Commands'
+            GroupIndex = 1
+          end
+          object secPrinterConvOn: TINIEntryBoolean
+            DisplayLabel = 'Enabled'
+            FieldName = 'convOn'
+            DisplayWidth = 8
+            GroupName = 'Transliteration'
+            GroupIndex = 2
+          end
+          object secPrinterOldZnak: TINIEntryString
+            DisplayLabel = 'Old chars'
+            FieldName = 'OldZnak'
+            DefaultValue = 'ŠĐČĆŽšđčćž'
+            DisplayWidth = 20
+            GroupName = 'Transliteration'
+          end
+          object secPrinterNewZnak: TINIEntryString
+            DisplayLabel = 'Replace with'
+            FieldName = 'newZnak'
+            DefaultValue = '[\^]@{|~}`'
+            DisplayWidth = 20
+            GroupName = 'Transliteration'
+          end
+          object secPrinterCharHorLine: TINIEntryString
+            DisplayLabel = 'Hor. line'
+            FieldName = 'charHorLine'
+            Length = 6
+            DefaultValue = '─'
+            DisplayWidth = 6
+            GroupName = 'Transliteration'
+          end
+          object secPrinterCharVertLine: TINIEntryString
+            DisplayLabel = 'Vert. line'
+            FieldName = 'charVertLine'
+            Length = 1
+            DefaultValue = '│'
+            DisplayWidth = 2
+            GroupName = 'Transliteration'
           end
         end
       end
@@ -511,6 +1033,326 @@ object FDemo: TFDemo
                 GroupName = 'System fonts'
               end
             end
+          end
+        end
+      end
+    end
+    object secForms: TINIMultiSectionFormSaver
+      PrivateMode = pmUserPrivate
+      SectionName = 'Forms'
+      PrivilegLevel = 128
+    end
+    object secFormFont: TINISectionFont
+      DefaultFont.Height = -11
+      DefaultFont.Name = 'MS Sans Serif'
+      PrivateMode = pmUserPrivate
+      SectionName = 'FormFont'
+      PrivilegLevel = 128
+      object secFormFontApply: TINIEntryButton
+        FieldName = 'Apply'
+        PrivilegLevel = 128
+        ShowCaption = True
+        Width = 64
+        GroupName = 'Font'
+        OnClick = secFormFontApplyClick
+      end
+    end
+    object sec30: TINISection
+      Destination = 'Registry'
+      ParentDestination = False
+      FileName = 'Software\Fernwood Labs\Quillmark'
+      GroupType = gtCascade
+      ImageIndex = 4
+      SectionName = '4.2'
+      SectionGroups = (1, '4.2', 1, 'Editor', 1, 'Print', 1, 'Spelling', 1, 'Toolbars', 1, 'Recent Files', 1, 'Options')
+      object sec30Default: TINIEntryString
+        DisplayLabel = 'Default'
+        FieldName = ''
+        DisplayWidth = 22
+        GroupName = '4.2'
+      end
+      object TINIEntrySubSection
+        GroupName = 'Editor'
+        GroupIndex = 1
+        object sec30Editor: TINISection
+          GroupType = gtCascade
+          SectionName = 'Editor'
+          SectionGroups = (1, 'Editor')
+          object sec30EditorDefault: TINIEntryString
+            DisplayLabel = 'Default'
+            FieldName = ''
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+          object sec30EditorFont: TINIEntryString
+            FieldName = 'Font'
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+          object sec30EditorFontSize: TINIEntryInteger
+            FieldName = 'FontSize'
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+          object sec30EditorTabWidth: TINIEntryInteger
+            FieldName = 'TabWidth'
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+          object sec30EditorWordWrap: TINIEntryInteger
+            FieldName = 'WordWrap'
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+          object sec30EditorShowLineNumbers: TINIEntryInteger
+            FieldName = 'ShowLineNumbers'
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+          object sec30EditorTheme: TINIEntryString
+            FieldName = 'Theme'
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+          object sec30EditorAutoIndent: TINIEntryInteger
+            FieldName = 'AutoIndent'
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+          object sec30EditorHighlightLine: TINIEntryInteger
+            FieldName = 'HighlightLine'
+            DisplayWidth = 22
+            GroupName = 'Editor'
+          end
+        end
+      end
+      object TINIEntrySubSection
+        GroupName = 'Print'
+        GroupIndex = 2
+        object sec30Print: TINISection
+          GroupType = gtCascade
+          SectionName = 'Print'
+          SectionGroups = (1, 'Print')
+          object sec30PrintDefault: TINIEntryString
+            DisplayLabel = 'Default'
+            FieldName = ''
+            DisplayWidth = 22
+            GroupName = 'Print'
+          end
+          object sec30PrintPrinter: TINIEntryString
+            FieldName = 'Printer'
+            DisplayWidth = 22
+            GroupName = 'Print'
+          end
+          object sec30PrintPaper: TINIEntryString
+            FieldName = 'Paper'
+            DisplayWidth = 22
+            GroupName = 'Print'
+          end
+          object sec30PrintCopies: TINIEntryInteger
+            FieldName = 'Copies'
+            DisplayWidth = 22
+            GroupName = 'Print'
+          end
+          object sec30PrintDuplex: TINIEntryInteger
+            FieldName = 'Duplex'
+            DisplayWidth = 22
+            GroupName = 'Print'
+          end
+          object sec30PrintHeader: TINIEntryString
+            FieldName = 'Header'
+            DisplayWidth = 22
+            GroupName = 'Print'
+          end
+          object sec30PrintFooter: TINIEntryString
+            FieldName = 'Footer'
+            DisplayWidth = 22
+            GroupName = 'Print'
+          end
+        end
+      end
+      object TINIEntrySubSection
+        GroupName = 'Spelling'
+        GroupIndex = 3
+        object sec30Spelling: TINISection
+          GroupType = gtCascade
+          SectionName = 'Spelling'
+          SectionGroups = (1, 'Spelling')
+          object sec30SpellingDefault: TINIEntryString
+            DisplayLabel = 'Default'
+            FieldName = ''
+            DisplayWidth = 22
+            GroupName = 'Spelling'
+          end
+          object sec30SpellingLanguage: TINIEntryString
+            FieldName = 'Language'
+            DisplayWidth = 22
+            GroupName = 'Spelling'
+          end
+          object sec30SpellingCheckAsYouType: TINIEntryInteger
+            FieldName = 'CheckAsYouType'
+            DisplayWidth = 22
+            GroupName = 'Spelling'
+          end
+          object sec30SpellingUserDictionary: TINIEntryString
+            FieldName = 'UserDictionary'
+            DisplayWidth = 22
+            GroupName = 'Spelling'
+          end
+        end
+      end
+      object TINIEntrySubSection
+        GroupName = 'Toolbars'
+        GroupIndex = 4
+        object sec30Toolbars: TINISection
+          GroupType = gtCascade
+          SectionName = 'Toolbars'
+          SectionGroups = (1, 'Toolbars')
+          object sec30ToolbarsDefault: TINIEntryString
+            DisplayLabel = 'Default'
+            FieldName = ''
+            DisplayWidth = 22
+            GroupName = 'Toolbars'
+          end
+          object sec30ToolbarsStandard: TINIEntryInteger
+            FieldName = 'Standard'
+            DisplayWidth = 22
+            GroupName = 'Toolbars'
+          end
+          object sec30ToolbarsFormatting: TINIEntryInteger
+            FieldName = 'Formatting'
+            DisplayWidth = 22
+            GroupName = 'Toolbars'
+          end
+          object sec30ToolbarsDrawing: TINIEntryInteger
+            FieldName = 'Drawing'
+            DisplayWidth = 22
+            GroupName = 'Toolbars'
+          end
+          object sec30ToolbarsLargeIcons: TINIEntryInteger
+            FieldName = 'LargeIcons'
+            DisplayWidth = 22
+            GroupName = 'Toolbars'
+          end
+        end
+      end
+      object TINIEntrySubSection
+        GroupName = 'Recent Files'
+        GroupIndex = 5
+        object sec30RecentFiles: TINISection
+          GroupType = gtCascade
+          SectionName = 'Recent Files'
+          SectionGroups = (1, 'Recent Files')
+          object sec30RecentFilesDefault: TINIEntryString
+            DisplayLabel = 'Default'
+            FieldName = ''
+            DisplayWidth = 22
+            GroupName = 'Recent Files'
+          end
+          object sec30RecentFilesFile1: TINIEntryString
+            FieldName = 'File1'
+            DisplayWidth = 22
+            GroupName = 'Recent Files'
+          end
+          object sec30RecentFilesFile2: TINIEntryString
+            FieldName = 'File2'
+            DisplayWidth = 22
+            GroupName = 'Recent Files'
+          end
+          object sec30RecentFilesFile3: TINIEntryString
+            FieldName = 'File3'
+            DisplayWidth = 22
+            GroupName = 'Recent Files'
+          end
+          object sec30RecentFilesMaxFiles: TINIEntryInteger
+            FieldName = 'MaxFiles'
+            DisplayWidth = 22
+            GroupName = 'Recent Files'
+          end
+        end
+      end
+      object TINIEntrySubSection
+        GroupName = 'Options'
+        GroupIndex = 6
+        object sec30Options: TINISection
+          GroupType = gtCascade
+          SectionName = 'Options'
+          SectionGroups = (1, 'Options')
+          object sec30OptionsDefault: TINIEntryString
+            DisplayLabel = 'Default'
+            FieldName = ''
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsUserName: TINIEntryString
+            FieldName = 'UserName'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsInitials: TINIEntryString
+            FieldName = 'Initials'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsAutoSave: TINIEntryInteger
+            FieldName = 'AutoSave'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsBackup: TINIEntryInteger
+            FieldName = 'Backup'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsDocumentsFolder: TINIEntryString
+            FieldName = 'DocumentsFolder'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsConfirmExit: TINIEntryInteger
+            FieldName = 'ConfirmExit'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsStartMaximized: TINIEntryInteger
+            FieldName = 'StartMaximized'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsDateFormat: TINIEntryString
+            FieldName = 'DateFormat'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsUnits: TINIEntryInteger
+            FieldName = 'Units'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsSmartQuotes: TINIEntryInteger
+            FieldName = 'SmartQuotes'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsAuthor: TINIEntryString
+            FieldName = 'Author'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsCompany: TINIEntryString
+            FieldName = 'Company'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsTips: TINIEntryInteger
+            FieldName = 'Tips'
+            DisplayWidth = 22
+            GroupName = 'Options'
+          end
+          object sec30OptionsCheckUpdates: TINIEntryInteger
+            FieldName = 'CheckUpdates'
+            DisplayWidth = 22
+            GroupName = 'Options'
           end
         end
       end
@@ -733,6 +1575,9 @@ object FDemo: TFDemo
         GroupName = 'Pages menu'
       end
     end
+  end
+  object INIFormSaver: TINIFormSaver
+    Section = secForms
   end
   object Panel1: TPanel
     Left = 0

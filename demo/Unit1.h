@@ -23,6 +23,7 @@ public:
     void BitBtn3Click(TObject* sender);
     void NorvaneBeforeWrite(TObject* sender);
     void secAllEntriesPaintBoxPaint(TObject* sender);
+    void secFormFontApplyClick(TObject* sender);
     void secThisDemoHideEditPanelChange(TINIField* sender);
     void secThisDemoSelectedSectionChange(TINIField* sender);
 
@@ -47,5 +48,8 @@ private:
 std::string DemoFormFile();
 // Registers the classes the demo's form data names.
 void RegisterDemoClasses();
+// The registry the demo's registry-bound pages use: a folder of its own, given the demo's
+// starting values (the seed hive beside the program) when it has none yet.
+void PrepareDemoRegistry(const std::string& folder, const std::string& seedHive);
 
 }  // namespace norvane

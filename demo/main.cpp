@@ -4,7 +4,7 @@
 //   norvane-demo --screenshot FILE        shows the window, saves a picture of it, exits
 //   norvane-demo --screenshot FILE --create-all-pages
 //                                         the same after "Create all pages"
-//   norvane-demo --screenshot FILE --create-page NAME
+//   norvane-demo --screenshot FILE --page NAME   (or --create-page NAME)
 //                                         the same after "Create selected page" with the
 //                                         section whose component name is NAME chosen
 
@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "demo/Unit1.h"
+#include "platform/core/SysInfo.h"
 
 using namespace norvane;
 
@@ -24,9 +25,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
         else if (std::strcmp(argv[i], "--create-all-pages") == 0) allPages = true;
-        else if (std::strcmp(argv[i], "--create-page") == 0 && i + 1 < argc) page = argv[++i];
+        else if ((std::strcmp(argv[i], "--page") == 0 || std::strcmp(argv[i], "--create-page") == 0) && i + 1 < argc)
+            page = argv[++i];
         else {
-            std::cerr << "usage: norvane-demo [--screenshot FILE [--create-all-pages | --create-page NAME]]\n";
+            std::cerr << "usage: norvane-demo [--screenshot FILE [--create-all-pages | --page NAME]]\n";
             return 2;
         }
     }
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     try {
         Application();
         RegisterDemoClasses();
+        PrepareDemoRegistry(ProgramDirectory() + "registry", ProgramDirectory() + "Registry.reg");
         auto* form = new TFDemo(nullptr, DemoFormFile());
         struct FreeForm {
             TFDemo* f;

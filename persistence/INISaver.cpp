@@ -60,7 +60,12 @@ void TINIFormSaver::Restore() {
     form_ = form;
     keptCloseQuery_ = form->OnCloseQuery();
     form->SetOnCloseQuery(SaverCloseQuery{this});
+    RestorePlacement();
+}
 
+void TINIFormSaver::RestorePlacement() {
+    TForm* form = form_;
+    if (!form || !section_) return;
     std::string name;
     GetSectionName(form->ClassName(), name);
     section_->SetToDefaults();

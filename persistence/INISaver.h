@@ -23,6 +23,9 @@ public:
 
     virtual void GetSectionName(const std::string& className, std::string& name);
     void FormCloseQuery(TObject* sender, bool& canClose);
+    // The form's placement from the section's stored key, as at load (nothing when the
+    // key is not stored): for a program whose user, and so whose record, is known later.
+    void RestorePlacement();
 
     void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;

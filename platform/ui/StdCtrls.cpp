@@ -761,8 +761,22 @@ const TClassInfo& TImageList::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TImageList>("TImageList", &TComponent::ClassInfo(), [](auto& p) {
         p.Integer("Width", &TImageList::Width, &TImageList::SetWidth, 16);
         p.Integer("Height", &TImageList::Height, &TImageList::SetHeight, 16);
+        p.Persistent("Bitmap", &TImageList::Bitmap);
     });
     return info;
+}
+
+void TImageList::Loaded() {
+    TComponent::Loaded();
+    if (strip_.Empty() || width_ < 1) return;
+    for (int x0 = 0; x0 + width_ <= strip_.Width(); x0 += width_) {
+        TBitmap image;
+        image.SetSize(width_, std::min(height_, strip_.Height()));
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < width_; ++x) image.SetPixel(x, y, strip_.Pixel(x0 + x, y));
+        Add(image);
+    }
+    strip_.SetSize(0, 0);
 }
 
 int32_t TImageList::Add(const TBitmap& image) {

@@ -259,8 +259,13 @@ public:
     int32_t Add(const TBitmap& image);
     const TBitmap& Image(int32_t index) const;
     void Clear() { images_.clear(); }
+    // Form data keeps the images side by side in one bitmap, Width pixels each; it is cut
+    // into the images when the list has been loaded.
+    TBitmap* Bitmap() { return &strip_; }
+    void Loaded() override;
 
 private:
+    TBitmap strip_;
     int32_t width_ = 16, height_ = 16;
     std::vector<std::unique_ptr<TBitmap>> images_;
 };

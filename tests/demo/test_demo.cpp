@@ -4,6 +4,7 @@
 #include "demo/Unit1.h"
 #include "model/INIMultiSection.h"
 #include "panels/PnlGroup.h"
+#include "platform/core/Registry.h"
 #include "platform/core/SysInfo.h"
 #include "platform/ui/UITesting.h"
 
@@ -20,7 +21,12 @@ namespace {
 // The window, its store moved into a temporary folder before anything is written.
 class DemoWindow : public ::testing::Test {
 protected:
-    DemoWindow() { RegisterDemoClasses(); }
+    DemoWindow() {
+        RegisterDemoClasses();
+        // The registry-bound pages use a registry of the test's own.
+        SetRegistryBase(dir.File("registry"));
+    }
+    ~DemoWindow() override { SetRegistryBase(""); }
     std::unique_ptr<TFDemo, FreeComponent> Open() {
         std::unique_ptr<TFDemo, FreeComponent> form(new TFDemo(nullptr, DEMO_FORM_FILE));
         form->Norvane()->Dirs().SetPublic(dir.Path().string());
@@ -47,9 +53,12 @@ TEST_F(DemoWindow, StartsFromItsFormData) {
     EXPECT_EQ(memo->Lines()->Count(), 11);
     EXPECT_EQ(memo->Lines()->Get(8), "edit and run this demo project than if you read a dozen pages of' ");
     EXPECT_EQ(form->ComboBox1()->Items()->ToVector(),
-              (std::vector<std::string>{"secThisDemo", "secDefinitions", "secPors", "secPapers", "secApp", "secRacun",
-                                        "secUKorist", "secKontrole", "secPrinter", "secPrinterStyles", "secStyles",
-                                        "secSpecStil", "secFonts", "secAllEntries", "secMenu"}))
+              (std::vector<std::string>{"secThisDemo", "secDispMsgs", "secDispMsgList", "secDisplay", "secDefinitions",
+                                        "secPors", "secPapers", "secModem", "secApp", "secRacun", "secUKorist",
+                                        "secKontrole", "secPrinter", "secPrinterStyles", "secStyles", "secSpecStil",
+                                        "secFonts", "secForms", "secFormFont", "sec30", "sec30Editor", "sec30Print",
+                                        "sec30Spelling", "sec30Toolbars", "sec30RecentFiles", "sec30Options",
+                                        "secAllEntries", "secMenu"}))
         << "every section, nested ones included";
     EXPECT_EQ(form->Norvane()->Names().User(), LoggedOnUserName());
     EXPECT_EQ(dynamic_cast<TINISection*>(form->FindComponent("secThisDemo"))->PrivilegLevel(), 128);

@@ -401,7 +401,8 @@ TEST_F(PageTest, TypingChangesTheEntryAndShowingValuesChangesNothing) {
     EXPECT_EQ(name->Control()->Text(), "stored");
     EXPECT_EQ(port->Control()->Text(), "42");
     EXPECT_FALSE(static_cast<TCheckBox*>(flag->Control())->Checked());
-    EXPECT_EQ(combo->ItemIndex(), -1) << "a system colour selects no item";
+    EXPECT_EQ(combo->ItemIndex(), 16) << "a system colour shows as an item of its own after the sixteen";
+    EXPECT_EQ(combo->Text(), "BtnFace");
     EXPECT_EQ(since->Control()->Text(), "1/2/2020");
     EXPECT_EQ(changes, 0);
     for (TINIEntry* e : std::vector<TINIEntry*>{name, port, flag, colour, since}) EXPECT_FALSE(e->Modified()) << e->FieldName();
