@@ -35,7 +35,7 @@ void RegisterDemoClasses() {
     RegisterMenuClasses();
 }
 
-TFDemo::TFDemo(TComponent* owner, const std::string& formFile) : TForm(owner) {
+TFDemo::TFDemo(TComponent* owner, const std::string& formFile, const TDemoOptions& options) : TForm(owner) {
     DefineMethod("FormCreate", TNotifyEvent([this](TObject* s) { FormCreate(s); }));
     DefineMethod("BitBtn1Click", TNotifyEvent([this](TObject* s) { BitBtn1Click(s); }));
     DefineMethod("BitBtn2Click", TNotifyEvent([this](TObject* s) { BitBtn2Click(s); }));
@@ -53,18 +53,24 @@ TFDemo::TFDemo(TComponent* owner, const std::string& formFile) : TForm(owner) {
     std::ostringstream text;
     text << in.rdbuf();
     ReadComponentText(text.str(), this, formFile);
+    if (!options.storeFolder.empty()) {
+        TDirs& dirs = Norvane()->Dirs();
+        dirs.SetUseRunDirInstead(false);
+        dirs.SetPublic(options.storeFolder);
+        dirs.SetGroup(options.storeFolder);
+        dirs.SetUser(options.storeFolder);
+    }
     DoCreate();
 
     // The logged-on user's own record follows once the name is set; this re-reads the
     // user-private sections.
-    std::string user = LoggedOnUserName();
-    if (!user.empty()) {
-        Norvane()->Names().SetUser(user);
-        // The placement and the font restored at load were the default user's; this user's
-        // own come back now, or a user's window would never open where he left it.
-        Find<TINIFormSaver>("INIFormSaver")->RestorePlacement();
-        Find<TINISectionFont>("secFormFont")->AssignToFont(Font());
-    }
+    std::string user = options.userName.empty() ? LoggedOnUserName() : options.userName;
+    if (!user.empty()) Norvane()->Names().SetUser(user);
+    // The placement and the font restored at load were the default user's (and from the
+    // form's own folders); this user's own come back now, or a user's window would never
+    // open where he left it.
+    Find<TINIFormSaver>("INIFormSaver")->RestorePlacement();
+    Find<TINISectionFont>("secFormFont")->AssignToFont(Font());
 }
 
 template <class T>

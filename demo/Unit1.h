@@ -10,11 +10,19 @@
 
 namespace norvane {
 
+// Where a demo window keeps its values and whose they are (tests and scripts choose them).
+struct TDemoOptions {
+    // The folder of the INI stores (public, group and user); empty: as the form says.
+    std::string storeFolder;
+    // The user whose records are read and written; empty: the logged-on user.
+    std::string userName;
+};
+
 class TFDemo : public TForm {
 public:
     // Builds the window from its form-data file, runs FormCreate, then reads the
-    // logged-on user's own values.
-    explicit TFDemo(TComponent* owner, const std::string& formFile);
+    // user's own values.
+    explicit TFDemo(TComponent* owner, const std::string& formFile, const TDemoOptions& options = {});
 
     // The form's handlers, bound by name in the form data.
     void FormCreate(TObject* sender);

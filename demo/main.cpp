@@ -7,28 +7,60 @@
 //   norvane-demo --screenshot FILE --page NAME   (or --create-page NAME)
 //                                         the same after "Create selected page" with the
 //                                         section whose component name is NAME chosen
+//   ... --tab CAPTION [--tab CAPTION ...]  then the tab with that caption chosen, outer
+//                                         tabs first (for a picture of a nested page)
 
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "demo/Unit1.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/UITesting.h"
 #include "platform/core/SysInfo.h"
 
 using namespace norvane;
+
+namespace {
+// Picks the tab with the caption on the first shown tab control below owner that has one.
+bool ChooseTabBelow(TComponent* owner, const std::string& caption) {
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+        TComponent* c = owner->Components(i);
+        if (auto* tabs = dynamic_cast<TTabControl*>(c); tabs && tabs->Showing()) {
+            const int32_t index = tabs->Tabs()->IndexOf(caption);
+            if (index >= 0) {
+                uitest::UserSelectsTab(tabs, index);
+                Application().ProcessMessages();
+                return true;
+            }
+        }
+        if (ChooseTabBelow(c, caption)) return true;
+    }
+    return false;
+}
+
+bool ChooseTab(TForm* form, const std::string& caption) {
+    Application().ProcessMessages();
+    return ChooseTabBelow(form, caption);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string screenshot;
     bool allPages = false;
     std::string page;
+    std::vector<std::string> tabs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
         else if (std::strcmp(argv[i], "--create-all-pages") == 0) allPages = true;
         else if ((std::strcmp(argv[i], "--page") == 0 || std::strcmp(argv[i], "--create-page") == 0) && i + 1 < argc)
             page = argv[++i];
+        else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc)
+            tabs.push_back(argv[++i]);
         else {
-            std::cerr << "usage: norvane-demo [--screenshot FILE [--create-all-pages | --page NAME]]\n";
+            std::cerr << "usage: norvane-demo [--screenshot FILE [--create-all-pages | --page NAME] [--tab CAPTION]...]\n";
             return 2;
         }
     }
@@ -63,6 +95,11 @@ int main(int argc, char** argv) {
             form->ComboBox1()->SetItemIndex(index);
             form->BitBtn3Click(form);
         }
+        for (const std::string& caption : tabs)
+            if (!ChooseTab(form, caption)) {
+                std::cerr << "The page shows no tab " << caption << "\n";
+                return 1;
+            }
         if (!form->SaveScreenshot(screenshot)) {
             std::cerr << "Cannot save the screenshot to " << screenshot << "\n";
             return 1;

@@ -100,8 +100,12 @@ std::string MenuItemShortCutText(TMenuItem* item) {
 }
 
 void TypeText(TControl* control, const std::string& text) {
-    for (char c : text) {
-        QKeyEvent event(QEvent::KeyPress, (c >= 'a' && c <= 'z') ? c - 32 : c, Qt::NoModifier, QString(QChar(c)));
+    // One key per character (UTF-8 in, as a keyboard layout with that letter types it).
+    const QString characters = QString::fromStdString(text);
+    for (const uint point : characters.toUcs4()) {
+        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&point), 1);
+        const int key = point >= 'a' && point <= 'z' ? int(point - 32) : int(typed.toUpper().toUcs4().value(0, point));
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, typed);
         QApplication::sendEvent(KeyReceiver(control), &event);
     }
 }

@@ -17,7 +17,7 @@ void InitApplication(int& argc, char** argv);
 // A key press as the keyboard sends it: the virtual-key code, the shift state and the
 // character typed (0 when none).
 void PressKey(TControl* control, uint16_t vk, TShiftState shift = {}, char typed = 0);
-// Types the characters, one key press each.
+// Types the characters (UTF-8), one key press each.
 void TypeText(TControl* control, const std::string& text);
 // A person picks an item from a combo box's list.
 void UserChoosesItem(TComboBox* combo, int32_t index);

@@ -2,6 +2,9 @@
 
 #include "TestSupport.h"
 #include "demo/Unit1.h"
+#include <algorithm>
+
+#include "entries/INIEnt.h"
 #include "model/INIMultiSection.h"
 #include "panels/PnlGroup.h"
 #include "platform/core/Registry.h"
@@ -170,4 +173,133 @@ TEST_F(DemoWindow, TheMenuFollowsItsSection) {
 
     dynamic_cast<TINIEntry*>(form->FindComponent("secMenuCreateAll"))->SetAsBoolean(false);
     EXPECT_FALSE(MenuItemShown(all));
+}
+
+namespace {
+
+// A demo window as a person uses it over several runs: its stores and its registry in the
+// test's folder (the registry given the demo's starting values), one user's records.
+class DemoRuns : public ::testing::Test {
+protected:
+    DemoRuns() {
+        RegisterDemoClasses();
+        PrepareDemoRegistry(dir.File("registry"), DEMO_SEED_HIVE);
+    }
+    ~DemoRuns() override { SetRegistryBase(""); }
+    std::unique_ptr<TFDemo, FreeComponent> Start(const std::string& user = "ana") {
+        std::unique_ptr<TFDemo, FreeComponent> form(
+            new TFDemo(nullptr, DEMO_FORM_FILE, TDemoOptions{dir.Path().string(), user}));
+        form->Show();
+        Application().ProcessMessages();
+        return form;
+    }
+    TINIEntry* Entry(TFDemo* form, const char* name) {
+        auto* e = dynamic_cast<TINIEntry*>(form->FindComponent(name));
+        EXPECT_NE(e, nullptr) << name;
+        return e;
+    }
+    void ShowPage(TFDemo* form, const char* section) {
+        form->ComboBox1()->SetItemIndex(form->ComboBox1()->Items()->IndexOf(section));
+        form->BitBtn3Click(form);
+        Application().ProcessMessages();
+    }
+    void TypeInto(TFDemo* form, const char* entry, const std::string& text) {
+        auto* edit = dynamic_cast<TEdit*>(Entry(form, entry)->Control());
+        ASSERT_NE(edit, nullptr) << entry << " has no edit on the page";
+        edit->SelectAll();
+        TypeText(edit, text);
+    }
+    std::string Ini() { return ReadFile(dir.File("INIDemo.ini")); }
+    std::string Hive() {
+        return ReadFile(dir.File("registry") + "/" + ComputerName() + "/HKEY_CURRENT_USER.reg");
+    }
+
+    norvane::test::TempDir dir;
+};
+
+}  // namespace
+
+// Values typed on a plain page, a page two links deep, a multi-section's key and a
+// registry-bound page survive "Save and close" and come back at the next start.
+TEST_F(DemoRuns, TypedValuesSurviveARestart) {
+    {
+        auto form = Start();
+        EXPECT_EQ(Entry(form.get(), "sec30Default")->AsString(), "Quillmark 4.2") << "the starting hive is read";
+        ShowPage(form.get(), "secModem");
+        TypeInto(form.get(), "secModemConfig", "ATZ&F");
+        ShowPage(form.get(), "secRacun");  // Application > Input, two links deep from the root
+        TypeInto(form.get(), "secRacunMjesto", "Šibenik");
+        ShowPage(form.get(), "secPors");
+        TPanelList* bar = dynamic_cast<TINIMultiSection*>(form->FindComponent("secPors"))->KeyBar();
+        ASSERT_NE(bar, nullptr);
+        UserChoosesItem(bar->KeyCombo(), 1);
+        TypeInto(form.get(), "secPorsInBuffer", "2048");
+        ShowPage(form.get(), "sec30Editor");
+        TypeInto(form.get(), "sec30EditorTheme", "Slate");
+        SavePictureIfAsked(form.get(), "demo-registry-editor");
+        form->BitBtn1Click(form.get());  // Save and close
+    }
+    EXPECT_NE(Ini().find("[Modem]\nConfig=\"ATZ&F\"\n"), std::string::npos) << Ini();
+    EXPECT_NE(Ini().find("Mjesto=\"Šibenik\""), std::string::npos) << Ini();
+    EXPECT_NE(Ini().find("[Definitions\\Ports\\COM2]\nInBuffer=2048\n"), std::string::npos) << Ini();
+    EXPECT_NE(Hive().find("\"Theme\"=\"Slate\""), std::string::npos) << Hive();
+    EXPECT_NE(Hive().find("\"FontSize\"=dword:0000000b"), std::string::npos) << "values not typed stay as they were";
+
+    auto again = Start();
+    EXPECT_EQ(Entry(again.get(), "secModemConfig")->AsString(), "ATZ&F");
+    EXPECT_EQ(Entry(again.get(), "secRacunMjesto")->AsString(), "Šibenik");
+    EXPECT_EQ(Entry(again.get(), "sec30EditorTheme")->AsString(), "Slate");
+    auto* ports = dynamic_cast<TINIMultiSection*>(again->FindComponent("secPors"));
+    ports->SelectKey("COM2");
+    EXPECT_EQ(Entry(again.get(), "secPorsInBuffer")->AsInteger(), 2048);
+}
+
+// Each user's window comes back where he left it, in the font he applied.
+TEST_F(DemoRuns, PlacementAndFontPerUser) {
+    struct Choice {
+        const char* user;
+        TRect window;
+        const char* font;
+        int size;
+    } choices[] = {{"ana", Bounds(40, 30, 700, 560), "Arial", 10}, {"bob", Bounds(120, 90, 660, 600), "Courier New", 9}};
+    for (const Choice& c : choices) {
+        auto form = Start(c.user);
+        ShowPage(form.get(), "secFormFont");
+        auto* font = dynamic_cast<TINICustomSection*>(form->FindComponent("secFormFont"));
+        font->FieldByName("FontName")->SetAsString(c.font);
+        font->FieldByName("Size")->SetAsInteger(c.size);
+        ClickButton(Entry(form.get(), "secFormFontApply")->Control());
+        EXPECT_EQ(form->Font().Name(), c.font) << "Apply gives the window the font at once";
+        EXPECT_EQ(form->pnlEdit()->Font().Name(), c.font) << "and its controls";
+        UserPlacesWindow(form.get(), c.window.Left + 4, c.window.Top + 23, c.window.Width() - 8, c.window.Height() - 27);
+        EXPECT_EQ(form->BoundsRect(), c.window);
+        form->BitBtn1Click(form.get());  // Save and close
+    }
+    EXPECT_NE(Ini().find("[Group\\DefaultGroup\\User\\ana\\FormFont]"), std::string::npos) << Ini();
+    EXPECT_NE(Ini().find("[Group\\DefaultGroup\\User\\bob\\Forms\\TFDemo]"), std::string::npos) << Ini();
+    for (const Choice& c : choices) {
+        auto form = Start(c.user);
+        EXPECT_EQ(form->BoundsRect(), c.window) << c.user;
+        EXPECT_EQ(form->Font().Name(), c.font) << c.user;
+        EXPECT_EQ(form->Font().Size(), c.size) << c.user;
+    }
+}
+
+// With the Button entry not on the page, the paint box shows its text but no picture.
+TEST_F(DemoRuns, PaintBoxDrawsTheButtonsGlyphOnlyWithTheButton) {
+    auto form = Start();
+    ShowPage(form.get(), "secAllEntries");
+    auto* box = dynamic_cast<TINIEntryPaintBox*>(Entry(form.get(), "secAllEntriesPaintBox"))->GetPaintBox();
+    ASSERT_NE(box, nullptr);
+    auto coloured = [&] {
+        return CountPixels(box, [](uint32_t p) {
+            const int r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+            return std::max({r, g, b}) - std::min({r, g, b}) > 60;
+        });
+    };
+    EXPECT_GT(coloured(), 10) << "the glyph drawn at the centre";
+    Entry(form.get(), "secAllEntriesButton")->SetVisible(false);
+    ShowPage(form.get(), "secAllEntries");
+    box = dynamic_cast<TINIEntryPaintBox*>(Entry(form.get(), "secAllEntriesPaintBox"))->GetPaintBox();
+    EXPECT_EQ(coloured(), 0);
 }
