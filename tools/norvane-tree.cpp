@@ -2,6 +2,7 @@
 //
 //   norvane-tree describe FORMFILE   reads every root in the form and prints its description
 //   norvane-tree check FORMFILE      reads the form and writes it back as form text
+//   norvane-tree write FORMFILE      a read pass then a write pass, as an application saves
 //   norvane-tree show FORMFILE [--section NAME] [--width W] [--height H]
 //                    [--group-type tile|cascade] [--screenshot FILE]
 //                                    reads the form and its values and shows the root's pages
@@ -14,7 +15,12 @@
 
 #include "controls/INICtrl.h"
 #include "entries/INIEnt.h"
+#include "panels/MisPanel.h"
 #include "persistence/INISecEx.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/core/FormData.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -23,23 +29,48 @@ using namespace norvane;
 
 namespace {
 
+struct UsageError {
+    std::string message;
+};
+
 const char* kUsage =
-    "usage: norvane-tree describe FORMFILE | norvane-tree check FORMFILE\n"
+    "usage: norvane-tree describe|check|write FORMFILE [STORE OPTIONS]\n"
     "       norvane-tree show FORMFILE [--section NAME] [--width W] [--height H]\n"
-    "                    [--group-type tile|cascade] [--screenshot FILE]\n"
+    "                    [--group-type tile|cascade] [--screenshot FILE] [STORE OPTIONS]\n"
     "  describe   read the form, read every TNorvane in it and print its description\n"
     "  check      read the form and write it back as form text\n"
+    "  write      read every TNorvane's values, then write them, as an application's save\n"
+    "             does (a store is brought in line with its declaration)\n"
     "  show       read the form and its values and open a window with the pages of its first\n"
     "             TNorvane (the named section's page in front; NAME is a section's name in\n"
     "             the store or its component name); with --screenshot, build the window\n"
-    "             offscreen, save a picture of it as FILE (PNG) and exit\n";
+    "             offscreen, save a picture of it as FILE (PNG) and exit\n"
+    "store options:\n"
+    "  --dirs DIR            the public, group and user folders of every root are DIR\n"
+    "  --registry-base DIR   the emulated registry's hives are below DIR\n"
+    "  --user NAME           read and write NAME's user-private records\n"
+    "A form of a program (its window class, controls and handlers unknown here) is read\n"
+    "as a plain window: its settings trees stay whole, its handlers unbound.\n";
+
+// What every command may be told about the stores.
+struct StoreOptions {
+    std::string dirs, registryBase, user;
+    // Takes the option at argv[i] (and its value) when it is one of these.
+    bool Take(int argc, char** argv, int& i) {
+        std::string option = argv[i];
+        std::string* target = option == "--dirs"            ? &dirs
+                              : option == "--registry-base" ? &registryBase
+                              : option == "--user"          ? &user
+                                                            : nullptr;
+        if (!target) return false;
+        if (i + 1 >= argc) throw UsageError{"missing value for " + option};
+        *target = argv[++i];
+        return true;
+    }
+};
 
 struct FreeComponent {
     void operator()(TComponent* c) const { TComponent::Free(c); }
-};
-
-struct UsageError {
-    std::string message;
 };
 
 struct ShowOptions {
@@ -70,16 +101,42 @@ std::vector<TNorvane*> RootsOf(TComponent* root) {
     return roots;
 }
 
-int Show(const char* file, const ShowOptions& options) {
-    // A picture needs no screen: without one the window is built offscreen.
-    if (!options.screenshot.empty()) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+// Reads a form with every class the library knows; a program's own window class stands as
+// a plain window and its handlers stay unbound. The stores are then placed as told.
+std::unique_ptr<TComponent, FreeComponent> LoadForm(const char* file, const StoreOptions& stores) {
+    // Controls need the toolkit, not a screen.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     Application();
     RegisterNorvaneClasses();
     RegisterPersistenceClasses();
     RegisterControlClasses();
     RegisterCfgControlClasses();
-    std::string text = ReadFileText(file);
-    std::unique_ptr<TComponent, FreeComponent> tree(CreateComponentFromText(text, nullptr, file));
+    RegisterExtControlClasses();
+    RegisterComCtrlClasses();
+    RegisterMenuClasses();
+    RegisterPanelClasses();
+    if (!stores.registryBase.empty()) SetRegistryBase(stores.registryBase);
+    static const TComponentClass kWindow{"TForm", [](TComponent* owner) -> TComponent* { return new TForm(owner); }};
+    TReadOptions options;
+    options.rootStandIn = &kWindow;
+    options.keepUnboundEvents = true;
+    std::unique_ptr<TComponent, FreeComponent> tree(CreateComponentFromText(ReadFileText(file), nullptr, file, options));
+    for (TNorvane* root : RootsOf(tree.get())) {
+        if (!stores.dirs.empty()) {
+            root->Dirs().SetUseRunDirInstead(false);
+            root->Dirs().SetPublic(stores.dirs);
+            root->Dirs().SetGroup(stores.dirs);
+            root->Dirs().SetUser(stores.dirs);
+        }
+        if (!stores.user.empty()) root->Names().SetUser(stores.user);
+    }
+    return tree;
+}
+
+int Show(const char* file, const ShowOptions& options, const StoreOptions& stores) {
+    // A picture needs no screen: without one the window is built offscreen.
+    if (!options.screenshot.empty()) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::unique_ptr<TComponent, FreeComponent> tree = LoadForm(file, stores);
     std::vector<TNorvane*> roots = RootsOf(tree.get());
     if (roots.empty()) throw Exception(std::string("The form in ") + file + " holds no TNorvane");
     TNorvane* root = roots.front();
@@ -123,9 +180,11 @@ int main(int argc, char** argv) {
     try {
         if (argc < 3) throw UsageError{"a command and a form file are required"};
         std::string command = argv[1];
+        StoreOptions stores;
         if (command == "show") {
             ShowOptions options;
             for (int i = 3; i < argc; ++i) {
+                if (stores.Take(argc, argv, i)) continue;
                 std::string option = argv[i];
                 if (i + 1 >= argc) throw UsageError{"missing value for " + option};
                 const char* value = argv[++i];
@@ -141,20 +200,24 @@ int main(int argc, char** argv) {
                     throw UsageError{"unknown option " + option};
                 }
             }
-            return Show(argv[2], options);
+            return Show(argv[2], options, stores);
         }
-        if (argc != 3 || (command != "describe" && command != "check")) throw UsageError{"unknown command " + command};
-        std::string text = ReadFileText(argv[2]);
-        RegisterNorvaneClasses();
-        RegisterPersistenceClasses();
-        std::unique_ptr<TComponent, FreeComponent> root(CreateComponentFromText(text, nullptr, argv[2]));
+        if (command != "describe" && command != "check" && command != "write") throw UsageError{"unknown command " + command};
+        for (int i = 3; i < argc; ++i)
+            if (!stores.Take(argc, argv, i)) throw UsageError{std::string("unknown option ") + argv[i]};
+        std::unique_ptr<TComponent, FreeComponent> root = LoadForm(argv[2], stores);
         if (command == "check") {
             std::cout << WriteComponentText(root.get());
             return std::cout ? 0 : 1;
         }
         std::vector<TNorvane*> roots = RootsOf(root.get());
+        if (roots.empty()) throw Exception(std::string("The form in ") + argv[2] + " holds no TNorvane");
         for (size_t i = 0; i < roots.size(); ++i) {
             roots[i]->Read();
+            if (command == "write") {
+                roots[i]->Write();
+                continue;
+            }
             TMemoryStream description;
             roots[i]->Describe(description, 1);
             if (i) std::cout << '\n';

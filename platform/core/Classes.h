@@ -136,6 +136,10 @@ public:
     // The method name an event property was assigned from (empty when unknown).
     std::string EventHandlerName(std::string_view property) const;
     void SetEventHandlerName(const std::string& property, const std::string& method);
+    // The class form data names this component by: its own, or the one it was read as when
+    // a tool stood another class in for an unknown one.
+    std::string FormClassName() const { return formClassName_.empty() ? ClassName() : formClassName_; }
+    void SetFormClassName(const std::string& name) { formClassName_ = name; }
 
 protected:
     // Runs while the whole object is still alive (from Free) and again, harmlessly,
@@ -157,6 +161,7 @@ private:
     void RemoveNotification(TComponent* component);
 
     TComponent* owner_ = nullptr;
+    std::string formClassName_;
     std::vector<TComponent*> components_;
     // Counts removals from components_, so that a walk over it knows whether it changed.
     uint64_t removals_ = 0;

@@ -532,6 +532,7 @@ struct FormReading {
     };
 
     std::string fileName;
+    TReadOptions options;
     TComponent* root = nullptr;
     std::vector<TComponent*> created;
     std::vector<TComponent*> loaded;
@@ -633,6 +634,10 @@ struct FormReading {
                 continue;
             }
             const std::any* method = root->MethodAddress(f.name);
+            if (!method && options.keepUnboundEvents) {
+                if (f.object == f.component) f.component->SetEventHandlerName(f.prop->name, f.name);
+                continue;
+            }
             if (!method) Fail(f.line, f.component, f.prop->name, "Method " + f.name + " not found");
             if (!f.prop->setEvent(f.object, *method))
                 Fail(f.line, f.component, f.prop->name, "Method " + f.name + " does not fit the event");
@@ -715,14 +720,23 @@ void ReadComponentText(std::string_view text, TComponent* root, const std::strin
 }
 
 TComponent* CreateComponentFromText(std::string_view text, TComponent* owner, const std::string& fileName) {
+    return CreateComponentFromText(text, owner, fileName, TReadOptions{});
+}
+
+TComponent* CreateComponentFromText(std::string_view text, TComponent* owner, const std::string& fileName,
+                                    const TReadOptions& options) {
     FormReading reading;
     reading.fileName = fileName;
+    reading.options = options;
     TComponent* root = nullptr;
     try {
         TReader::Node node = Parser(text).ParseRoot();
         const TComponentClass* cls = FindClass(node.className);
+        const bool standIn = !cls && options.rootStandIn;
+        if (standIn) cls = options.rootStandIn;
         if (!cls) throw ReadError{node.line, node.name, {}, "Class " + node.className + " not found"};
         root = cls->create(owner);
+        if (standIn) root->SetFormClassName(node.className);
         try {
             root->SetName(node.name);
         } catch (const Exception& e) {
@@ -762,7 +776,7 @@ public:
 
     void Object(const TComponent* c, const std::string& indent) {
         // An unnamed component is written as the reader takes it: "object TClass".
-        out += indent + "object " + (c->Name().empty() ? "" : c->Name() + ": ") + c->ClassName() + "\n";
+        out += indent + "object " + (c->Name().empty() ? "" : c->Name() + ": ") + c->FormClassName() + "\n";
         auto* mc = const_cast<TComponent*>(c);
         if (const TClassInfo* info = c->GetClassInfo()) Properties(mc, mc, *info, "", indent + "  ");
         c->GetChildren([&](TComponent* child) { Object(child, indent + "  "); }, const_cast<TComponent*>(root_));
@@ -806,7 +820,9 @@ private:
                     break;
                 case pkEvent: {
                     std::string method = object == component ? component->EventHandlerName(p->name) : std::string();
-                    if (p->eventAssigned(object) && !method.empty()) Line(indent, name, method);
+                    // A handler read without the program's methods stays unbound but is kept.
+                    const bool unbound = !method.empty() && !root_->MethodAddress(method);
+                    if ((p->eventAssigned(object) || unbound) && !method.empty()) Line(indent, name, method);
                     break;
                 }
                 default:

@@ -191,6 +191,18 @@ void ReadComponentText(std::string_view text, TComponent* root, const std::strin
 // Reads a tree whose root is created from its registered class, owned by owner.
 TComponent* CreateComponentFromText(std::string_view text, TComponent* owner = nullptr,
                                     const std::string& fileName = "");
+
+// How a tool reads a form without the program it belongs to.
+struct TReadOptions {
+    // The class made for a root whose class is not registered (a program's own window
+    // class); it keeps the text's class name for writing.
+    const TComponentClass* rootStandIn = nullptr;
+    // Events naming methods the root does not have stay unbound, their names kept for
+    // writing, instead of failing the read.
+    bool keepUnboundEvents = false;
+};
+TComponent* CreateComponentFromText(std::string_view text, TComponent* owner, const std::string& fileName,
+                                    const TReadOptions& options);
 // Writes a root and its tree: what is stored and differs from the default, children as
 // GetChildren reports them.
 std::string WriteComponentText(const TComponent* root);

@@ -766,9 +766,26 @@ const TClassInfo& TImageList::ClassInfo() {
     return info;
 }
 
+TBitmap* TImageList::Bitmap() {
+    // For writing, the strip is made from the images (reading fills it before they exist).
+    if (!images_.empty()) {
+        int height = 0;
+        for (const auto& image : images_) height = std::max(height, image->Height());
+        strip_.SetSize(width_ * Count(), height);
+        for (int32_t i = 0; i < Count(); ++i) {
+            const TBitmap& image = *images_[i];
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width_; ++x)
+                    strip_.SetPixel(i * width_ + x, y,
+                                    x < image.Width() && y < image.Height() ? image.Pixel(x, y) : image.Pixel(0, image.Height() - 1));
+        }
+    }
+    return &strip_;
+}
+
 void TImageList::Loaded() {
     TComponent::Loaded();
-    if (strip_.Empty() || width_ < 1) return;
+    if (strip_.Empty() || width_ < 1 || !images_.empty()) return;
     for (int x0 = 0; x0 + width_ <= strip_.Width(); x0 += width_) {
         TBitmap image;
         image.SetSize(width_, std::min(height_, strip_.Height()));

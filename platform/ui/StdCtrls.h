@@ -261,7 +261,7 @@ public:
     void Clear() { images_.clear(); }
     // Form data keeps the images side by side in one bitmap, Width pixels each; it is cut
     // into the images when the list has been loaded.
-    TBitmap* Bitmap() { return &strip_; }
+    TBitmap* Bitmap();
     void Loaded() override;
 
 private:

@@ -243,7 +243,7 @@ TEST_F(DemoRuns, TypedValuesSurviveARestart) {
     EXPECT_NE(Ini().find("Mjesto=\"Šibenik\""), std::string::npos) << Ini();
     EXPECT_NE(Ini().find("[Definitions\\Ports\\COM2]\nInBuffer=2048\n"), std::string::npos) << Ini();
     EXPECT_NE(Hive().find("\"Theme\"=\"Slate\""), std::string::npos) << Hive();
-    EXPECT_NE(Hive().find("\"FontSize\"=dword:0000000b"), std::string::npos) << "values not typed stay as they were";
+    EXPECT_NE(Hive().find("\"FontSize\"=\"11\""), std::string::npos) << "values not typed stay as they were";
 
     auto again = Start();
     EXPECT_EQ(Entry(again.get(), "secModemConfig")->AsString(), "ATZ&F");
@@ -302,4 +302,37 @@ TEST_F(DemoRuns, PaintBoxDrawsTheButtonsGlyphOnlyWithTheButton) {
     ShowPage(form.get(), "secAllEntries");
     box = dynamic_cast<TINIEntryPaintBox*>(Entry(form.get(), "secAllEntriesPaintBox"))->GetPaintBox();
     EXPECT_EQ(coloured(), 0);
+}
+
+// The tree tool reads the demo's own form (its window class and handlers unknown to it):
+// it describes what the stores hold, and its write pass brings a store in line.
+TEST_F(DemoRuns, TheTreeToolReadsTheDemosForm) {
+    {
+        auto form = Start();
+        Entry(form.get(), "secModemConfig")->SetAsString("ATZ");
+        Entry(form.get(), "sec30EditorTheme")->SetAsString("Slate");
+        form->BitBtn1Click(form.get());
+    }
+    const std::string stores = " --dirs " + dir.Path().string() + " --registry-base " + dir.File("registry");
+    auto run = [&](const std::string& args) {
+        auto result = norvane::test::RunCommand(std::string(NORVANE_TREE_EXE) + " " + args);
+        EXPECT_EQ(result.status, 0) << result.out;
+        return result.out;
+    };
+    std::string out = run(std::string("describe ") + DEMO_FORM_FILE + stores + " --user ana");
+    EXPECT_NE(out.find("Section \"Modem\"={\r\n\t\tField \"Config\"=\"ATZ\"\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Field \"Theme\"=\"Slate\""), std::string::npos) << out;
+    EXPECT_NE(out.find("Field \"FontSize\"=\"11\""), std::string::npos) << "numbers from the hive" << out;
+    EXPECT_NE(out.find("Section \"Database\""), std::string::npos) << "nested sections described" << out;
+
+    std::string check = run(std::string("check ") + DEMO_FORM_FILE);
+    EXPECT_NE(check.find("object FDemo: TFDemo\n"), std::string::npos) << "the window's class kept";
+    EXPECT_NE(check.find("OnClick = BitBtn1Click"), std::string::npos) << "its handlers kept by name";
+
+    // A value out of its bounds, put there by hand, is brought in line by a write pass.
+    std::string ini = Ini();
+    ini.replace(ini.find("[Modem]\n"), 8, "[Modem]\nTimeOut=500\n");
+    WriteFile(dir.File("INIDemo.ini"), ini);
+    run(std::string("write ") + DEMO_FORM_FILE + stores);
+    EXPECT_NE(Ini().find("TimeOut=128"), std::string::npos) << Ini();
 }
