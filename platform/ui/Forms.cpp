@@ -1,5 +1,8 @@
 #include "platform/ui/Forms.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
@@ -69,8 +72,24 @@ void EnsureApplicationWithoutWindows() {
     EnsureApplication();
 }
 
+namespace {
+// Qt warns on every start when it has no runtime folder; a private one (one per user, kept
+// between runs, nobody else's and no link) keeps a tool's output its own.
+void EnsureRuntimeFolder() {
+    if (std::getenv("XDG_RUNTIME_DIR")) return;
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/norvane-runtime-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return;
+    ::chmod(folder.c_str(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
+}
+}  // namespace
+
 void EnsureApplication() {
     if (!QApplication::instance()) {
+        EnsureRuntimeFolder();
         static QApplication* app = new QApplication(g_argc, g_argv);
         (void)app;
     }
