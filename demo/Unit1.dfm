@@ -1550,7 +1550,7 @@ object FDemo: TFDemo
       object secMenuCreateAllKey: TINIEntryShortCut
         DisplayLabel = 'Shortcut'
         FieldName = 'CreateAllKey'
-        DefaultValue = 116
+        DefaultValue = 117
         MenuItem = mnuCreateAll
         EntryMenuItem = secMenuCreateAll
         Borrowed = True

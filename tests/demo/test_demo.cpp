@@ -10,6 +10,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/SysInfo.h"
 #include "platform/ui/UITesting.h"
+#include "search/FFindSec.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;
@@ -166,9 +167,9 @@ TEST_F(DemoWindow, TheMenuFollowsItsSection) {
     Application().ProcessMessages();
     auto* all = dynamic_cast<TMenuItem*>(form->FindComponent("mnuCreateAll"));
     ASSERT_TRUE(all);
-    EXPECT_EQ(MenuItemShortCutText(all), "F5");
-    PressKeyInWindow(form.get(), VK_F1 + 4);
-    EXPECT_EQ(form->FindComponent("Memo1"), nullptr) << "F5 created all pages";
+    EXPECT_EQ(MenuItemShortCutText(all), "F6");
+    PressKeyInWindow(form.get(), VK_F1 + 5);
+    EXPECT_EQ(form->FindComponent("Memo1"), nullptr) << "F6 created all pages";
     EXPECT_NE(dynamic_cast<TINIEntry*>(form->FindComponent("secMenuCreateAll"))->Control(), nullptr);
 
     dynamic_cast<TINIEntry*>(form->FindComponent("secMenuCreateAll"))->SetAsBoolean(false);
@@ -335,4 +336,25 @@ TEST_F(DemoRuns, TheTreeToolReadsTheDemosForm) {
     WriteFile(dir.File("INIDemo.ini"), ini);
     run(std::string("write ") + DEMO_FORM_FILE + stores);
     EXPECT_NE(Ini().find("TimeOut=128"), std::string::npos) << Ini();
+}
+
+// F5 on the Ports page opens the search over the four ports with their grid values, with
+// the filter the demo turns on.
+TEST_F(DemoRuns, SearchOnThePortsPage) {
+    auto form = Start();
+    ShowPage(form.get(), "secDefinitions");
+    TPanelList* bar = dynamic_cast<TINIMultiSection*>(form->FindComponent("secPors"))->KeyBar();
+    ASSERT_NE(bar, nullptr);
+    bar->KeyCombo()->SetFocus();
+    // As the window system delivers it: the window's shortcuts first (F5 is none of the
+    // menu's), then the key combo.
+    PressKeyInWindow(form.get(), VK_F1 + 4);
+    auto* dialog = dynamic_cast<TfrmGetSection*>(form->Norvane()->SearchForm());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Visible());
+    EXPECT_EQ(dialog->LV()->ItemCount(), 4);
+    EXPECT_EQ(dialog->LV()->ColumnCount(), 7) << "the key and the six grid entries";
+    EXPECT_EQ(ListViewCell(dialog->LV(), 1, 1), "9600");
+    EXPECT_NE(dialog->FilterEdit(), nullptr);
+    SavePictureIfAsked(dialog, "demo-search-ports");
 }
