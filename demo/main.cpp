@@ -9,6 +9,9 @@
 //                                         section whose component name is NAME chosen
 //   ... --tab CAPTION [--tab CAPTION ...]  then the tab with that caption chosen, outer
 //                                         tabs first (for a picture of a nested page)
+//   norvane-demo --store DIR ...          keeps the values in DIR (its INI files, and its
+//                                         registry in DIR/registry) instead of beside
+//                                         the program
 
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     bool allPages = false;
     std::string page;
     std::vector<std::string> tabs;
+    TDemoOptions options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
         else if (std::strcmp(argv[i], "--create-all-pages") == 0) allPages = true;
@@ -59,8 +63,10 @@ int main(int argc, char** argv) {
             page = argv[++i];
         else if (std::strcmp(argv[i], "--tab") == 0 && i + 1 < argc)
             tabs.push_back(argv[++i]);
+        else if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc)
+            options.storeFolder = argv[++i];
         else {
-            std::cerr << "usage: norvane-demo [--screenshot FILE [--create-all-pages | --page NAME] [--tab CAPTION]...]\n";
+            std::cerr << "usage: norvane-demo [--store DIR] [--screenshot FILE [--create-all-pages | --page NAME] [--tab CAPTION]...]\n";
             return 2;
         }
     }
@@ -70,8 +76,9 @@ int main(int argc, char** argv) {
     try {
         Application();
         RegisterDemoClasses();
-        PrepareDemoRegistry(ProgramDirectory() + "registry", ProgramDirectory() + "Registry.reg");
-        auto* form = new TFDemo(nullptr, DemoFormFile());
+        const std::string registry = (options.storeFolder.empty() ? ProgramDirectory() : options.storeFolder + "/") + "registry";
+        PrepareDemoRegistry(registry, ProgramDirectory() + "Registry.reg");
+        auto* form = new TFDemo(nullptr, DemoFormFile(), options);
         struct FreeForm {
             TFDemo* f;
             ~FreeForm() {
