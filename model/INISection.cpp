@@ -1,5 +1,7 @@
 #include "model/INISection.h"
 
+#include <algorithm>
+
 #include "model/INILink.h"
 #include "model/Norvane.h"
 #include "platform/core/FormData.h"
@@ -126,6 +128,10 @@ void TINICustomSection::SetSectionGroupsValue(const TFormValue& value) {
         groups_->AddObject(value.list[i + 1].AsString(), new TGroupInfo(number));
     }
     update.End();
+}
+
+void TINICustomSection::AddGroup(const std::string& name, int32_t columns, bool rowWise) {
+    groups_->AddObject(name, new TGroupInfo((std::clamp(columns, 1, 127)) | (rowWise ? 0x80 : 0)));
 }
 
 // --- where a pass goes -------------------------------------------------------------------

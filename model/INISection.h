@@ -73,6 +73,8 @@ public:
     int32_t GroupHasEntries(const std::string& groupName) const;
     void RenameGroup(const std::string& oldName, const std::string& newName);
     void RenameGroup(int32_t index, const std::string& newName);
+    // A group after the others: its columns (1..127), filled row by row when rowWise.
+    void AddGroup(const std::string& name, int32_t columns = 1, bool rowWise = false);
 
     // Where a pass goes.
     std::string GetStoreFileName() const;

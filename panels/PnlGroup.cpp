@@ -106,6 +106,7 @@ TPanelList::TPanelList(TComponent* owner, TPanelMode mode) : TPanel(owner), mode
         s->SetParent(this);
         s->SetBounds(left, bw, 15, keyCombo_->Height() - 2);
         s->SetHint(PanelHint(hint));
+        s->SetAccessibleName(PanelHint(hint));
         s->SetShowHint(true);
         left += s->Width() + bw;
         return s;
@@ -120,6 +121,7 @@ TPanelList::TPanelList(TComponent* owner, TPanelMode mode) : TPanel(owner), mode
         b->SetBounds(left, bw, keyCombo_->Height() + 5, keyCombo_->Height());
         b->SetVisible(false);
         b->SetHint(PanelHint(hint));
+        b->SetAccessibleName(PanelHint(hint));
         b->SetShowHint(true);
         left += b->Width() + bw;
         return b;

@@ -104,9 +104,8 @@ std::vector<TNorvane*> RootsOf(TComponent* root) {
 // Reads a form with every class the library knows; a program's own window class stands as
 // a plain window and its handlers stay unbound. The stores are then placed as told.
 std::unique_ptr<TComponent, FreeComponent> LoadForm(const char* file, const StoreOptions& stores) {
-    // Controls need the toolkit, not a screen.
+    // Controls need the toolkit (made when the first one is), not a screen.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Application();
     RegisterNorvaneClasses();
     RegisterPersistenceClasses();
     RegisterControlClasses();

@@ -10,12 +10,14 @@ jobs=$(nproc)
 
 "$root/tools/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")
+# The installed package, as an application outside this tree uses it.
+"$root/tools/check-install.sh"
 
 if [[ "${NORVANE_SKIP_SANITIZE:-0}" != 1 ]]; then
   "$root/tools/build.sh" --sanitize
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   # Memory the system's font library keeps for good is not ours to free.
-  export LSAN_OPTIONS=suppressions="$root/tools/lsan.supp"
+  export LSAN_OPTIONS=suppressions="$root/tools/lsan.supp":print_suppressions=0
   (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs")
 fi

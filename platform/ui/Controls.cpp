@@ -442,7 +442,14 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::SetHint(const std::string& hint) {
     hint_ = hint;
-    if (widget_) widget_->setToolTip(showHint_ ? QString::fromStdString(hint) : QString());
+    if (widget_) {
+        widget_->setToolTip(showHint_ ? QString::fromStdString(hint) : QString());
+        widget_->setAccessibleDescription(QString::fromStdString(hint));
+    }
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    if (widget_) widget_->setAccessibleName(QString::fromStdString(name));
 }
 
 void TControl::SetColor(TColor color) {

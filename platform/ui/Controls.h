@@ -56,7 +56,10 @@ public:
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
     const std::string& Hint() const { return hint_; }
+    // Also the control's accessible description, for screen readers.
     void SetHint(const std::string& hint);
+    // What a screen reader calls the control (a caption label names the control it labels).
+    void SetAccessibleName(const std::string& name);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool v) { showHint_ = v; SetHint(hint_); }
     TFont& Font() { return *font_; }

@@ -245,10 +245,27 @@ const TClassInfo& TLabel::ClassInfo() {
     return info;
 }
 
+namespace {
+// A caption as a screen reader says it: "&&" is an ampersand, a single "&" marks the
+// accelerator and is not read.
+std::string WithoutAccelerator(const std::string& caption) {
+    std::string out;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        else if (caption[i] == '&') continue;
+        out += caption[i];
+    }
+    return out;
+}
+}  // namespace
+
 void TLabel::SetFocusControl(TWinControl* control) {
     if (focusControl_) RemoveFreeNotification(focusControl_);
     focusControl_ = control;
-    if (control) FreeNotification(control);
+    if (control) {
+        FreeNotification(control);
+        control->SetAccessibleName(WithoutAccelerator(Caption()));
+    }
 }
 
 void TLabel::Notification(TComponent* component, TOperation operation) {
@@ -297,6 +314,7 @@ void TLabel::Loaded() {
 void TLabel::TextChanged() {
     AdjustSize();
     Invalidate();
+    if (focusControl_) focusControl_->SetAccessibleName(WithoutAccelerator(Caption()));
 }
 
 void TLabel::FontChanged() {

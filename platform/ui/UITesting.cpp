@@ -1,6 +1,7 @@
 #include "platform/ui/UITesting.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QKeySequence>
 #include <QApplication>
@@ -252,6 +253,17 @@ void UserClicksColumnHeader(TListView* list, int32_t column) {
     QApplication::sendEvent(header->viewport(), &release);
     QApplication::processEvents();
 }
+
+namespace {
+std::string AccessibleText(TControl* control, QAccessible::Text kind) {
+    QWidget* w = control->Handle();
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return a ? a->text(kind).toStdString() : std::string();
+}
+}  // namespace
+
+std::string AccessibleName(TControl* control) { return AccessibleText(control, QAccessible::Name); }
+std::string AccessibleDescription(TControl* control) { return AccessibleText(control, QAccessible::Description); }
 
 bool WindowStaysOnTop(TControl* window) {
     return window->Handle() && window->Handle()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);

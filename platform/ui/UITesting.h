@@ -56,6 +56,9 @@ void UserSelectsTab(TTabControl* tabs, int32_t index);
 std::string ListViewCell(TListView* list, int32_t row, int32_t column);
 // A click on a list view's column header, as the mouse makes it.
 void UserClicksColumnHeader(TListView* list, int32_t column);
+// What a screen reader hears of the control, through Qt's accessibility interface.
+std::string AccessibleName(TControl* control);
+std::string AccessibleDescription(TControl* control);
 // Whether the window system is asked to keep the window above the others.
 bool WindowStaysOnTop(TControl* window);
 // Whether the window is on the screen (not hidden by the window system).

@@ -1,0 +1,101 @@
+// What a screen reader hears of a page: every control named by its caption (without the
+// accelerator's "&"), described by its entry's hint; the key bar's buttons by their hints.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "entries/INIEnt.h"
+#include "entries/INIEntEx.h"
+#include "model/INIMultiSection.h"
+#include "panels/PnlGroup.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/UITesting.h"
+
+using namespace norvane;
+using norvane::test::Owned;
+using namespace norvane::uitest;
+
+namespace {
+
+template <class E>
+E* Add(TComponent* owner, TINICustomSection* section, const std::string& key) {
+    auto* e = new E(owner);
+    e->SetFieldName(key);
+    e->SetDisplayLabel("&" + key + " value");
+    e->SetHint("What " + key + " does");
+    e->SetTable(section);
+    return e;
+}
+
+}  // namespace
+
+TEST(Accessibility, EveryScalarControlIsNamedByItsCaption) {
+    norvane::test::TempDir dir;
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 700, 600);
+    auto* root = new TNorvane(form.get());
+    root->SetFileName(dir.File("a.ini"));
+    root->Dirs().SetUseRunDirInstead(false);
+    auto* section = new TINISection(form.get());
+    section->SetSectionName("S");
+    section->SetDatabase(root);
+    std::vector<TINIEntry*> entries = {
+        Add<TINIEntryString>(form.get(), section, "Text"),
+        Add<TINIEntryInteger>(form.get(), section, "Count"),
+        Add<TINIEntryFloat>(form.get(), section, "Ratio"),
+        Add<TINIEntryBoolean>(form.get(), section, "Flag"),
+        Add<TINIEntryDate>(form.get(), section, "Since"),
+        Add<TINIEntryColor>(form.get(), section, "Colour"),
+        Add<TINIEntryShortCut>(form.get(), section, "Key"),
+        Add<TINIEntryFontName>(form.get(), section, "Font"),
+    };
+    auto* choice = Add<TINIEntryOneOfStrings>(form.get(), section, "Choice");
+    choice->AddItem("a", "A");
+    choice->AddItem("b", "B");
+    entries.push_back(choice);
+    auto* list = Add<TINIEntryOneOfStrings>(form.get(), section, "Pick");
+    list->AddItem("a", "A");
+    list->SetEditControl(stListBox);
+    entries.push_back(list);
+    auto* many = Add<TINIEntryManyOfStrings>(form.get(), section, "Several");
+    many->AddItem("a", "A");
+    entries.push_back(many);
+    section->SetToDefaults();
+    form->Show();
+    int32_t count = 0;
+    section->CreatePage(form.get(), form.get(), count);
+    Application().ProcessMessages();
+
+    for (TINIEntry* e : entries) {
+        ASSERT_NE(e->Control(), nullptr) << e->FieldName();
+        // On Linux Qt names a combo box by its current text and leaves the caption to a
+        // label relation, so combo boxes are not asked for their name here.
+        if (!dynamic_cast<TComboBox*>(e->Control()))
+            EXPECT_EQ(AccessibleName(e->Control()), e->FieldName() + " value") << e->FieldName();
+        EXPECT_EQ(AccessibleDescription(e->Control()), "What " + e->FieldName() + " does") << e->FieldName();
+    }
+}
+
+TEST(Accessibility, KeyBarButtonsAreNamedByTheirHints) {
+    norvane::test::TempDir dir;
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 600, 400);
+    auto* root = new TNorvane(form.get());
+    root->SetFileName(dir.File("a.ini"));
+    root->Dirs().SetUseRunDirInstead(false);
+    auto* ports = new TINIMultiSection(form.get());
+    ports->SetSectionName("Ports");
+    ports->SetDatabase(root);
+    Add<TINIEntryInteger>(form.get(), ports, "Speed");
+    ports->SetToDefaults();
+    form->Show();
+    int32_t count = 0;
+    ports->CreatePage(form.get(), form.get(), count);
+    TPanelList* bar = ports->KeyBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(AccessibleName(bar->ButtonSave()), "Save key values");
+    EXPECT_EQ(AccessibleName(bar->ButtonDelete()), "Delete key");
+    EXPECT_EQ(AccessibleName(bar->ButtonClear()), "Reset key values");
+    EXPECT_EQ(AccessibleName(bar->SpinKey()), "Next/previous key");
+    EXPECT_EQ(AccessibleName(bar->SpinOrder()), "Change key order");
+}
