@@ -284,6 +284,13 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     return control_->HandleEvent(event);
 }
 
+void PaintedLabel::paintEvent(QPaintEvent* /*event*/) {
+    if (!control_) return;
+    DispatchScope scope;
+    QPainter painter(this);
+    control_->PaintNow(&painter);
+}
+
 void PaintedWidget::paintEvent(QPaintEvent* /*event*/) {
     if (!control_) return;
     DispatchScope scope;
@@ -343,6 +350,7 @@ void TControl::ReleaseWidget() {
     if (!widget_) return;
     bridge_->Detach();
     if (auto* painted = dynamic_cast<PaintedWidget*>(widget_)) painted->Detach();
+    if (auto* label = dynamic_cast<PaintedLabel*>(widget_)) label->Detach();
     QWidget* w = widget_;
     widget_ = nullptr;
     bridge_ = nullptr;
@@ -970,5 +978,7 @@ TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {
     w->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     AttachWidget(w);
 }
+
+TGraphicControl::TGraphicControl(TComponent* owner, QWidget* widget) : TControl(owner) { AttachWidget(widget); }
 
 }  // namespace norvane

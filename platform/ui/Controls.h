@@ -278,6 +278,10 @@ public:
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner = nullptr);
+
+protected:
+    // A descendant that paints on a widget of its own kind (a label a screen reader knows).
+    TGraphicControl(TComponent* owner, QWidget* widget);
 };
 
 }  // namespace norvane

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QLabel>
 #include <QWidget>
 
 #include "platform/ui/UIGraphics.h"
@@ -64,6 +65,20 @@ QWidget* KeyTarget();
 // A widget made as a window and made a child later costs Qt a change of its window state
 // each time; one made here only moves.
 QWidget* ParkingLot();
+
+// A label painted by its control that is a QLabel to the rest of Qt: its buddy is the
+// control it captions, which screen readers follow as a label relation.
+class PaintedLabel : public QLabel {
+public:
+    explicit PaintedLabel(TControl* control, QWidget* parent = ParkingLot()) : QLabel(parent), control_(control) {}
+    void Detach() { control_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TControl* control_;
+};
 
 class PaintedWidget : public QWidget {
 public:

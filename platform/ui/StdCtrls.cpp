@@ -231,7 +231,7 @@ void TPanel::Paint() {
 
 // --- TLabel ------------------------------------------------------------------------------
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner, new PaintedLabel(this)) { SetBounds(0, 0, 65, 17); }
 
 const TClassInfo& TLabel::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TLabel>("TLabel", &TControl::ClassInfo(), [](auto& p) {
@@ -262,15 +262,23 @@ std::string WithoutAccelerator(const std::string& caption) {
 void TLabel::SetFocusControl(TWinControl* control) {
     if (focusControl_) RemoveFreeNotification(focusControl_);
     focusControl_ = control;
+    auto* label = static_cast<QLabel*>(Handle());
     if (control) {
         FreeNotification(control);
         control->SetAccessibleName(WithoutAccelerator(Caption()));
     }
+    // The buddy is what screen readers follow from the control to its caption; the
+    // accelerator itself is the form's (DialogChar), so the label's text carries none.
+    label->setText(QString::fromStdString(WithoutAccelerator(Caption())));
+    label->setBuddy(control ? control->Handle() : nullptr);
 }
 
 void TLabel::Notification(TComponent* component, TOperation operation) {
     TGraphicControl::Notification(component, operation);
-    if (operation == opRemove && component == focusControl_) focusControl_ = nullptr;
+    if (operation == opRemove && component == focusControl_) {
+        focusControl_ = nullptr;
+        static_cast<QLabel*>(Handle())->setBuddy(nullptr);
+    }
 }
 
 char TLabel::AccelChar() const {
@@ -315,6 +323,7 @@ void TLabel::TextChanged() {
     AdjustSize();
     Invalidate();
     if (focusControl_) focusControl_->SetAccessibleName(WithoutAccelerator(Caption()));
+    static_cast<QLabel*>(Handle())->setText(QString::fromStdString(WithoutAccelerator(Caption())));
 }
 
 void TLabel::FontChanged() {

@@ -265,6 +265,15 @@ std::string AccessibleText(TControl* control, QAccessible::Text kind) {
 std::string AccessibleName(TControl* control) { return AccessibleText(control, QAccessible::Name); }
 std::string AccessibleDescription(TControl* control) { return AccessibleText(control, QAccessible::Description); }
 
+std::string AccessibleLabel(TControl* control) {
+    QWidget* w = control->Handle();
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    if (!a) return {};
+    const auto relations = a->relations(QAccessible::Label);
+    return relations.isEmpty() || !relations.first().first ? std::string()
+                                                             : relations.first().first->text(QAccessible::Name).toStdString();
+}
+
 bool WindowStaysOnTop(TControl* window) {
     return window->Handle() && window->Handle()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }

@@ -59,6 +59,9 @@ void UserClicksColumnHeader(TListView* list, int32_t column);
 // What a screen reader hears of the control, through Qt's accessibility interface.
 std::string AccessibleName(TControl* control);
 std::string AccessibleDescription(TControl* control);
+// The name of what labels the control (its caption), as a screen reader follows the label
+// relation; empty when nothing labels it.
+std::string AccessibleLabel(TControl* control);
 // Whether the window system is asked to keep the window above the others.
 bool WindowStaysOnTop(TControl* window);
 // Whether the window is on the screen (not hidden by the window system).

@@ -68,10 +68,11 @@ TEST(Accessibility, EveryScalarControlIsNamedByItsCaption) {
 
     for (TINIEntry* e : entries) {
         ASSERT_NE(e->Control(), nullptr) << e->FieldName();
-        // On Linux Qt names a combo box by its current text and leaves the caption to a
-        // label relation, so combo boxes are not asked for their name here.
-        if (!dynamic_cast<TComboBox*>(e->Control()))
-            EXPECT_EQ(AccessibleName(e->Control()), e->FieldName() + " value") << e->FieldName();
+        // On Linux Qt names a combo box by its current text and gives its caption through
+        // the label relation; the other controls are named by their captions.
+        const bool combo = dynamic_cast<TComboBox*>(e->Control()) != nullptr;
+        if (!combo) EXPECT_EQ(AccessibleName(e->Control()), e->FieldName() + " value") << e->FieldName();
+        if (combo) EXPECT_EQ(AccessibleLabel(e->Control()), e->FieldName() + " value") << e->FieldName();
         EXPECT_EQ(AccessibleDescription(e->Control()), "What " + e->FieldName() + " does") << e->FieldName();
     }
 }
