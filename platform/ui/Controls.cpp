@@ -284,19 +284,18 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     return control_->HandleEvent(event);
 }
 
-void PaintedLabel::paintEvent(QPaintEvent* /*event*/) {
-    if (!control_) return;
+namespace {
+void PaintControl(TControl* control, QWidget* widget) {
+    if (!control) return;
     DispatchScope scope;
-    QPainter painter(this);
-    control_->PaintNow(&painter);
+    QPainter painter(widget);
+    control->PaintNow(&painter);
 }
+}  // namespace
 
-void PaintedWidget::paintEvent(QPaintEvent* /*event*/) {
-    if (!control_) return;
-    DispatchScope scope;
-    QPainter painter(this);
-    control_->PaintNow(&painter);
-}
+void PaintedLabel::paintEvent(QPaintEvent* /*event*/) { PaintControl(control_, this); }
+
+void PaintedWidget::paintEvent(QPaintEvent* /*event*/) { PaintControl(control_, this); }
 
 // --- TControl ----------------------------------------------------------------------------
 

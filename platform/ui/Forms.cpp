@@ -73,6 +73,27 @@ void EnsureApplicationWithoutWindows() {
 }
 
 namespace {
+// The toolkit's application, which hands an error escaping a handler to the runtime's
+// application instead of letting it through Qt's event loop (which cannot carry it).
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            Application().HandleException(e);
+        } catch (...) {
+            Application().HandleException(Exception("An unknown error occurred"));
+        }
+        return false;
+    }
+};
+}  // namespace
+
+QApplication* NewApplication(int& argc, char** argv) { return new GuardedApplication(argc, argv); }
+
+namespace {
 // Qt warns on every start when it has no runtime folder; a private one (one per user, kept
 // between runs, nobody else's and no link) keeps a tool's output its own.
 void EnsureRuntimeFolder() {
@@ -90,7 +111,7 @@ void EnsureRuntimeFolder() {
 void EnsureApplication() {
     if (!QApplication::instance()) {
         EnsureRuntimeFolder();
-        static QApplication* app = new QApplication(g_argc, g_argv);
+        static QApplication* app = NewApplication(g_argc, g_argv);
         (void)app;
     }
     SubstituteFonts();
@@ -117,6 +138,14 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Terminate() { QCoreApplication::quit(); }
+
+void TApplication::HandleException(const std::exception& error) {
+    if (onException_) {
+        onException_(error);
+        return;
+    }
+    MessageBox(error.what(), title_.empty() ? std::string("Error") : title_);
+}
 
 bool TApplication::HelpJump(const std::string& jumpId) {
     bool handled = false;

@@ -37,11 +37,20 @@ public:
     void SetHelpFile(const std::string& file) { helpFile_ = file; }
     bool HelpJump(const std::string& jumpId);
 
+    // An error that escaped a handler while an event was delivered: OnException answers,
+    // or a message box shows the error's text; the program goes on either way (the
+    // person's unsaved values stay on the page).
+    using TExceptionEvent = std::function<void(const std::exception& error)>;
+    const TExceptionEvent& OnException() const { return onException_; }
+    void SetOnException(TExceptionEvent h) { onException_ = std::move(h); }
+    void HandleException(const std::exception& error);
+
 private:
     class TForm* mainForm_ = nullptr;
     std::string title_;
     std::string helpFile_;
     THelpJumpEvent onHelpJump_;
+    TExceptionEvent onException_;
 };
 TApplication& Application();
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QWidget>
 
+class QApplication;
+
 #include "platform/ui/UIGraphics.h"
 #include "platform/ui/UITypes.h"
 
@@ -30,6 +32,8 @@ QColor ToQColor(TColor color);
 // The virtual-key code of a Qt key (0 when there is none). Keys that carry a character
 // are taken as on a US keyboard: Qt's key for "!" is the key 1.
 uint16_t QtKeyToVK(int qtKey, bool keypad = false);
+// The toolkit's application object for this runtime (errors in handlers are caught).
+QApplication* NewApplication(int& argc, char** argv);
 // The font the next font dialog is answered with, as a person would choose it (tests).
 void AnswerNextFontDialog(const TFont& font);
 // Qt's key for a virtual-key code (0 when there is none); keypad keys set keypad.

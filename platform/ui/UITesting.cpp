@@ -43,7 +43,7 @@ Qt::KeyboardModifiers ModifiersOf(TShiftState s) {
 
 void InitApplication(int& argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = NewApplication(argc, argv);
     (void)app;
     EnsureApplication();
 }

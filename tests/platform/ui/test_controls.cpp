@@ -250,3 +250,30 @@ TEST(Controls, SystemColoursFollowThePaletteRolesAPersonExpects) {
     EXPECT_LT(text[0] + text[1] + text[2], inactive[0] + inactive[1] + inactive[2]) << "its text is darker than it";
     EXPECT_EQ(ColorToRGB(clRed), 0x0000FFu) << "plain colours pass as they are";
 }
+
+// An error escaping a handler while a key is delivered is shown (or handed to the
+// application) and the program goes on, the typed text still in the edit.
+TEST(Controls, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+    Owned<TForm> form(new TForm);
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    form->Show();
+    edit->SetOnKeyPress([](TObject*, char& key) {
+        if (key == '!') throw Exception("Disk full");
+    });
+    TypeText(edit, "ab");
+    const int shown = MessageBoxCount();
+    EXPECT_NO_THROW(TypeText(edit, "!"));
+    EXPECT_EQ(MessageBoxCount(), shown + 1);
+    EXPECT_EQ(LastMessageBoxText(), "Disk full");
+    EXPECT_EQ(edit->Text(), "ab");
+
+    std::string handed;
+    Application().SetOnException([&](const std::exception& e) { handed = e.what(); });
+    TypeText(edit, "!");
+    Application().SetOnException({});
+    EXPECT_EQ(handed, "Disk full");
+    EXPECT_EQ(MessageBoxCount(), shown + 1) << "the application's handler took it";
+    TypeText(edit, "c");
+    EXPECT_EQ(edit->Text(), "abc");
+}
