@@ -281,7 +281,15 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
         QWidget* w;
         ~Restore() { g_keyTarget = w; }
     } restore{before};
-    return control_->HandleEvent(event);
+    // An error stops here, before Qt's own frames: the event counts as handled.
+    try {
+        return control_->HandleEvent(event);
+    } catch (const std::exception& e) {
+        Application().HandleException(e);
+    } catch (...) {
+        Application().HandleException(Exception("An unknown error occurred"));
+    }
+    return true;
 }
 
 namespace {
@@ -289,7 +297,12 @@ void PaintControl(TControl* control, QWidget* widget) {
     if (!control) return;
     DispatchScope scope;
     QPainter painter(widget);
-    control->PaintNow(&painter);
+    try {
+        control->PaintNow(&painter);
+    } catch (...) {
+        // A painting that fails leaves the area unpainted; reporting it would paint again
+        // and report again, without end.
+    }
 }
 }  // namespace
 
