@@ -158,7 +158,7 @@ object FDemo: TFDemo
     FileName = 'INIDemo.ini'
     Distance = 4
     CreatePageOnChange = False
-    Features = [nfSearchFilter]
+    Features = [nfSearchFilter, nfModifiedMarks]
     ImageList = ImageList
     Dirs.Public = '.'
     Dirs.Group = '.'

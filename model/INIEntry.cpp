@@ -188,7 +188,41 @@ TControl* TINIEntry::CreateControl(TComponent* owner, TWinControl* parent, TCrea
         if (captionLabel_) FreeNotification(captionLabel_);
     }
     SetControl(c);
+    marked_ = false;
+    UpdateModifiedMark();
     return c;
+}
+
+void TINIEntry::Change() {
+    TINIField::Change();
+    UpdateModifiedMark();
+}
+
+namespace {
+const char* const kModifiedMark = " \u2022";  // a small dot after the caption
+}  // namespace
+
+void TINIEntry::UpdateModifiedMark() {
+    if (!control_) return;
+    TINITable* table = Table();
+    TNorvane* root = table ? table->FindDatabase() : nullptr;
+    // Only values that are stored carry the mark (links and layout entries hold none).
+    const bool wanted = root && root->Features().Contains(nfModifiedMarks) && dynamic_cast<TINIEntryStreamed*>(this) &&
+                        NeedsStoring();
+    if (wanted == marked_) return;
+    // The caption a person sees: a check box's own, or the label's.
+    TControl* captioned = dynamic_cast<TCheckBox*>(control_) ? control_ : static_cast<TControl*>(captionLabel_);
+    if (!captioned) return;
+    const std::string description = hint_.empty() ? DisplayLabel() : hint_;
+    if (wanted) {
+        unmarkedCaption_ = captioned->Caption();
+        captioned->SetCaption(unmarkedCaption_ + kModifiedMark);
+        control_->SetAccessibleDescription(description + " (changed from the default)");
+    } else {
+        captioned->SetCaption(unmarkedCaption_);
+        control_->SetAccessibleDescription(description);
+    }
+    marked_ = wanted;
 }
 
 void TINIEntry::SetCaption(const std::string& text) {

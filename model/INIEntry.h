@@ -41,6 +41,11 @@ public:
     TControl* Control() const { return control_; }
     TLabel* CaptionLabel() const { return captionLabel_; }
     void SetControl(TControl* control);
+    // With the root's nfModifiedMarks: whether the entry's caption carries the mark of a
+    // value other than the default (kept up to date on every change).
+    bool ShowsModifiedMark() const { return marked_; }
+    void UpdateModifiedMark();
+    void Change() override;
 
     const TINIFieldNotifyEvent& OnInit() const { return onInit_; }
     void SetOnInit(TINIFieldNotifyEvent h) { onInit_ = std::move(h); }
@@ -133,6 +138,9 @@ private:
     TComponent* connectedControl_ = nullptr;
     TControl* control_ = nullptr;
     TLabel* captionLabel_ = nullptr;
+    // The caption as the page made it, while the mark is shown.
+    std::string unmarkedCaption_;
+    bool marked_ = false;
 };
 
 // An entry that keeps its value in the store under its FieldName.

@@ -94,7 +94,7 @@ const TClassInfo& TNorvane::ClassInfo() {
         p.Persistent("Dirs", [](N& n) { return &n.Dirs(); });
         p.Persistent("Names", [](N& n) { return &n.Names(); });
         p.Persistent("Glyphs", [](N& n) { return &n.Glyphs(); });
-        p.Set("Features", {"nfSearchFilter"}, &N::Features, &N::SetFeatures, 0);
+        p.Set("Features", {"nfSearchFilter", "nfModifiedMarks"}, &N::Features, &N::SetFeatures, 0);
         p.template Event<TNotifyEvent>("OnInit", &N::OnInit, &N::SetOnInit);
         p.template Event<TNotifyEvent>("OnAfterRead", &N::OnAfterRead, &N::SetOnAfterRead);
         p.template Event<TNotifyEvent>("OnBeforeWrite", &N::OnBeforeWrite, &N::SetOnBeforeWrite);

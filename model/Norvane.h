@@ -57,8 +57,9 @@ private:
 
 // What the library offers beyond the classic behaviour, each off unless the root asks
 // for it: nfSearchFilter lets the search dialog filter its rows as the user types and sort
-// them by a click on a column.
-enum TNorvaneFeature { nfSearchFilter };
+// them by a click on a column; nfModifiedMarks marks the caption of every value that
+// differs from its default.
+enum TNorvaneFeature { nfSearchFilter, nfModifiedMarks };
 using TNorvaneFeatures = TSet<TNorvaneFeature>;
 
 class TNorvane : public TComponent {

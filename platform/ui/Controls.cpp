@@ -472,6 +472,10 @@ void TControl::SetAccessibleName(const std::string& name) {
     if (widget_) widget_->setAccessibleName(QString::fromStdString(name));
 }
 
+void TControl::SetAccessibleDescription(const std::string& description) {
+    if (widget_) widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TControl::SetColor(TColor color) {
     if (color == color_) return;
     color_ = color;

@@ -60,6 +60,7 @@ public:
     void SetHint(const std::string& hint);
     // What a screen reader calls the control (a caption label names the control it labels).
     void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool v) { showHint_ = v; SetHint(hint_); }
     TFont& Font() { return *font_; }

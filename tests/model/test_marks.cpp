@@ -1,0 +1,85 @@
+// With nfModifiedMarks, every caption of a value other than its default carries a small
+// mark, and a screen reader is told the same; without it, captions stay as declared.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "entries/INIEnt.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/UITesting.h"
+
+using namespace norvane;
+using norvane::test::Owned;
+using namespace norvane::uitest;
+
+namespace {
+
+class Marks : public ::testing::Test {
+protected:
+    Marks() : form(new TForm) {
+        form->SetBounds(0, 0, 500, 300);
+        root = new TNorvane(form.get());
+        root->SetFileName(dir.File("a.ini"));
+        root->Dirs().SetUseRunDirInstead(false);
+        section = new TINISection(form.get());
+        section->SetSectionName("S");
+        section->SetDatabase(root);
+        name = new TINIEntryString(form.get());
+        name->SetFieldName("Name");
+        name->SetDisplayLabel("&Name");
+        name->SetDefaultAsString("ana");
+        name->SetTable(section);
+        flag = new TINIEntryBoolean(form.get());
+        flag->SetFieldName("Flag");
+        flag->SetDisplayLabel("&Flag");
+        flag->SetTable(section);
+        norvane::test::WriteFile(dir.File("a.ini"), "[S]\nName=bob\n");
+    }
+    void Open() {
+        section->Read();
+        form->Show();
+        int32_t count = 0;
+        section->CreatePage(form.get(), form.get(), count);
+        Application().ProcessMessages();
+    }
+    void TypeName(const std::string& text) {
+        auto* edit = static_cast<TEdit*>(name->Control());
+        edit->SelectAll();
+        TypeText(edit, text);
+    }
+
+    norvane::test::TempDir dir;
+    Owned<TForm> form;
+    TNorvane* root;
+    TINISection* section;
+    TINIEntryString* name;
+    TINIEntryBoolean* flag;
+};
+
+}  // namespace
+
+TEST_F(Marks, FollowEveryChangeWhenAskedFor) {
+    root->SetFeatures(TNorvaneFeatures{nfModifiedMarks});
+    Open();
+    EXPECT_EQ(name->CaptionLabel()->Caption(), "&Name \u2022") << "the stored value is not the default";
+    EXPECT_EQ(AccessibleDescription(name->Control()), "&Name (changed from the default)");
+    EXPECT_EQ(flag->Control()->Caption(), "&Flag");
+    TypeName("ana");
+    EXPECT_EQ(name->CaptionLabel()->Caption(), "&Name") << "typed back to the default";
+    EXPECT_EQ(AccessibleDescription(name->Control()), "&Name");
+    TypeName("eva");
+    EXPECT_TRUE(name->ShowsModifiedMark());
+    ClickButton(flag->Control());
+    EXPECT_EQ(flag->Control()->Caption(), "&Flag \u2022") << "a check box carries its own caption";
+    SavePictureIfAsked(form.get(), "modified-marks");
+    name->RestoreDefault();
+    EXPECT_FALSE(name->ShowsModifiedMark());
+    EXPECT_EQ(AccessibleName(name->Control()), "Name") << "the name stays the caption";
+}
+
+TEST_F(Marks, CaptionsStayAsDeclaredByDefault) {
+    Open();
+    TypeName("eva");
+    EXPECT_EQ(name->CaptionLabel()->Caption(), "&Name");
+    EXPECT_FALSE(name->ShowsModifiedMark());
+}
