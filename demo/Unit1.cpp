@@ -70,7 +70,7 @@ TFDemo::TFDemo(TComponent* owner, const std::string& formFile, const TDemoOption
     // form's own folders); this user's own come back now, or a user's window would never
     // open where he left it.
     Find<TINIFormSaver>("INIFormSaver")->RestorePlacement();
-    Find<TINISectionFont>("secFormFont")->AssignToFont(Font());
+    secFormFont()->AssignToFont(Font());
 }
 
 template <class T>
@@ -86,6 +86,7 @@ TComboBox* TFDemo::ComboBox1() const { return Find<TComboBox>("ComboBox1"); }
 TCheckBox* TFDemo::CheckBox1() const { return Find<TCheckBox>("CheckBox1"); }
 TINIEntry* TFDemo::HideEditPanel() const { return Find<TINIEntry>("secThisDemoHideEditPanel"); }
 TINIEntry* TFDemo::SelectedSection() const { return Find<TINIEntry>("secThisDemoSelectedSection"); }
+TINISectionFont* TFDemo::secFormFont() const { return Find<TINISectionFont>("secFormFont"); }
 
 void TFDemo::FormCreate(TObject* /*sender*/) {
     Norvane()->Read();
@@ -94,10 +95,10 @@ void TFDemo::FormCreate(TObject* /*sender*/) {
             ComboBox1()->Items()->AddObject(section->Name(), section);
     CheckBox1()->SetChecked(HideEditPanel()->AsBoolean());
     ComboBox1()->SetItemIndex(SelectedSection()->AsInteger());
-    Find<TINISectionFont>("secFormFont")->AssignToFont(Font());
+    secFormFont()->AssignToFont(Font());
 }
 
-void TFDemo::secFormFontApplyClick(TObject* /*sender*/) { Find<TINISectionFont>("secFormFont")->AssignToFont(Font()); }
+void TFDemo::secFormFontApplyClick(TObject* /*sender*/) { secFormFont()->AssignToFont(Font()); }
 
 void TFDemo::ClearPageArea() {
     TPanel* area = pnlEdit();

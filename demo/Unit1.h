@@ -10,6 +10,8 @@
 
 namespace norvane {
 
+class TINISectionFont;
+
 // Where a demo window keeps its values and whose they are (tests and scripts choose them).
 struct TDemoOptions {
     // The folder of the INI stores (public, group and user); empty: as the form says.
@@ -41,6 +43,7 @@ public:
     TCheckBox* CheckBox1() const;
     TINIEntry* HideEditPanel() const;
     TINIEntry* SelectedSection() const;
+    TINISectionFont* secFormFont() const;
 
 private:
     template <class T>

@@ -1,5 +1,7 @@
 #include "persistence/FSaver.h"
 
+#include <algorithm>
+
 #include "platform/core/FormData.h"
 #include "platform/core/IniFiles.h"
 #include "storage/INIDirs.h"
@@ -26,6 +28,19 @@ void LimitToScreens(const TForm* form, int32_t& left, int32_t& top) {
     const TRect r = Screen().MonitorRectOf(form);
     left = std::min(left, r.Right - 1);
     top = std::min(top, r.Bottom - 1);
+}
+
+void ApplyPlacement(TForm* form, int32_t state, int32_t left, int32_t top, int32_t width, int32_t height,
+                    bool minimum) {
+    if (state >= wsNormal && state <= wsMaximized) form->SetWindowState(static_cast<TWindowState>(state));
+    LimitToScreens(form, left, top);
+    if (form->WindowState() == wsMaximized) return;
+    if (width == form->Width() && height == form->Height() && left == form->Left() && top == form->Top()) return;
+    if (minimum) {
+        width = std::max(width, 96);
+        height = std::max(height, 36);
+    }
+    form->SetBounds(left, top, width, height);
 }
 
 TFormSaver::TFormSaver(TComponent* owner) : TComponent(owner) {}
@@ -74,21 +89,16 @@ void TFormSaver::Restore() {
     std::string fileName, section;
     GetIniFileName(iniFileName_, fileName);
     TIniFile ini(fileName);
-    int32_t width = form_->Width(), height = form_->Height();
     GetSectionName(sectionName_, section);
-    // A state that is none of the three leaves the form's own.
-    int32_t state = ini.ReadInteger(section, "State", form_->WindowState());
-    if (state >= wsNormal && state <= wsMaximized) form_->SetWindowState(static_cast<TWindowState>(state));
-    int32_t left = ini.ReadInteger(section, "Left", form_->Left());
-    int32_t top = ini.ReadInteger(section, "Top", form_->Top());
-    LimitToScreens(form_, left, top);
+    const int32_t state = ini.ReadInteger(section, "State", form_->WindowState());
+    const int32_t left = ini.ReadInteger(section, "Left", form_->Left());
+    const int32_t top = ini.ReadInteger(section, "Top", form_->Top());
+    int32_t width = form_->Width(), height = form_->Height();
     if (!KeepsDesignedSize(form_)) {
-        width = ini.ReadInteger(section, "Width", form_->Width());
-        height = ini.ReadInteger(section, "Height", form_->Height());
+        width = ini.ReadInteger(section, "Width", width);
+        height = ini.ReadInteger(section, "Height", height);
     }
-    if (form_->WindowState() != wsMaximized &&
-        (width != form_->Width() || height != form_->Height() || left != form_->Left() || top != form_->Top()))
-        form_->SetBounds(left, top, std::max(width, 96), std::max(height, 36));
+    ApplyPlacement(form_, state, left, top, width, height, true);
 }
 
 void TFormSaver::Save() {

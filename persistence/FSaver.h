@@ -26,6 +26,13 @@ bool KeepsDesignedSize(const TForm* form);
 // primary one).
 void LimitToScreens(const TForm* form, int32_t& left, int32_t& top);
 
+// A stored placement onto its form: the state (one that is none of the three leaves the
+// form's own), then, unless maximized, the bounds when they differ from the form's. The
+// position is limited to the screens; width and height are the stored ones, or the form's
+// own for a form that keeps its designed size; minimum enlarges them to 96 x 36.
+void ApplyPlacement(TForm* form, int32_t state, int32_t left, int32_t top, int32_t width, int32_t height,
+                    bool minimum);
+
 // Restores its owner form's state, position and size when the form has been loaded, and
 // writes them back when the form goes. The record is "Form\" + SectionName in the file
 // INIFileName, placed by PrivateMode in the default directories.

@@ -71,19 +71,11 @@ void TINIFormSaver::RestorePlacement() {
     section_->SetToDefaults();
     section_->Read();
     if (!section_->SelectExistingKey(name)) return;
-    int32_t width = form->Width(), height = form->Height();
-    int32_t state = section_->FieldByName("State")->AsInteger();
-    if (state >= wsNormal && state <= wsMaximized) form->SetWindowState(static_cast<TWindowState>(state));
-    int32_t left = section_->FieldByName("X")->AsInteger();
-    int32_t top = section_->FieldByName("Y")->AsInteger();
-    LimitToScreens(form, left, top);
-    if (!KeepsDesignedSize(form)) {
-        width = section_->FieldByName("Width")->AsInteger();
-        height = section_->FieldByName("Height")->AsInteger();
-    }
-    if (form->WindowState() != wsMaximized &&
-        (width != form->Width() || height != form->Height() || left != form->Left() || top != form->Top()))
-        form->SetBounds(left, top, width, height);
+    const bool designed = KeepsDesignedSize(form);
+    ApplyPlacement(form, section_->FieldByName("State")->AsInteger(), section_->FieldByName("X")->AsInteger(),
+                   section_->FieldByName("Y")->AsInteger(),
+                   designed ? form->Width() : section_->FieldByName("Width")->AsInteger(),
+                   designed ? form->Height() : section_->FieldByName("Height")->AsInteger(), false);
 }
 
 void TINIFormSaver::Store() {

@@ -630,14 +630,9 @@ void TListView::SortByColumn(int32_t column, bool ascending) {
     tree->header()->setSortIndicatorShown(true);
     tree->sortItems(column, order);
     // The items follow the rows, so that an item's index is its row again.
-    std::vector<std::unique_ptr<TListItem>> sorted;
-    sorted.reserve(items_.size());
-    for (int32_t row = 0; row < tree->topLevelItemCount(); ++row) {
-        TListItem* item = static_cast<ListRow*>(tree->topLevelItem(row))->Item();
-        for (auto& owned : items_)
-            if (owned.get() == item) sorted.push_back(std::move(owned));
-    }
-    items_ = std::move(sorted);
+    for (int32_t row = 0; row < tree->topLevelItemCount(); ++row) items_[row].release();
+    for (int32_t row = 0; row < tree->topLevelItemCount(); ++row)
+        items_[row].reset(static_cast<ListRow*>(tree->topLevelItem(row))->Item());
 }
 
 bool TListView::HandleEvent(void* qtEvent) {

@@ -119,14 +119,11 @@ bool TFontDialog::Execute() {
     c.underline = new QCheckBox(QStringLiteral("&Underline"), &dialog);
     c.strikeOut = new QCheckBox(QStringLiteral("Stri&keout"), &dialog);
     c.colors = new QComboBox(&dialog);
-    int count = 0;
-    const TColorIdent* idents = ColorIdents(count);
     for (TColor color : kFontColors) {
         QPixmap swatch(16, 12);
         swatch.fill(ToQColor(color));
-        std::string name = ColorToString(color);
-        for (int i = 0; i < count; ++i)
-            if (idents[i].color == color) name = std::string(idents[i].name).substr(2);
+        // Each of the sixteen has a name ("clRed"); the list shows it without "cl".
+        const std::string name = ColorToString(color).substr(2);
         c.colors->addItem(QIcon(swatch), QString::fromStdString(name), QVariant::fromValue<int>(color));
     }
     auto* sample = new QLabel(QStringLiteral("AaBbYyZz"), &dialog);
