@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite: the normal build, then
-# the sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer).
+# the saved fuzz cases, the installed package, then the sanitizer build (AddressSanitizer +
+# UndefinedBehaviorSanitizer).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh"
@@ -10,6 +11,8 @@ jobs=$(nproc)
 
 "$root/tools/build.sh"
 (cd "$root/build" && ctest --output-on-failure -j"$jobs")
+# Every saved fuzz case, once (clang, libFuzzer, the sanitizers).
+"$root/tools/fuzz.sh" --replay
 # The installed package, as an application outside this tree uses it.
 "$root/tools/check-install.sh"
 

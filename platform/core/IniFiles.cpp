@@ -57,6 +57,8 @@ protected:
     }
 };
 
+std::unique_ptr<SectionedText> MakeIniText() { return std::make_unique<IniDocument>(std::string()); }
+
 namespace {
 SharedStoreFiles<IniDocument>& OpenIniFiles() {
     static SharedStoreFiles<IniDocument> files;

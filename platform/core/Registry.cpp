@@ -123,9 +123,13 @@ protected:
         key.valOff = static_cast<uint32_t>(p);
         return true;
     }
-    bool Continues(std::string_view text) const override {
-        std::string_view t = TrimBlanksView(text);
-        return !t.empty() && t.back() == '\\' && (t.front() == '"' || t.front() == '@');
+    // Data goes on after a trailing backslash, onto a line of more data: a blank line, a
+    // header or a value line ends it. So a line written after a value that ends in a
+    // backslash (a hand-edited hive, a file cut short) stays a line of its own.
+    bool Continues(std::string_view text, std::string_view next) const override {
+        std::string_view t = TrimBlanksView(text), n = TrimBlanksView(next);
+        if (t.empty() || t.back() != '\\' || (t.front() != '"' && t.front() != '@')) return false;
+        return !n.empty() && n.front() != '[' && n.front() != '"' && n.front() != '@';
     }
     std::string FormatHeader(std::string_view name) const override { return "[" + std::string(name) + "]"; }
     std::string FormatKey(std::string_view name, std::string_view raw) const override {
@@ -135,6 +139,8 @@ protected:
     std::string NewFilePreamble() const override { return Utf16() ? "Windows Registry Editor Version 5.00" : "REGEDIT4"; }
     std::string_view NormalizeName(std::string_view name) const override { return name; }
 };
+
+std::unique_ptr<SectionedText> MakeHiveText() { return std::make_unique<HiveDocument>(std::string()); }
 
 namespace {
 SharedStoreFiles<HiveDocument>& OpenHives() {

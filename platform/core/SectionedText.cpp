@@ -290,9 +290,14 @@ void SectionedText::Parse(std::string bytes) {
         Section& s = sections_.back();
         KeyLine key;
         // A value that goes on over several lines is one line here, line ends inside.
-        while (line.eol != kNone && pos < all.size() && Continues(line.text)) {
+        while (line.eol != kNone && pos < all.size()) {
             Line more;
+            size_t at = pos;
             std::string_view tail = nextLine(more);
+            if (!Continues(line.text, tail)) {
+                pos = at;
+                break;
+            }
             line.text = all.substr(start, (tail.data() + tail.size()) - (all.data() + start));
             line.eol = more.eol;
         }

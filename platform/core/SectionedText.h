@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +44,10 @@ public:
     void Ensure(std::string_view section);           // an empty section when there is none
 
     bool HasPendingChanges() const override { return !journal_.empty(); }
+    // Reading a whole text in memory and the text as a write would make it now, without
+    // the file mechanics: what the fuzz targets and the benchmarks drive.
+    void LoadText(std::string bytes) { Parse(std::move(bytes)); }
+    std::string Text() const { return Serialize(); }
     // Whether the file came as UTF-16 (with its byte-order mark); it is written back so.
     bool Utf16() const { return encoding_ != kUtf8; }
 
@@ -56,8 +61,9 @@ protected:
     // A key line: its name and value start; false when the line is no key. May keep
     // decoded names alive with Own().
     virtual bool ParseKey(std::string_view text, KeyLine& key) = 0;
-    // Whether a key line goes on in the next line (a value broken over lines).
-    virtual bool Continues(std::string_view /*text*/) const { return false; }
+    // Whether a key line goes on in the next line (a value broken over lines), given the
+    // text of that next line.
+    virtual bool Continues(std::string_view /*text*/, std::string_view /*next*/) const { return false; }
     virtual std::string FormatHeader(std::string_view name) const = 0;
     virtual std::string FormatKey(std::string_view name, std::string_view raw) const = 0;
     // What a new file starts with (for example a signature line), or nothing.
@@ -124,5 +130,9 @@ private:
     bool empty_ = true;
     Eol defaultEol_ = kLf;
 };
+
+// The two dialects' documents, not tied to any file.
+std::unique_ptr<SectionedText> MakeIniText();
+std::unique_ptr<SectionedText> MakeHiveText();
 
 }  // namespace norvane

@@ -211,3 +211,36 @@ TEST_F(RegistryTest, ARefusedWriteChangesNothing) {
     EXPECT_NO_THROW(reg.Commit());
     EXPECT_EQ(ReadFile(Hive()), broken);
 }
+
+// A value that ends in a line-continuing backslash must not swallow what this library
+// writes after it: a new key line, or a header with the blank line before it.
+TEST_F(RegistryTest, LinesWrittenAfterAContinuedValueStayTheirOwn) {
+    struct Case {
+        const char* hive;
+        const char* key;
+    } cases[] = {
+        {"REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"Blob\"=hex:01,02,\\", "B"},
+        {"REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"Blob\"=hex:01,02,\\\n  03\n", "A"},
+        {"REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n@=\"cut short\\", "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hive);
+        WriteFile(Hive(), c.hive);
+        std::string blobBefore;
+        {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey("A", false));
+            reg.OpenKey("\\" + std::string(c.key), true);
+            reg.WriteString("New", "value");
+            reg.Commit();
+        }
+        TRegistry again;
+        ASSERT_TRUE(again.OpenKey(c.key, false));
+        EXPECT_EQ(again.ReadString("New"), "value");
+        ASSERT_TRUE(again.OpenKey("\\A", false));
+        TStringList names;
+        again.GetValueNames(&names);
+        EXPECT_EQ(names.Count(), std::string(c.key) == "A" ? 2 : 1) << names.Text();
+        EXPECT_NE(ReadFile(Hive()).find(c.hive), std::string::npos) << "the old text is kept as it was";
+    }
+}

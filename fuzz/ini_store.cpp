@@ -1,0 +1,162 @@
+// The INI store, fed any bytes as a file plus one change to make through TIniFile.
+// Input: [operation] [index] [length] [length bytes: a name or value] [the file].
+// Promises checked:
+//  - the document written back unchanged gives the same bytes;
+//  - a change is either refused with EIniFileException, leaving the file's bytes as they
+//    were, or written so that a fresh read sees it and every other section and value
+//    exactly as before (names included).
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "platform/core/IniFiles.h"
+#include "platform/core/SectionedText.h"
+#include "platform/core/SysUtils.h"
+
+using namespace norvane;
+
+namespace {
+
+struct Snapshot {
+    std::vector<std::string> sections;  // every section, as listed (repeats included)
+    // The keys of each distinct section name (its first occurrence), in file order.
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> keys;
+    bool operator==(const Snapshot&) const = default;
+
+    std::vector<std::pair<std::string, std::string>>* Find(std::string_view name) {
+        for (auto& [section, values] : keys)
+            if (SameText(section, name)) return &values;
+        return nullptr;
+    }
+};
+
+Snapshot Take(const TIniFile& ini) {
+    Snapshot s;
+    TStringList names, lines;
+    ini.ReadSections(&names);
+    for (int i = 0; i < names.Count(); ++i) {
+        std::string name = names.Strings(i);
+        s.sections.push_back(name);
+        if (s.Find(name)) continue;
+        ini.ReadSectionValues(name, &lines);
+        std::vector<std::pair<std::string, std::string>> values;
+        for (int j = 0; j < lines.Count(); ++j) {
+            std::string line = lines.Strings(j);
+            size_t eq = line.find('=');
+            values.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+        }
+        s.keys.emplace_back(name, std::move(values));
+    }
+    return s;
+}
+
+std::string ReadBack(std::string_view value) {
+    value = TrimBlanksView(value);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+// What the snapshot must become when the store accepts the write.
+void ExpectSet(Snapshot& s, std::string_view sectionIn, std::string_view keyIn, std::string_view value) {
+    std::string section(TrimBlanksView(sectionIn)), key(TrimBlanksView(keyIn));
+    auto* values = s.Find(section);
+    if (!values) {
+        s.sections.push_back(section);
+        s.keys.push_back({section, {{key, ReadBack(value)}}});
+        return;
+    }
+    for (auto& [name, v] : *values)
+        if (SameText(name, key)) {
+            v = ReadBack(value);
+            return;
+        }
+    values->emplace_back(key, ReadBack(value));
+}
+
+void ExpectDelete(Snapshot& s, std::string_view section, std::string_view key) {
+    if (auto* values = s.Find(section))
+        std::erase_if(*values, [&](const auto& kv) { return SameText(kv.first, TrimBlanksView(key)); });
+}
+
+void ExpectErase(Snapshot& s, std::string_view section) {
+    std::erase_if(s.sections, [&](const std::string& n) { return SameText(n, TrimBlanksView(section)); });
+    std::erase_if(s.keys, [&](const auto& e) { return SameText(e.first, TrimBlanksView(section)); });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 3) return 0;
+    const uint8_t op = data[0], index = data[1];
+    size_t length = std::min<size_t>(data[2], size - 3);
+    std::string_view text(reinterpret_cast<const char*>(data + 3), length);
+    std::string_view file(reinterpret_cast<const char*>(data + 3 + length), size - 3 - length);
+
+    // Unchanged, the document writes back exactly what it read.
+    auto doc = MakeIniText();
+    doc->LoadText(std::string(file));
+    const bool writable = doc->Refusal().empty();
+    if (writable) FUZZ_CHECK(doc->Text() == file, "round trip");
+
+    const std::string path = fuzzing::ScratchFolder() + "/store.ini";
+    fuzzing::WriteWhole(path, file);
+    Snapshot expected;
+    bool refused = false;
+    {
+        TIniFile ini(path);
+        expected = Take(ini);
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const auto& [section, values] : expected.keys)
+            for (const auto& kv : values) pairs.emplace_back(section, kv.first);
+        const std::string firstSection = expected.keys.empty() ? std::string("s") : expected.keys[index % expected.keys.size()].first;
+        try {
+            switch (op % 5) {
+                case 0:  // a new value for a key that is there
+                    if (pairs.empty()) {
+                        ini.WriteString("s", "k", text);
+                        ExpectSet(expected, "s", "k", text);
+                    } else {
+                        const auto& [section, key] = pairs[index % pairs.size()];
+                        ini.WriteString(section, key, text);
+                        ExpectSet(expected, section, key, text);
+                    }
+                    break;
+                case 1:  // a key of any name
+                    ini.WriteString(firstSection, text, "v");
+                    ExpectSet(expected, firstSection, text, "v");
+                    break;
+                case 2:  // a section of any name
+                    ini.WriteString(text, "k", "v");
+                    ExpectSet(expected, text, "k", "v");
+                    break;
+                case 3:
+                    if (!pairs.empty()) {
+                        const auto& [section, key] = pairs[index % pairs.size()];
+                        ini.DeleteKey(section, key);
+                        // A refused deletion goes unnoticed by design.
+                        if (writable) ExpectDelete(expected, section, key);
+                    }
+                    break;
+                case 4:
+                    ini.EraseSection(firstSection);
+                    ExpectErase(expected, firstSection);
+                    break;
+            }
+            ini.UpdateFile();
+        } catch (const EIniFileException&) {
+            refused = true;
+        }
+    }
+    if (refused) {
+        FUZZ_CHECK(fuzzing::ReadWhole(path) == file, "a refused write changed the file");
+        return 0;
+    }
+    TIniFile again(path);
+    FUZZ_CHECK(Take(again) == expected, "the re-read differs from what was written");
+    return 0;
+}
