@@ -233,6 +233,25 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view ident) {
     if (doc_->Writable()) doc_->Delete(section, ident);
 }
 
+void TIniFile::Exclusive(const std::function<void()>& change) {
+    if (!doc_->Writable()) WriteError();
+    if (inConfigDirectory_) {
+        std::error_code ec;
+        std::filesystem::create_directories(ConfigDirectory(), ec);
+    }
+    bool changing = false;
+    try {
+        doc_->Exclusive([&] {
+            changing = true;
+            change();
+            changing = false;
+        });
+    } catch (const Exception&) {
+        if (changing) throw;  // the caller's own error
+        WriteError();
+    }
+}
+
 void TIniFile::UpdateFile() {
     if (inConfigDirectory_ && doc_->HasPendingChanges()) {
         // The configuration folder is the system's, not the application's: it may not

@@ -10,6 +10,7 @@
 // file is destroyed).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ public:
     // Commits this pass's writes. Raises EIniFileException "Unable to write to <file>"
     // when the file cannot be replaced; the writes then stay pending.
     void UpdateFile();
+    // Runs change as one pass that no other writer (of any process) can interleave with:
+    // the file is re-read first and change's writes are committed before anyone else may
+    // commit. For a value computed from what is read, such as a counter; other writes
+    // merge by key without it. Raises EIniFileException "Unable to write to <file>" when
+    // the commit fails; what change raises passes through, its writes left pending.
+    void Exclusive(const std::function<void()>& change);
 
 private:
     [[noreturn]] void WriteError() const;

@@ -398,6 +398,24 @@ void TRegistry::Commit() {
     }
 }
 
+void TRegistry::Exclusive(const std::function<void()>& change) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (!Hive().Writable())
+        throw ERegistryException(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
+    bool changing = false;
+    try {
+        Hive().Exclusive([&] {
+            changing = true;
+            change();
+            changing = false;
+        });
+    } catch (const Exception&) {
+        if (changing) throw;
+        throw ERegistryException(Format("Unable to write to %s", {Hive().Path()}));
+    }
+}
+
 // --- TRegIniFile --------------------------------------------------------------------------
 
 TRegIniFile::TRegIniFile(const std::string& fileName) {

@@ -9,6 +9,7 @@
 // writes once, under a lock, merging with what other processes wrote.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,12 @@ public:
     // Makes this pass's writes durable and visible to other processes; raises
     // ERegistryException "Unable to write to <hive file>" when that fails.
     void Commit();
+    // Runs change as one pass on the current root's hive that no other writer (of any
+    // process) can interleave with: the hive is re-read first, and change's writes are
+    // committed before anyone else may commit. For values computed from what is read.
+    // Raises ERegistryException "Unable to write to <hive file>" when the commit fails;
+    // what change raises passes through, its writes left pending.
+    void Exclusive(const std::function<void()>& change);
 
     // The full path of a key given relative to the current key.
     std::string ResolveKey(const std::string& key) const;

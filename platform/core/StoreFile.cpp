@@ -153,6 +153,36 @@ void StoreFile::Refresh() {
     loaded_ = true;
 }
 
+namespace {
+std::string FolderOf(const std::string& target) {
+    std::filesystem::path p(target);
+    return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+}
+
+// Writers of one directory take turns; the lock is on the directory because the file
+// itself is replaced (and may not exist yet). The kernel lets go of it when its holder
+// dies, so a killed writer never blocks the next.
+int LockFolder(const std::string& target) {
+    Fd dirFd(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd.get() < 0) Fail("Cannot open the folder of", target);
+    while (::flock(dirFd.get(), LOCK_EX) != 0)
+        if (errno != EINTR) Fail("Cannot lock the folder of", target);
+    return dirFd.release();
+}
+}  // namespace
+
+void StoreFile::Exclusive(const std::function<void()>& change) {
+    Fd lock(LockFolder(WriteTarget(path_)));
+    struct Held {
+        int& slot;
+        ~Held() { slot = -1; }
+    } held{heldFolder_};
+    heldFolder_ = lock.get();
+    Refresh();
+    change();
+    Commit();
+}
+
 void StoreFile::Commit() {
     if (!HasPendingChanges()) return;
     if (!refusal_.empty()) throw Exception("Cannot write " + path_ + ": " + refusal_);
@@ -162,14 +192,9 @@ void StoreFile::Commit() {
     }
     std::string target = WriteTarget(path_);
     std::filesystem::path targetPath(target);
-    const std::string dir = targetPath.has_parent_path() ? targetPath.parent_path().string() : std::string(".");
-
-    // Writers of one directory take turns; the lock is on the directory because the
-    // file itself is replaced (and may not exist yet).
-    Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd.get() < 0) Fail("Cannot open the folder of", target);
-    while (::flock(dirFd.get(), LOCK_EX) != 0)
-        if (errno != EINTR) Fail("Cannot lock the folder of", target);
+    const std::string dir = FolderOf(target);
+    Fd ownLock(heldFolder_ >= 0 ? -1 : LockFolder(target));
+    const int dirFd = heldFolder_ >= 0 ? heldFolder_ : ownLock.get();
 
     struct stat st {};
     bool exists = ::stat(target.c_str(), &st) == 0;
@@ -179,6 +204,12 @@ void StoreFile::Commit() {
     if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
         errno = EACCES;
         Fail("Cannot write", target);
+    }
+    // So is a folder marked read-only: nothing in it may be replaced.
+    struct stat folder {};
+    if (::fstat(dirFd, &folder) == 0 && (folder.st_mode & 0222) == 0) {
+        errno = EACCES;
+        Fail("Cannot write in the folder of", target);
     }
     FileIdentity now = exists ? IdentityOf(st) : FileIdentity{};
     if (!(now == identity_)) {
@@ -223,7 +254,7 @@ void StoreFile::Commit() {
     if (::close(tmp.release()) != 0) Fail("Cannot write", target);
     if (::rename(tmpl.c_str(), target.c_str()) != 0) Fail("Cannot replace", target);
     guard.keep = true;
-    ::fsync(dirFd.get());  // makes the rename itself durable; a failure here loses nothing
+    ::fsync(dirFd);  // makes the rename itself durable; a failure here loses nothing
 
     struct stat after {};
     identity_ = ::stat(target.c_str(), &after) == 0 ? IdentityOf(after) : FileIdentity{};

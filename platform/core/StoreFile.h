@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,6 +51,13 @@ public:
     // replay, replace atomically. Raises Exception with the reason on failure; the
     // changes then stay uncommitted.
     void Commit();
+    // Runs change with the file's folder locked against every other writer of this
+    // library, in any process: the content is brought up to date first, so what change
+    // reads is the file as it is, and what it writes is committed before the lock goes.
+    // The way to write a value computed from another (a counter) without losing a
+    // concurrent update. Raises what Commit raises; what change raises passes through,
+    // its writes then stay uncommitted.
+    void Exclusive(const std::function<void()>& change);
 
     virtual bool HasPendingChanges() const = 0;
 
@@ -71,6 +79,7 @@ private:
     bool readable_ = true;
     bool loaded_ = false;
     std::string refusal_;
+    int heldFolder_ = -1;  // the locked folder while Exclusive runs
 };
 
 // The process-wide table of open store files: streams of one process on one file share
