@@ -5,6 +5,7 @@
 #include "model/INISection.h"
 #include "model/Norvane.h"
 #include "platform/core/FormData.h"
+#include "platform/ui/Menus.h"
 
 namespace norvane {
 
@@ -65,6 +66,7 @@ void TINIEntry::Describe(TStream& stream, int32_t level) {
 }
 
 void TINIEntry::RestoreDefault() {
+    SetConflicting(false);
     SetToDefault();
     ShowValue();
 }
@@ -75,6 +77,7 @@ void TINIEntry::DoInit() {
 
 void TINIEntry::ReadEntry() {
     SetModified(false);
+    SetConflicting(false);
     {
         // What the read puts in is no edit, also when the read fails half-way.
         BeginReading();
@@ -97,6 +100,7 @@ void TINIEntry::WriteEntry() {
         if (!GetModified()) return;
         if (ShouldStore() || forceWrite_) WriteValue();
         else EraseValue();
+        SetConflicting(false);
     } catch (...) {
         // One entry that cannot be written must not stop the others.
     }
@@ -189,8 +193,34 @@ TControl* TINIEntry::CreateControl(TComponent* owner, TWinControl* parent, TCrea
     }
     SetControl(c);
     marked_ = false;
+    markSuffix_.clear();
     UpdateModifiedMark();
+    if (c) AttachResetMenu();
     return c;
+}
+
+void TINIEntry::AttachResetMenu() {
+    TINITable* table = Table();
+    TNorvane* root = table ? table->FindDatabase() : nullptr;
+    if (!root || !root->Features().Contains(nfModifiedMarks) || !dynamic_cast<TINIEntryStreamed*>(this)) return;
+    if (!resetMenu_) {
+        resetMenu_ = new TPopupMenu(this);
+        FreeNotification(resetMenu_);
+        AddMenuCommand(resetMenu_, "Reset to default", [this](TObject*) { RestoreDefault(); });
+        AddMenuCommand(resetMenu_, "Reset page to defaults", [this](TObject*) {
+            if (TINICustomSection* section = Section()) section->RestoreDefaults();
+        });
+        TMenuItem* one = resetMenu_->Items()->Items(0);
+        resetMenu_->SetOnPopup([this, one](TObject*) { one->SetEnabled(NeedsStoring() || conflicting_); });
+    }
+    control_->SetPopupMenu(resetMenu_);
+    if (captionLabel_) captionLabel_->SetPopupMenu(resetMenu_);
+}
+
+void TINIEntry::SetConflicting(bool value) {
+    if (value == conflicting_) return;
+    conflicting_ = value;
+    UpdateModifiedMark();
 }
 
 void TINIEntry::Change() {
@@ -200,29 +230,30 @@ void TINIEntry::Change() {
 
 namespace {
 const char* const kModifiedMark = " \u2022";  // a small dot after the caption
+const char* const kConflictMark = " \u2260";  // not equal: the store holds another value
 }  // namespace
 
 void TINIEntry::UpdateModifiedMark() {
     if (!control_) return;
     TINITable* table = Table();
     TNorvane* root = table ? table->FindDatabase() : nullptr;
-    // Only values that are stored carry the mark (links and layout entries hold none).
-    const bool wanted = root && root->Features().Contains(nfModifiedMarks) && dynamic_cast<TINIEntryStreamed*>(this) &&
-                        NeedsStoring();
-    if (wanted == marked_) return;
+    // Only values that are stored carry marks (links and layout entries hold none).
+    const bool stored = root && dynamic_cast<TINIEntryStreamed*>(this);
+    const bool modified = stored && root->Features().Contains(nfModifiedMarks) && NeedsStoring();
+    const bool conflict = stored && conflicting_;
+    const std::string suffix = std::string(modified ? kModifiedMark : "") + (conflict ? kConflictMark : "");
+    marked_ = modified;
+    if (suffix == markSuffix_) return;
     // The caption a person sees: a check box's own, or the label's.
     TControl* captioned = dynamic_cast<TCheckBox*>(control_) ? control_ : static_cast<TControl*>(captionLabel_);
     if (!captioned) return;
-    const std::string description = hint_.empty() ? DisplayLabel() : hint_;
-    if (wanted) {
-        unmarkedCaption_ = captioned->Caption();
-        captioned->SetCaption(unmarkedCaption_ + kModifiedMark);
-        control_->SetAccessibleDescription(description + " (changed from the default)");
-    } else {
-        captioned->SetCaption(unmarkedCaption_);
-        control_->SetAccessibleDescription(description);
-    }
-    marked_ = wanted;
+    if (markSuffix_.empty()) unmarkedCaption_ = captioned->Caption();
+    captioned->SetCaption(unmarkedCaption_ + suffix);
+    std::string description = hint_.empty() ? DisplayLabel() : hint_;
+    if (modified) description += " (changed from the default)";
+    if (conflict) description += " (another program stored a different value; this one is kept until it is written or reset)";
+    control_->SetAccessibleDescription(description);
+    markSuffix_ = suffix;
 }
 
 void TINIEntry::SetCaption(const std::string& text) {
@@ -248,6 +279,10 @@ void TINIEntry::BeforeDestruction() {
     SetControl(nullptr);
     if (captionLabel_) RemoveFreeNotification(captionLabel_);
     captionLabel_ = nullptr;
+    if (TPopupMenu* menu = resetMenu_) {
+        resetMenu_ = nullptr;
+        TComponent::Free(menu);
+    }
     TINIField::BeforeDestruction();
 }
 
@@ -261,6 +296,7 @@ void TINIEntry::Notification(TComponent* component, TOperation operation) {
     }
     if (operation == opRemove && component == captionLabel_) captionLabel_ = nullptr;
     if (operation == opRemove && component == connectedControl_) connectedControl_ = nullptr;
+    if (operation == opRemove && component == resetMenu_) resetMenu_ = nullptr;
 }
 
 // --- TINIEntryStreamed -------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 namespace norvane {
 
+class TPopupMenu;
+
 class TINICustomSection;
 class TControl;
 class TWinControl;
@@ -45,6 +47,13 @@ public:
     // value other than the default (kept up to date on every change).
     bool ShowsModifiedMark() const { return marked_; }
     void UpdateModifiedMark();
+    // With the root's nfLiveReload: the value the person typed was kept over a re-read that
+    // found another value in the store. Cleared when the entry is written, reset or read.
+    bool Conflicting() const { return conflicting_; }
+    void SetConflicting(bool value);
+    // With nfModifiedMarks: the menu of the entry's control and caption ("Reset to default",
+    // "Reset page to defaults"), made with the first control and kept (owned by the entry).
+    TPopupMenu* ResetMenu() const { return resetMenu_; }
     void Change() override;
 
     const TINIFieldNotifyEvent& OnInit() const { return onInit_; }
@@ -140,7 +149,11 @@ private:
     TLabel* captionLabel_ = nullptr;
     // The caption as the page made it, while the mark is shown.
     std::string unmarkedCaption_;
+    std::string markSuffix_;  // what follows the caption now
     bool marked_ = false;
+    bool conflicting_ = false;
+    TPopupMenu* resetMenu_ = nullptr;
+    void AttachResetMenu();
 };
 
 // An entry that keeps its value in the store under its FieldName.

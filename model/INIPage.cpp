@@ -1,5 +1,7 @@
 #include "model/INIPage.h"
 
+#include "platform/ui/Menus.h"
+
 #include "platform/core/FormData.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -175,6 +177,13 @@ void FitScrollBar(TWinControl* area) {
         c->SetWidth(c->Width() - bar);
         if (auto* win = dynamic_cast<TWinControl*>(c)) FitChildrenToWidth(win, 5, true);
     }
+}
+
+void AddMenuCommand(TPopupMenu* menu, const std::string& caption, TNotifyEvent onClick) {
+    auto* item = new TMenuItem(menu);
+    item->SetCaption(caption);
+    item->SetOnClick(std::move(onClick));
+    menu->Items()->Add(item);
 }
 
 }  // namespace norvane

@@ -13,6 +13,10 @@
 namespace norvane {
 
 class TForm;
+class TPopupMenu;
+
+// A command at the end of a context menu made by the library (owner owns the item).
+void AddMenuCommand(TPopupMenu* menu, const std::string& caption, TNotifyEvent onClick);
 
 // The layout cursor of a group build. All lengths are pixels.
 class TCreateInfo {

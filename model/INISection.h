@@ -5,6 +5,8 @@
 
 namespace norvane {
 
+class TPopupMenu;
+
 class TWinControl;
 
 // A group's stored number: bits 0..6 its column count, bit 7 row-wise layout.
@@ -163,6 +165,7 @@ private:
     TGroupTitlePosition groupTitlePosition_ = gtpTop;
     TNotifyEvent onInit_, onCalcFields_, onBeforeEdit_, onAfterEdit_, onBeforeWrite_, onAfterRead_;
     TWinControl* editPanel_ = nullptr;
+    TPopupMenu* pageMenu_ = nullptr;  // owned: "Reset page to defaults" on the page
 };
 
 // The ordinary section an application declares.

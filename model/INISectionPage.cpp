@@ -6,6 +6,7 @@
 #include "panels/MisPanel.h"
 #include "panels/PnlGroup.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 
 namespace norvane {
 
@@ -59,6 +60,15 @@ TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* paren
     page->SetRows(Rows());
     page->Resize();
     BuildGroups(owner, page, count);
+    // Beyond the classic pages: a right click on the page's free space resets it.
+    TNorvane* root = GetDatabase();
+    if (root && root->Features().Contains(nfModifiedMarks)) {
+        if (!pageMenu_) {
+            pageMenu_ = new TPopupMenu(this);
+            AddMenuCommand(pageMenu_, "Reset page to defaults", [this](TObject*) { RestoreDefaults(); });
+        }
+        page->SetPopupMenu(pageMenu_);
+    }
     SetEditPanel(page);
     page->Resize();
     // A linked section's page is part of its holder's, which decides where the focus goes.

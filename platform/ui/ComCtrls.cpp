@@ -444,13 +444,6 @@ TListView::TListView(TComponent* owner) : TWinControl(owner) {
         TListItem* item = current ? static_cast<ListRow*>(current)->Item() : nullptr;
         if (onChange_) onChange_(this, item);
     });
-    tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree, [this](const QPoint& pos) {
-        SignalScope scope;
-        if (!popupMenu_) return;
-        QPoint global = Tree()->viewport()->mapToGlobal(pos);
-        popupMenu_->Popup(global.x(), global.y());
-    });
     QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [this](int column) {
         SignalScope scope;
         if (!sortOnColumnClick_) return;
@@ -465,7 +458,6 @@ const TClassInfo& TListView::ClassInfo() {
         p.Enumeration("ViewStyle", {"vsIcon", "vsSmallIcon", "vsList", "vsReport"}, &TListView::ViewStyle, &TListView::SetViewStyle, vsIcon);
         p.Boolean("ReadOnly", &TListView::ReadOnly, &TListView::SetReadOnly, false);
         p.Integer("AllocBy", &TListView::AllocBy, &TListView::SetAllocBy, 0);
-        p.template Component<TPopupMenu>("PopupMenu", &TListView::PopupMenu, &TListView::SetPopupMenu);
         p.template Event<TLVChangeEvent>("OnChange", &TListView::OnChange, &TListView::SetOnChange);
     });
     return info;
@@ -680,17 +672,6 @@ TListItem* TListView::ItemFocused() const {
 
 void TListView::SetItemFocused(TListItem* item) {
     if (item && item->Index() >= 0) Tree()->setCurrentItem(Tree()->topLevelItem(item->Index()));
-}
-
-void TListView::SetPopupMenu(TPopupMenu* menu) {
-    if (popupMenu_) RemoveFreeNotification(popupMenu_);
-    popupMenu_ = menu;
-    if (popupMenu_) FreeNotification(popupMenu_);
-}
-
-void TListView::Notification(TComponent* component, TOperation operation) {
-    TWinControl::Notification(component, operation);
-    if (operation == opRemove && component == popupMenu_) popupMenu_ = nullptr;
 }
 
 void RegisterComCtrlClasses() {

@@ -208,12 +208,9 @@ public:
     int32_t SortColumn() const { return sortColumn_; }
     bool SortAscending() const { return sortAscending_; }
 
-    TPopupMenu* PopupMenu() const { return popupMenu_; }
-    void SetPopupMenu(TPopupMenu* menu);
     using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item)>;
     const TLVChangeEvent& OnChange() const { return onChange_; }
     void SetOnChange(TLVChangeEvent h) { onChange_ = std::move(h); }
-    void Notification(TComponent* component, TOperation operation) override;
     bool ClicksOnRelease() const override { return false; }
     QTreeWidget* Tree() const;
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
@@ -236,7 +233,6 @@ private:
     bool sortOnColumnClick_ = false;
     int32_t sortColumn_ = -1;
     bool sortAscending_ = true;
-    TPopupMenu* popupMenu_ = nullptr;
     TLVChangeEvent onChange_;
     TNotifyEvent onFilterChange_;
 };

@@ -1,6 +1,13 @@
 #include "platform/ui/Controls.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +20,7 @@
 
 #include "platform/core/FormData.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/QtBridge.h"
 
 namespace norvane {
@@ -293,6 +301,55 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
 }
 
 namespace {
+// The control a widget belongs to: its own bridge's, or the nearest one above it.
+TControl* ControlOfWidget(QWidget* widget, QWidget** at) {
+    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        for (QObject* child : w->children())
+            if (auto* bridge = dynamic_cast<ControlBridge*>(child))  // a bridge has no meta-object of its own
+                if (TControl* control = bridge->Control()) {
+                    *at = w;
+                    return control;
+                }
+    return nullptr;
+}
+
+// The editing line under a widget that shows one (an edit, a spin box's, an editable
+// combo box's): its own commands come first in a context menu.
+QLineEdit* EditingLineOf(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
+    if (qobject_cast<QAbstractSpinBox*>(widget)) return widget->findChild<QLineEdit*>();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->isEditable() ? combo->lineEdit() : nullptr;
+    return nullptr;
+}
+}  // namespace
+
+bool ShowContextMenu(QWidget* target, const QPoint& globalPos) {
+    QWidget* at = nullptr;
+    for (TControl* control = ControlOfWidget(target, &at); control; control = ControlOfWidget(at->parentWidget(), &at)) {
+        TPopupMenu* popup = control->PopupMenu();
+        QLineEdit* edit = EditingLineOf(target);
+        if (!popup) {
+            // A text control keeps its own editing menu; a panel's menu reaches the parts
+            // of it that have none.
+            if (edit || qobject_cast<QTextEdit*>(target) || qobject_cast<QPlainTextEdit*>(target)) return false;
+            if (at->isWindow()) return false;
+            continue;
+        }
+        DispatchScope scope;
+        popup->SetPopupComponent(control);
+        if (popup->OnPopup()) popup->OnPopup()(popup);
+        std::unique_ptr<QMenu> menu(edit ? edit->createStandardContextMenu() : new QMenu());
+        if (edit && !menu->isEmpty()) menu->addSeparator();
+        for (int32_t i = 0; i < popup->Items()->Count(); ++i) menu->addAction(popup->Items()->Items(i)->MenuAction());
+        menu->exec(globalPos);
+        // The items' actions belong to the items, not to this menu.
+        for (int32_t i = 0; i < popup->Items()->Count(); ++i) menu->removeAction(popup->Items()->Items(i)->MenuAction());
+        return true;
+    }
+    return false;
+}
+
+namespace {
 void PaintControl(TControl* control, QWidget* widget) {
     if (!control) return;
     DispatchScope scope;
@@ -342,8 +399,21 @@ const TClassInfo& TControl::ClassInfo() {
         p.Persistent("Font", [](C& c) { return &c.Font(); });
         p.template Event<TNotifyEvent>("OnClick", &C::OnClick, &C::SetOnClick);
         p.template Event<TNotifyEvent>("OnDblClick", &C::OnDblClick, &C::SetOnDblClick);
+        p.template Component<TPopupMenu>("PopupMenu", &C::PopupMenu, &C::SetPopupMenu);
     });
     return info;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == popupMenu_) return;
+    if (popupMenu_) RemoveFreeNotification(popupMenu_);
+    popupMenu_ = menu;
+    if (popupMenu_) FreeNotification(popupMenu_);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == popupMenu_) popupMenu_ = nullptr;
 }
 
 void TControl::AttachWidget(QWidget* widget) {

@@ -17,6 +17,7 @@ namespace norvane {
 
 class TWinControl;
 class ControlBridge;
+class TPopupMenu;
 
 class TControl : public TComponent {
 public:
@@ -107,6 +108,13 @@ public:
     const TMouseMoveEvent& OnMouseMove() const { return onMouseMove_; }
     void SetOnMouseMove(TMouseMoveEvent h) { onMouseMove_ = std::move(h); }
 
+    // The menu a right click, the menu key or Shift+F10 opens on the control (or on a part
+    // of it that has no control of its own). Over text that can be edited it comes after
+    // the usual editing commands.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+    void Notification(TComponent* component, TOperation operation) override;
+
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
@@ -159,6 +167,7 @@ private:
     TColor color_ = clBtnFace;
     QWidget* widget_ = nullptr;
     ControlBridge* bridge_ = nullptr;
+    TPopupMenu* popupMenu_ = nullptr;
     TNotifyEvent onClick_, onDblClick_;
     TMouseEvent onMouseDown_, onMouseUp_;
     TMouseMoveEvent onMouseMove_;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QCloseEvent>
@@ -80,6 +81,10 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override {
         try {
+            // A control's own menu comes before the one Qt would show for the widget.
+            if (event->type() == QEvent::ContextMenu && receiver->isWidgetType() &&
+                ShowContextMenu(static_cast<QWidget*>(receiver), static_cast<QContextMenuEvent*>(event)->globalPos()))
+                return true;
             return QApplication::notify(receiver, event);
         } catch (const std::exception& e) {
             Application().HandleException(e);

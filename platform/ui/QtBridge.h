@@ -51,6 +51,7 @@ class ControlBridge : public QObject {
 public:
     ControlBridge(TControl* control, QWidget* widget, bool keysOnly = false);
     void Detach() { control_ = nullptr; }
+    TControl* Control() const { return control_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +60,10 @@ private:
     TControl* control_;
     bool keysOnly_;
 };
+
+// Opens the context menu of the control under target (its PopupMenu, after the editing
+// commands of a text line); false when no control there has one, and Qt's own menu goes.
+bool ShowContextMenu(QWidget* target, const QPoint& globalPos);
 
 // The widget a key being handled was sent to (the control's widget or a part of it): the
 // key goes on to it once the control has seen it.

@@ -1,12 +1,15 @@
 #include "platform/ui/UITesting.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QKeySequence>
 #include <QApplication>
 #include <QHeaderView>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -289,4 +292,35 @@ std::string ListViewCell(TListView* list, int32_t row, int32_t column) {
 
 namespace norvane::uitest {
 void Later(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+std::vector<std::string> UserOpensContextMenu(TControl* control, const std::string& choose) {
+    // The menu key goes where the focus is: the control's editing line when it has one.
+    QWidget* target = control->Handle();
+    if (qobject_cast<QAbstractSpinBox*>(target) || qobject_cast<QComboBox*>(target))
+        if (auto* line = target->findChild<QLineEdit*>()) target = line;
+    std::vector<std::string> shown;
+    // The menu runs its own event loop: it is read and closed from inside it, once shown.
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!menu && w->isVisible()) menu = qobject_cast<QMenu*>(w);
+        if (!menu) return;
+        poll.stop();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible()) continue;
+            std::string text = action->text().remove('&').section('\t', 0, 0).toStdString();
+            shown.push_back(action->isEnabled() ? text : text + " (disabled)");
+            if (text == choose && action->isEnabled()) chosen = action;
+        }
+        menu->close();
+        if (chosen) chosen->trigger();
+    });
+    poll.start();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &event);
+    return shown;
+}
 }  // namespace norvane::uitest

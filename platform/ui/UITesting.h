@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
@@ -71,6 +72,10 @@ bool WindowShown(TControl* window);
 void PressKeyInWindow(TControl* window, uint16_t vk, TShiftState shift = {});
 // How a menu item shows in its menus: whether it is shown, and its shortcut's text.
 bool MenuItemShown(TMenuItem* item);
+// Opens the control's context menu as the menu key does (on its editing line when it has
+// one) and gives the texts of the commands it shows ("... (disabled)" for a greyed one);
+// runs the one named choose, if any, after the menu closed.
+std::vector<std::string> UserOpensContextMenu(TControl* control, const std::string& choose = "");
 std::string MenuItemShortCutText(TMenuItem* item);
 // What a person does to a window through the window manager: moves and resizes it (the
 // client area's top left and size), maximizes it.

@@ -2,6 +2,8 @@
 // mark, and a screen reader is told the same; without it, captions stay as declared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestSupport.h"
 #include "entries/INIEnt.h"
 #include "platform/ui/Forms.h"
@@ -82,4 +84,36 @@ TEST_F(Marks, CaptionsStayAsDeclaredByDefault) {
     TypeName("eva");
     EXPECT_EQ(name->CaptionLabel()->Caption(), "&Name");
     EXPECT_FALSE(name->ShowsModifiedMark());
+    EXPECT_EQ(name->Control()->PopupMenu(), nullptr);
+    EXPECT_EQ(section->EditPanel()->PopupMenu(), nullptr);
+}
+
+// The context menu as the menu key opens it: after the edit's own commands, the resets;
+// nothing reaches the file before the next write pass.
+TEST_F(Marks, ContextMenusResetAValueOrThePage) {
+    root->SetFeatures(TNorvaneFeatures{nfModifiedMarks});
+    Open();
+    std::vector<std::string> shown = UserOpensContextMenu(name->Control(), "Reset to default");
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Select All"), shown.end()) << "the edit's own commands stay";
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 2, shown.end()),
+              (std::vector<std::string>{"Reset to default", "Reset page to defaults"}));
+    Application().ProcessMessages();
+    EXPECT_EQ(static_cast<TEdit*>(name->Control())->Text(), "ana");
+    EXPECT_FALSE(name->ShowsModifiedMark());
+    EXPECT_EQ(norvane::test::ReadFile(dir.File("a.ini")), "[S]\nName=bob\n") << "nothing written yet";
+    EXPECT_EQ(UserOpensContextMenu(name->Control()).end()[-2], "Reset to default (disabled)") << "at the default already";
+
+    TypeName("eva");
+    ClickButton(flag->Control());
+    // The page's free space, and a check box (no text of its own), show the menu alone.
+    EXPECT_EQ(UserOpensContextMenu(section->EditPanel()), std::vector<std::string>{"Reset page to defaults"});
+    shown = UserOpensContextMenu(flag->Control(), "Reset page to defaults");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Reset to default", "Reset page to defaults"}));
+    Application().ProcessMessages();
+    EXPECT_EQ(name->AsString(), "ana");
+    EXPECT_FALSE(flag->AsBoolean());
+    EXPECT_FALSE(flag->ShowsModifiedMark());
+    section->Write();
+    EXPECT_EQ(norvane::test::ReadFile(dir.File("a.ini")).find("bob"), std::string::npos) << "the write pass stores the reset";
 }
