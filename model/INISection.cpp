@@ -312,4 +312,30 @@ void TINICustomSection::BeforeDestruction() {
     TINITable::BeforeDestruction();
 }
 
+// --- TUnwrittenValues ----------------------------------------------------------------------
+
+TUnwrittenValues::TUnwrittenValues(TINITable* table) { Collect(table); }
+
+void TUnwrittenValues::Collect(TINITable* table) {
+    for (int i = 0; i < table->FieldCount(); ++i) {
+        TINIField* field = table->Fields(i);
+        if (auto* link = dynamic_cast<TINIEntryLink*>(field)) {
+            if (link->LinkedSection()) Collect(link->LinkedSection());
+        } else if (field->Edited()) {
+            values_.push_back(Kept{field, field->AsString(), field->ReadText()});
+        }
+    }
+}
+
+void TUnwrittenValues::PutBack(bool markConflicts) {
+    for (Kept& kept : values_) {
+        const std::string stored = kept.field->AsString();
+        kept.field->SetAsString(kept.value);
+        kept.field->SetModified(true);
+        kept.field->SetEdited(true);
+        if (auto* entry = dynamic_cast<TINIEntry*>(kept.field); entry && markConflicts)
+            entry->SetConflicting(stored != kept.readBefore && stored != kept.value);
+    }
+}
+
 }  // namespace norvane

@@ -188,4 +188,24 @@ void DeclareSectionLayout(B& p) {
     p.Enumeration("GroupTitlePosition", {"gtpTop", "gtpBottom"}, &S::GroupTitlePosition, &S::SetGroupTitlePosition, gtpTop);
 }
 
+// Values a person changed on a page and that are not written yet (typed, picked, or set by
+// the application since the last read), linked sections' included: gathered before a
+// re-read and put back over it.
+class TUnwrittenValues {
+public:
+    explicit TUnwrittenValues(TINITable* table);
+    bool Empty() const { return values_.empty(); }
+    // Puts the values back; they stay modified and edited. With markConflicts, an entry
+    // whose stored value changed under it is marked as conflicting.
+    void PutBack(bool markConflicts);
+
+private:
+    struct Kept {
+        TINIField* field;
+        std::string value, readBefore;
+    };
+    void Collect(TINITable* table);
+    std::vector<Kept> values_;
+};
+
 }  // namespace norvane

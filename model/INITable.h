@@ -165,7 +165,12 @@ public:
         edited_ = false;
         reading_ = true;
     }
-    void EndReading() { reading_ = false; }
+    void EndReading() {
+        reading_ = false;
+        readText_ = AsString();
+    }
+    // The value as the last read left it, in text.
+    const std::string& ReadText() const { return readText_; }
 
     bool AsBoolean() const { return GetAsBoolean(); }
     double AsFloat() const { return GetAsFloat(); }
@@ -223,6 +228,7 @@ private:
     bool visible_ = true;
     bool modified_ = false;
     bool edited_ = false;
+    std::string readText_;
     bool reading_ = false;
     TVariant value_, defaultValue_;
     TINIFieldNotifyEvent onChange_, onFieldNameChange_;

@@ -9,6 +9,7 @@
 #include "platform/core/SysInfo.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StoreWatcher.h"
 
 namespace norvane {
 
@@ -62,6 +63,10 @@ TNorvane::TNorvane(TComponent* owner)
 }
 
 TNorvane::~TNorvane() {
+    if (TStoreWatcher* watcher = watcher_) {
+        watcher_ = nullptr;
+        TComponent::Free(watcher);
+    }
     // The dialog searched this tree only; it goes with it.
     if (searchForm_) {
         TFormSearchMultiSection* form = searchForm_;
@@ -94,7 +99,8 @@ const TClassInfo& TNorvane::ClassInfo() {
         p.Persistent("Dirs", [](N& n) { return &n.Dirs(); });
         p.Persistent("Names", [](N& n) { return &n.Names(); });
         p.Persistent("Glyphs", [](N& n) { return &n.Glyphs(); });
-        p.Set("Features", {"nfSearchFilter", "nfModifiedMarks"}, &N::Features, &N::SetFeatures, 0);
+        p.Set("Features", {"nfSearchFilter", "nfModifiedMarks", "nfLiveReload", "nfSettingsSearch"}, &N::Features,
+              &N::SetFeatures, 0);
         p.template Event<TNotifyEvent>("OnInit", &N::OnInit, &N::SetOnInit);
         p.template Event<TNotifyEvent>("OnAfterRead", &N::OnAfterRead, &N::SetOnAfterRead);
         p.template Event<TNotifyEvent>("OnBeforeWrite", &N::OnBeforeWrite, &N::SetOnBeforeWrite);
@@ -293,6 +299,56 @@ void TNorvane::ForEachSection(TPrivateModes modes, bool expand, const TSectionAc
 
 void TNorvane::Read() {
     ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Read(); });
+    WatchStores();
+    if (onAfterRead_) onAfterRead_(this);
+}
+
+void TNorvane::SetFeatures(TNorvaneFeatures features) {
+    const bool watchChanged = features.Contains(nfLiveReload) != features_.Contains(nfLiveReload);
+    features_ = features;
+    if (watchChanged && !ComponentState().Contains(csLoading) && (watcher_ || features_.Contains(nfLiveReload)))
+        WatchStores();
+}
+
+std::vector<std::string> TNorvane::StoreFiles() const {
+    std::vector<std::string> files;
+    for (TINICustomSection* section : sections_) {
+        std::string path;
+        try {
+            path = CreateStream(names_->Computer(), section->GetStoreFileName(), section->Destination())->StorePath();
+        } catch (const Exception&) {
+            continue;  // a store that cannot be reached cannot be watched either
+        }
+        if (!path.empty() && std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    }
+    return files;
+}
+
+void TNorvane::WatchStores() {
+    if (!features_.Contains(nfLiveReload)) {
+        if (watcher_) watcher_->SetFiles({});
+        return;
+    }
+    if (!watcher_) {
+        watcher_ = new TStoreWatcher(nullptr);
+        watcher_->SetOnChange([this](TObject*, const std::vector<std::string>& files) { StoresChanged(files); });
+    }
+    watcher_->SetFiles(StoreFiles());
+}
+
+void TNorvane::StoresChanged(const std::vector<std::string>& files) {
+    bool reload = true;
+    if (onStoreChange_) onStoreChange_(this, files, reload);
+    if (reload) ReloadValues();
+}
+
+void TNorvane::ReloadValues() {
+    ForEachSection(privateModes_, true, [](TINICustomSection* s) {
+        TUnwrittenValues kept(s);
+        s->Read();
+        kept.PutBack(true);
+        s->ShowValues();
+    });
     if (onAfterRead_) onAfterRead_(this);
 }
 

@@ -10,6 +10,8 @@
 
 namespace norvane {
 
+class TStoreWatcher;
+
 class TCreateInfo;
 class TFormSearchMultiSection;
 class TWinControl;
@@ -58,8 +60,10 @@ private:
 // What the library offers beyond the classic behaviour, each off unless the root asks
 // for it: nfSearchFilter lets the search dialog filter its rows as the user types and sort
 // them by a click on a column; nfModifiedMarks marks the caption of every value that
-// differs from its default.
-enum TNorvaneFeature { nfSearchFilter, nfModifiedMarks };
+// differs from its default and offers resets in the controls' context menus;
+// nfLiveReload follows changes other processes make to the stores; nfSettingsSearch puts
+// a box above the pages that finds entries across every section.
+enum TNorvaneFeature { nfSearchFilter, nfModifiedMarks, nfLiveReload, nfSettingsSearch };
 using TNorvaneFeatures = TSet<TNorvaneFeature>;
 
 class TNorvane : public TComponent {
@@ -118,7 +122,21 @@ public:
     void SearchSection(TINICustomSection* multiSection);
     TFormSearchMultiSection* SearchForm() const { return searchForm_; }
     TNorvaneFeatures Features() const { return features_; }
-    void SetFeatures(TNorvaneFeatures features) { features_ = features; }
+    void SetFeatures(TNorvaneFeatures features);
+
+    // With nfLiveReload: the store files the sections read, watched from the first Read on.
+    // When another process changes one, OnStoreChange is told which (reload may be set to
+    // false to leave the values alone); then every section is read again, values the person
+    // changed and did not write kept (and marked as conflicting where the store's value
+    // changed under them), and the pages show the rest.
+    using TStoreChangeEvent = std::function<void(TObject* sender, const std::vector<std::string>& files, bool& reload)>;
+    const TStoreChangeEvent& OnStoreChange() const { return onStoreChange_; }
+    void SetOnStoreChange(TStoreChangeEvent h) { onStoreChange_ = std::move(h); }
+    std::vector<std::string> StoreFiles() const;
+    TStoreWatcher* StoreWatcher() const { return watcher_; }
+    // What a change of the stores does: the event, then the reload it asks for.
+    void StoresChanged(const std::vector<std::string>& files);
+    void ReloadValues();
 
     const TNotifyEvent& OnInit() const { return onInit_; }
     void SetOnInit(TNotifyEvent h) { onInit_ = std::move(h); }
@@ -174,6 +192,9 @@ private:
     TTabControl* tabControl_ = nullptr;
     TFormSearchMultiSection* searchForm_ = nullptr;
     TNorvaneFeatures features_;
+    TStoreWatcher* watcher_ = nullptr;  // owned
+    TStoreChangeEvent onStoreChange_;
+    void WatchStores();
     TNotifyEvent onInit_, onAfterRead_, onBeforeWrite_;
     bool destroying_ = false;
 };

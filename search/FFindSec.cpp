@@ -114,20 +114,6 @@ void DrawHelpGlyph(TBitmap& glyph) {
             }
 }
 
-// Values the user changed on the page but did not write yet, kept over a re-read.
-using Unwritten = std::vector<std::pair<TINIField*, std::string>>;
-
-void CollectUnwritten(TINITable* table, Unwritten& out) {
-    for (int i = 0; i < table->FieldCount(); ++i) {
-        TINIField* field = table->Fields(i);
-        if (auto* link = dynamic_cast<TINIEntryLink*>(field)) {
-            if (link->LinkedSection()) CollectUnwritten(link->LinkedSection(), out);
-        } else if (field->Edited()) {
-            out.emplace_back(field, field->AsString());
-        }
-    }
-}
-
 }  // namespace
 
 TfrmGetSection::TfrmGetSection(TComponent* owner) : TFormSearchMultiSection(owner) {
@@ -303,15 +289,10 @@ void TfrmGetSection::FillRows() {
     }
     // Reading every key's values replaces what the page holds; what the user typed and did
     // not write yet is put back over the current key afterwards.
-    Unwritten unwritten;
-    CollectUnwritten(section, unwritten);
+    TUnwrittenValues unwritten(section);
     auto putBack = [&] {
-        for (auto& [field, value] : unwritten) {
-            field->SetAsString(value);
-            field->SetModified(true);
-            field->SetEdited(true);
-        }
-        if (!unwritten.empty()) section->ShowValues();
+        unwritten.PutBack(false);
+        if (!unwritten.Empty()) section->ShowValues();
     };
     section->BeginIterate();
     try {

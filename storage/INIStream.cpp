@@ -6,6 +6,7 @@
 #include "platform/core/Conversions.h"
 #include "platform/core/IniFiles.h"
 #include "platform/core/Registry.h"
+#include "platform/core/StoreFile.h"
 
 namespace norvane {
 
@@ -319,5 +320,9 @@ void TINIStreamRegistry::CopySection(const std::string& source, const std::strin
 }
 
 void TINIStreamRegistry::Commit() { registry_->Commit(); }
+
+std::string TINIStreamFile::StorePath() const { return StoreFileKey(ini_->FileName()); }
+
+std::string TINIStreamRegistry::StorePath() const { return StoreFileKey(registry_->HivePath()); }
 
 }  // namespace norvane

@@ -63,6 +63,9 @@ public:
     // Raises when that fails. Sections call it at the end of every pass; a stream
     // destroyed without it still tries, silently.
     virtual void Commit();
+    // The file the stream's store lives in (its absolute, link-free name), for watching it;
+    // empty for a stream kept elsewhere.
+    virtual std::string StorePath() const { return {}; }
 
 protected:
     void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
@@ -99,6 +102,7 @@ public:
     void ReadSection(const std::string& section, TStrings* strings) override;
     void CopySection(const std::string& source, const std::string& dest) override;
     void Commit() override;
+    std::string StorePath() const override;
 
     TIniFile* IniFile() const { return ini_.get(); }
 
@@ -132,6 +136,7 @@ public:
     void ReadSection(const std::string& section, TStrings* strings) override;
     void CopySection(const std::string& source, const std::string& dest) override;
     void Commit() override;
+    std::string StorePath() const override;
 
     TRegistry* Registry() const { return registry_.get(); }
     // The root in use, as its number (HKEY_CURRENT_USER unless the path named another).

@@ -187,9 +187,9 @@ TRegistry::~TRegistry() {
     }
 }
 
-void TRegistry::OpenHive() {
-    hive_ = OpenHives().Open(folder_ + "/" + RootKeyName(root_) + ".reg");
-}
+std::string TRegistry::HivePath() const { return folder_ + "/" + RootKeyName(root_) + ".reg"; }
+
+void TRegistry::OpenHive() { hive_ = OpenHives().Open(HivePath()); }
 
 HiveDocument& TRegistry::Hive() {
     if (!hive_) OpenHive();

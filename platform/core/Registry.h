@@ -60,6 +60,8 @@ public:
     // such computer; the registry in use stays as it was.
     bool RegistryConnect(const std::string& computer);
     const std::string& ComputerFolder() const { return folder_; }
+    // The file that holds the current root's keys.
+    std::string HivePath() const;
 
     // Opens a key relative to the current key (absolute below the root when it starts
     // with a backslash). With canCreate a missing key is created, with the keys above

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 
 #include "SysUtils.h"
 
@@ -104,6 +106,25 @@ void RemoveStaleCopies(const std::string& dir, const std::string& base) {
 }
 
 }  // namespace
+
+namespace {
+std::mutex g_ownWritesMutex;
+std::unordered_map<std::string, FileIdentity>& OwnWrites() {
+    static std::unordered_map<std::string, FileIdentity> writes;
+    return writes;
+}
+}  // namespace
+
+FileIdentity CurrentFileIdentity(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? IdentityOf(st) : FileIdentity{};
+}
+
+bool LastWrittenHere(const std::string& key, const FileIdentity& identity) {
+    std::lock_guard lock(g_ownWritesMutex);
+    auto it = OwnWrites().find(key);
+    return it != OwnWrites().end() && it->second == identity && identity.exists;
+}
 
 std::string StoreFileKey(const std::string& path) {
     namespace fs = std::filesystem;
@@ -258,6 +279,10 @@ void StoreFile::Commit() {
 
     struct stat after {};
     identity_ = ::stat(target.c_str(), &after) == 0 ? IdentityOf(after) : FileIdentity{};
+    {
+        std::lock_guard lock(g_ownWritesMutex);
+        OwnWrites()[path_] = identity_;
+    }
     ClearJournal();
 }
 

@@ -95,6 +95,13 @@ private:
     std::unordered_map<std::string, std::weak_ptr<Doc>> open_;
 };
 
+// The identity of the file at path now (exists false when there is none); symbolic links
+// are followed.
+FileIdentity CurrentFileIdentity(const std::string& path);
+// Whether the file at path (a StoreFileKey) is exactly as a commit of this process left
+// it: a watcher reports changes made by others, not its own program's.
+bool LastWrittenHere(const std::string& key, const FileIdentity& identity);
+
 // The absolute, normalised form of a path with symbolic links resolved where they exist:
 // two names of one file give one key.
 std::string StoreFileKey(const std::string& path);
