@@ -5,6 +5,7 @@
 #include "model/INIMultiSection.h"
 #include "model/INIPage.h"
 #include "model/SearchForm.h"
+#include "model/SettingsSearch.h"
 #include "platform/core/FormData.h"
 #include "platform/core/SysInfo.h"
 #include "platform/ui/ComCtrls.h"
@@ -138,6 +139,7 @@ void TNorvane::Notification(TComponent* component, TOperation operation) {
     if (component == imageList_) imageList_ = nullptr;
     if (component == tabControl_) tabControl_ = nullptr;
     if (component == searchForm_) searchForm_ = nullptr;
+    if (component == settingsSearch_) settingsSearch_ = nullptr;
 }
 
 int32_t TNorvane::CreateSectionPage(TComponent* owner, TINICustomSection* section, TWinControl* parent) {
@@ -152,6 +154,16 @@ int32_t TNorvane::CreateSectionPage(TComponent* owner, TINICustomSection* sectio
 int32_t TNorvane::CreatePages() {
     const int32_t n = SectionCount();
     if (n == 0 || !parent_) return 0;
+    if (features_.Contains(nfSettingsSearch)) {
+        if (settingsSearch_ && settingsSearch_->Parent() != parent_) TComponent::Free(settingsSearch_);
+        if (!settingsSearch_) {
+            settingsSearch_ = new TSettingsSearch(this);
+            FreeNotification(settingsSearch_);
+            settingsSearch_->SetNorvane(this);
+            settingsSearch_->SetParent(parent_);
+            settingsSearch_->SetAlign(alTop);
+        }
+    }
     if (n == 1) {
         int32_t count = CreateSectionPage(this, Sections(0), parent_);
         Sections(0)->ShowValues();
@@ -334,6 +346,30 @@ void TNorvane::WatchStores() {
         watcher_->SetOnChange([this](TObject*, const std::vector<std::string>& files) { StoresChanged(files); });
     }
     watcher_->SetFiles(StoreFiles());
+}
+
+void TNorvane::ShowEntry(TINIEntry* entry, TINICustomSection* page) {
+    if (!entry || !page) return;
+    if (tabControl_) {
+        for (int32_t i = 0; i < SectionCount(); ++i)
+            if (Sections(i) == page && tabControl_->TabIndex() != i) {
+                tabControl_->SetTabIndex(i);
+                TabChange(tabControl_);
+            }
+    } else if (!entry->Control() && onShowSection_) {
+        onShowSection_(this, page);
+    }
+    // The groups on the way, from the entry's own up through the links that hold it.
+    for (TINIEntry* at = entry; at;) {
+        TINICustomSection* section = at->Section();
+        if (!section) break;
+        section->ShowGroup(at->GetGroupName());
+        at = section->LinkEntry();
+    }
+    if (auto* control = dynamic_cast<TWinControl*>(entry->Control()); control && control->Showing()) {
+        control->SetFocus();
+        control->Flash();
+    }
 }
 
 void TNorvane::StoresChanged(const std::vector<std::string>& files) {

@@ -11,6 +11,8 @@
 namespace norvane {
 
 class TStoreWatcher;
+class TSettingsSearch;
+class TINIEntry;
 
 class TCreateInfo;
 class TFormSearchMultiSection;
@@ -133,6 +135,15 @@ public:
     const TStoreChangeEvent& OnStoreChange() const { return onStoreChange_; }
     void SetOnStoreChange(TStoreChangeEvent h) { onStoreChange_ = std::move(h); }
     std::vector<std::string> StoreFiles() const;
+
+    // Brings an entry before the person: its page (the tab of page, its top-level section;
+    // without tabs OnShowSection is asked to show it), its group, the focus, a flash.
+    void ShowEntry(TINIEntry* entry, TINICustomSection* page);
+    using TShowSectionEvent = std::function<void(TObject* sender, TINICustomSection* section)>;
+    const TShowSectionEvent& OnShowSection() const { return onShowSection_; }
+    void SetOnShowSection(TShowSectionEvent h) { onShowSection_ = std::move(h); }
+    // With nfSettingsSearch: the search box CreatePages puts above the pages.
+    TSettingsSearch* SettingsSearch() const { return settingsSearch_; }
     TStoreWatcher* StoreWatcher() const { return watcher_; }
     // What a change of the stores does: the event, then the reload it asks for.
     void StoresChanged(const std::vector<std::string>& files);
@@ -194,6 +205,8 @@ private:
     TNorvaneFeatures features_;
     TStoreWatcher* watcher_ = nullptr;  // owned
     TStoreChangeEvent onStoreChange_;
+    TShowSectionEvent onShowSection_;
+    TSettingsSearch* settingsSearch_ = nullptr;
     void WatchStores();
     TNotifyEvent onInit_, onAfterRead_, onBeforeWrite_;
     bool destroying_ = false;

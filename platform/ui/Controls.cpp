@@ -404,6 +404,23 @@ const TClassInfo& TControl::ClassInfo() {
     return info;
 }
 
+void TControl::Flash(int32_t milliseconds) {
+    if (!widget_) return;
+    if (QWidget* old = widget_->findChild<QWidget*>("norvane-flash", Qt::FindDirectChildrenOnly)) delete old;
+    auto* overlay = new QWidget(widget_);
+    overlay->setObjectName("norvane-flash");
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = overlay->palette();
+    palette.setColor(QPalette::Window, QColor(255, 190, 0, 110));
+    overlay->setPalette(palette);
+    overlay->setAutoFillBackground(true);
+    overlay->setGeometry(widget_->rect());
+    overlay->show();
+    overlay->raise();
+    // The overlay is the timer's context: it goes with the widget if that goes first.
+    QTimer::singleShot(milliseconds, overlay, [overlay] { overlay->deleteLater(); });
+}
+
 void TControl::SetPopupMenu(TPopupMenu* menu) {
     if (menu == popupMenu_) return;
     if (popupMenu_) RemoveFreeNotification(popupMenu_);

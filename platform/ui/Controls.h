@@ -111,6 +111,8 @@ public:
     // The menu a right click, the menu key or Shift+F10 opens on the control (or on a part
     // of it that has no control of its own). Over text that can be edited it comes after
     // the usual editing commands.
+    // Draws a highlight over the control for a moment, so the eye finds it.
+    void Flash(int32_t milliseconds = 800);
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);
     void Notification(TComponent* component, TOperation operation) override;

@@ -384,6 +384,9 @@ void TEdit::SetReadOnly(bool v) {
 void TEdit::SelectAll() {
     if (LineEdit()) LineEdit()->selectAll();
 }
+void TEdit::SetPlaceholderText(const std::string& text) {
+    if (LineEdit()) LineEdit()->setPlaceholderText(QString::fromStdString(text));
+}
 int32_t TEdit::SelStart() const {
     if (!LineEdit()) return 0;
     return LineEdit()->hasSelectedText() ? LineEdit()->selectionStart() : LineEdit()->cursorPosition();

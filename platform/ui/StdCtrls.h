@@ -86,6 +86,8 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
     void SelectAll();
+    // A greyed text shown while the edit is empty (what to type there).
+    void SetPlaceholderText(const std::string& text);
     int32_t SelStart() const;
     void SetSelStart(int32_t pos);
     int32_t SelLength() const;

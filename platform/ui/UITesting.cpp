@@ -97,6 +97,11 @@ void UserMaximizesWindow(TControl* window) {
 
 void ChooseInNextFontDialog(const TFont& font) { AnswerNextFontDialog(font); }
 
+bool Flashing(TControl* control) {
+    QWidget* overlay = control->Handle()->findChild<QWidget*>("norvane-flash", Qt::FindDirectChildrenOnly);
+    return overlay && overlay->isVisible();
+}
+
 bool MenuItemShown(TMenuItem* item) { return item->MenuAction()->isVisible(); }
 
 std::string MenuItemShortCutText(TMenuItem* item) {

@@ -72,6 +72,8 @@ bool WindowShown(TControl* window);
 void PressKeyInWindow(TControl* window, uint16_t vk, TShiftState shift = {});
 // How a menu item shows in its menus: whether it is shown, and its shortcut's text.
 bool MenuItemShown(TMenuItem* item);
+// Whether the control shows the highlight of Flash now.
+bool Flashing(TControl* control);
 // Opens the control's context menu as the menu key does (on its editing line when it has
 // one) and gives the texts of the commands it shows ("... (disabled)" for a greyed one);
 // runs the one named choose, if any, after the menu closed.
