@@ -19,6 +19,7 @@
 #include "controls/INICtrl.h"
 #include "entries/INIEntEx.h"
 #include "entries/INIEnt.h"
+#include "model/SettingsSearch.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UITesting.h"
 
@@ -145,6 +146,53 @@ __attribute__((noinline)) double DirectRound(const std::vector<Made>& plan, QWid
     return made;
 }
 
+// The settings search over a tree of 5,000 entries (50 sections of 100): what one keystroke
+// in the search box costs, the box's own work (the list of matches included), against a
+// frame of 16.7 ms.
+int SearchBench() {
+    auto* form = new TForm(nullptr);
+    form->SetBounds(0, 0, 1000, 700);
+    auto* root = new TNorvane(form);
+    root->SetFileName("bench.ini");
+    root->SetFeatures(TNorvaneFeatures{nfSettingsSearch});
+    root->SetParent(form);
+    for (int s = 0; s < 50; ++s) {
+        auto* section = new TINISection(form);
+        section->SetSectionName("Section " + std::to_string(s));
+        section->SetDatabase(root);
+        for (int e = 0; e < 100; ++e) {
+            auto* entry = new TINIEntryString(form);
+            entry->SetFieldName("Key" + std::to_string(s * 100 + e));
+            entry->SetDisplayLabel("Setting number " + std::to_string(s * 100 + e));
+            entry->SetHint("What setting " + std::to_string(e) + " of section " + std::to_string(s) + " does");
+            entry->SetAsString("value " + std::to_string(e * 7));
+            entry->SetTable(section);
+        }
+    }
+    form->Show();
+    root->CreatePages();
+    Application().ProcessMessages();
+    TSettingsSearch* box = root->SettingsSearch();
+    // Typing "number 4999" one key at a time, ten times over; each keystroke searches the
+    // whole tree again.
+    const std::string typed = "number 4999";
+    std::vector<double> keystrokes, indexBuilds;
+    for (int round = 0; round < 10; ++round) {
+        box->Search("");
+        for (size_t n = 1; n <= typed.size(); ++n) keystrokes.push_back(TimeMs([&] { box->Search(typed.substr(0, n)); }));
+        TSettingsIndex index;
+        indexBuilds.push_back(TimeMs([&] { index.Build(root); }));
+        Application().ProcessMessages();
+    }
+    std::sort(keystrokes.begin(), keystrokes.end());
+    std::printf("\nsettings search over 5000 entries, %zu keystrokes\n", keystrokes.size());
+    std::printf("keystroke: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms (a frame: 16.7 ms)\n",
+                Median(keystrokes), keystrokes[keystrokes.size() * 95 / 100], keystrokes.back());
+    std::printf("index build: median %.2f ms\n", Median(indexBuilds));
+    TComponent::Free(form);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,5 +239,5 @@ int main(int argc, char** argv) {
     std::printf("direct: %.2f ms\n", d);
     std::printf("pages/direct: %.2f\n", p / d);
     TComponent::Free(form);
-    return 0;
+    return SearchBench();
 }
