@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "demo/Unit1.h"
+#include "model/SettingsSearch.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/UITesting.h"
 #include "platform/core/SysInfo.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     bool allPages = false;
     std::string page;
     std::vector<std::string> tabs;
+    std::string search;
     TDemoOptions options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
@@ -65,8 +67,10 @@ int main(int argc, char** argv) {
             tabs.push_back(argv[++i]);
         else if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc)
             options.storeFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--search") == 0 && i + 1 < argc)
+            search = argv[++i];
         else {
-            std::cerr << "usage: norvane-demo [--store DIR] [--screenshot FILE [--create-all-pages | --page NAME] [--tab CAPTION]...]\n";
+            std::cerr << "usage: norvane-demo [--store DIR] [--screenshot FILE [--create-all-pages | --page NAME] [--tab CAPTION]... [--search TEXT]]\n";
             return 2;
         }
     }
@@ -107,6 +111,14 @@ int main(int argc, char** argv) {
                 std::cerr << "The page shows no tab " << caption << "\n";
                 return 1;
             }
+        if (!search.empty()) {
+            TSettingsSearch* box = form->Norvane()->SettingsSearch();
+            if (!box) {
+                std::cerr << "The search box is above all pages: add --create-all-pages\n";
+                return 1;
+            }
+            box->Box()->SetText(search);
+        }
         if (!form->SaveScreenshot(screenshot)) {
             std::cerr << "Cannot save the screenshot to " << screenshot << "\n";
             return 1;

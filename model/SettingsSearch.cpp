@@ -55,11 +55,16 @@ void TSettingsIndex::Add(TINICustomSection* section, TINICustomSection* page, co
         std::string caption;
         entry->GetCaption(caption);
         caption = PlainCaption(caption);
+        // A group named like the step before it (a linked section's one group) says nothing new.
         std::string path = here;
         const std::string group = entry->GetGroupName();
-        if (!group.empty() && group != UntitledName) path += kPathSeparator + group;
+        const bool repeats = path.size() >= group.size() && path.compare(path.size() - group.size(), group.size(), group) == 0;
+        if (!group.empty() && group != UntitledName && !repeats) path += kPathSeparator + group;
         if (TINICustomSection* linked = entry->LinkedSection()) {
-            Add(linked, page, path + kPathSeparator + (caption.empty() ? linked->SectionName() : caption), level + 1);
+            // The nested page is known by its section's name.
+            const std::string name = linked->SectionName().empty() ? caption : linked->SectionName();
+            const bool same = path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
+            Add(linked, page, same ? path : path + kPathSeparator + name, level + 1);
             continue;
         }
         if (!dynamic_cast<TINIEntryStreamed*>(entry)) continue;  // layout entries hold no setting
@@ -94,8 +99,10 @@ TSettingsSearch::TSettingsSearch(TComponent* owner) : TPanel(owner) {
     box_->SetHint("Find a setting by its name, key, hint or value");
     box_->SetAccessibleName("Search settings");
     box_->SetPlaceholderText("Search settings");
-    SetHeight(box_->Height() + 6);
     SetBorderWidth(3);
+    // As tall as a line edit is in this style, with the border around it.
+    const int32_t lineHeight = box_->StyleSizeHint().Y;
+    SetHeight((lineHeight > 0 ? lineHeight : box_->Height()) + 2 * BorderWidth());
     box_->SetOnChange([this](TObject*) { Search(box_->Text()); });
     box_->SetOnKeyDown([this](TObject*, uint16_t& key, TShiftState) {
         if (key == VK_ESCAPE) {

@@ -104,7 +104,9 @@ TEST_F(DemoWindow, CreatingPagesReplacesThePageAreaAndShowsItAgain) {
     EXPECT_EQ(form->FindComponent("Memo1"), nullptr) << "the memo is gone";
     EXPECT_TRUE(hiddenWhileBuilding);
     EXPECT_TRUE(form->pnlEdit()->Visible());
-    ASSERT_EQ(form->pnlEdit()->ControlCount(), 1) << "the one section's page";
+    // The page and, above it, the settings search box the demo turns on.
+    ASSERT_NE(form->Norvane()->SettingsSearch(), nullptr);
+    ASSERT_EQ(form->pnlEdit()->ControlCount(), 2) << "the one section's page and the search box";
     auto* hide = form->HideEditPanel();
     ASSERT_NE(hide->Control(), nullptr) << "a real page with the entries' controls";
     EXPECT_EQ(hide->Control()->Caption(), "Hide edit panel");
@@ -112,7 +114,7 @@ TEST_F(DemoWindow, CreatingPagesReplacesThePageAreaAndShowsItAgain) {
 
     // Again: only the new page stays; and the selected section's page alone.
     form->BitBtn2Click(form.get());
-    EXPECT_EQ(form->pnlEdit()->ControlCount(), 1);
+    EXPECT_EQ(form->pnlEdit()->ControlCount(), 2);
     form->ComboBox1()->SetItemIndex(0);
     form->BitBtn3Click(form.get());
     EXPECT_EQ(form->pnlEdit()->ControlCount(), 1);
