@@ -20,6 +20,7 @@ shot() {
 }
 shot start
 shot all-pages --create-all-pages
+shot settings-search --create-all-pages --search port
 shot displays --page secDispMsgs
 shot definitions --page secDefinitions
 shot modem --page secModem
