@@ -85,8 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto doc = MakeHiveText();
     doc->LoadText(hive);
-    // (An empty hive is a new file, which starts with the format's signature.)
-    if (doc->Refusal().empty() && !hive.empty()) FUZZ_CHECK(doc->Text() == hive, "round trip");
+    // A hive with no text (none at all, or a UTF-16 byte-order mark alone) is a new file,
+    // which a write starts with the format's signature.
+    const bool noText = hive.empty() || hive == "\xFF\xFE" || hive == "\xFE\xFF";
+    if (doc->Refusal().empty() && !noText) FUZZ_CHECK(doc->Text() == hive, "round trip");
 
     static const bool ready = [] {
         SetRegistryBase(fuzzing::ScratchFolder());

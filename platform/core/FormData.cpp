@@ -388,8 +388,23 @@ private:
         throw ReadError{tok_.line, component, property, message};
     }
 
+    // Objects and lists nest; beyond this depth the text is refused rather than read by a
+    // recursion that would run out of stack (no real form comes near it).
+    static constexpr int kMaxDepth = 256;
+    struct Deeper {
+        Parser& p;
+        Deeper(Parser& parser, const std::string& component, const std::string& property) : p(parser) {
+            if (++p.depth_ > kMaxDepth) {
+                --p.depth_;
+                p.Fail("Objects or lists nested more than " + std::to_string(kMaxDepth) + " deep", component, property);
+            }
+        }
+        ~Deeper() { --p.depth_; }
+    };
+
     TReader::Node ParseObject() {
         if (!IsWord("object") && !IsWord("inherited") && !IsWord("inline")) Fail("\"object\" expected", {}, {});
+        Deeper deeper(*this, {}, {});
         TReader::Node node;
         node.line = tok_.line;
         Advance();
@@ -476,6 +491,7 @@ private:
                     return TFormValue::Set(std::move(elements));
                 }
                 if (IsSymbol('(')) {
+                    Deeper deeper(*this, component, property);
                     Advance();
                     std::vector<TFormValue> items;
                     bool commas = false;
@@ -499,6 +515,7 @@ private:
 
     Lexer lexer_;
     Token tok_;
+    int depth_ = 0;
 };
 
 }  // namespace

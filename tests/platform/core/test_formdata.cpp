@@ -333,3 +333,30 @@ TEST(FormData, EventsCanBeAssignedByNameInCode) {
     EXPECT_THROW(AssignEventByName(item, "OnChange", "WrongKind"), EFormDataError);
     EXPECT_THROW(AssignEventByName(item, "Count", "FormChange"), EFormDataError);
 }
+
+// Nesting is limited, so that a hostile text cannot run the reader out of stack: a clear
+// error with the line instead.
+TEST(FormData, DeepNestingIsRefusedWithItsLine) {
+    struct Case {
+        std::string text;
+        const char* what;
+    } cases[] = {
+        {"object Form1: TTestForm\n  Tag =\n" + std::string(100000, '(') + "\nend\n", "a list in lists"},
+        {[] {
+             std::string t;
+             for (int i = 0; i < 5000; ++i) t += "object O" + std::to_string(i) + ": TTestGroup\n";
+             return t;
+         }(),
+         "objects in objects"},
+    };
+    for (const Case& c : cases) {
+        try {
+            TTestForm form;
+            ReadComponentText(c.text, &form);
+            ADD_FAILURE() << c.what << " read";
+        } catch (const EFormDataError& e) {
+            EXPECT_NE(e.Message().find("nested more than 256 deep"), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find(" line "), std::string::npos) << e.Message();
+        }
+    }
+}
