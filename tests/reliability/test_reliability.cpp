@@ -146,7 +146,8 @@ TEST_F(Hostile, ATenMegabyteLineAndInvalidUtf8) {
     EXPECT_EQ(again.ReadString("S", "bytes", ""), "\xFF\xFE\xC5");
 
     // A UTF-16 file has no form for such bytes: the commit is refused, the file kept.
-    const std::string utf16("\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0\n\0", 20);
+    static const char kWide[] = "\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0\n\0";
+    const std::string utf16(kWide, sizeof kWide - 1);
     WriteFile(Path("wide.ini"), utf16);
     TIniFile wide(Path("wide.ini"));
     wide.WriteString("S", "k", "\xFF");
