@@ -1,5 +1,7 @@
 #include "SectionedText.h"
 
+#include <cstring>
+
 #include "SysUtils.h"
 
 namespace norvane {
@@ -27,8 +29,17 @@ bool NameEqual::operator()(std::string_view a, std::string_view b) const { retur
 std::string_view SectionedText::NormalizeName(std::string_view name) const { return TrimBlanksView(name); }
 
 SectionedText::Section* SectionedText::FindSection(std::string_view name) {
-    auto it = sectionIndex_.find(NormalizeName(name));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second.front()];
+    name = NormalizeName(name);
+    // A pass reads or writes a section's keys one after another: the section found last
+    // is asked for again and again.
+    if (lastFound_ >= 0 && name.size() == lastFoundName_.size() &&
+        std::memcmp(name.data(), lastFoundName_.data(), name.size()) == 0)
+        return &sections_[static_cast<size_t>(lastFound_)];
+    auto it = sectionIndex_.find(name);
+    if (it == sectionIndex_.end()) return nullptr;
+    lastFound_ = static_cast<int32_t>(it->second.front());
+    lastFoundName_.assign(name);
+    return &sections_[static_cast<size_t>(lastFound_)];
 }
 
 SectionedText::Section& SectionedText::AddSection(std::string_view name) {
@@ -173,6 +184,7 @@ void SectionedText::ApplyErase(std::string_view sectionName) {
         s.keys.clear();
     }
     sectionIndex_.erase(it);
+    lastFound_ = -1;
 }
 
 namespace {
@@ -246,6 +258,7 @@ void SectionedText::Parse(std::string bytes) {
     owned_.clear();
     sections_.clear();
     sectionIndex_.clear();
+    lastFound_ = -1;
     std::string_view all(base_);
     empty_ = all.empty();
     bom_ = all.substr(0, 3) == "\xEF\xBB\xBF";

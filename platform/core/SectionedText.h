@@ -79,7 +79,8 @@ protected:
     void Parse(std::string bytes) override;
     std::string Serialize() const override;
     void ReplayJournal() override;
-    void ClearJournal() override { journal_.clear(); }
+    // A committed journal gives its memory back: a big write pass would keep it otherwise.
+    void ClearJournal() override { std::vector<Op>().swap(journal_); }
 
 private:
     enum TextEncoding : uint8_t { kUtf8, kUtf16Le, kUtf16Be };
@@ -125,6 +126,8 @@ private:
     std::vector<Section> sections_;
     NameMap<std::vector<uint32_t>> sectionIndex_;  // every section of a name
     std::vector<Op> journal_;
+    int32_t lastFound_ = -1;  // the section FindSection found last, and the name it was asked by
+    std::string lastFoundName_;
     bool bom_ = false;
     TextEncoding encoding_ = kUtf8;
     bool empty_ = true;

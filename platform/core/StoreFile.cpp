@@ -52,15 +52,23 @@ FileIdentity IdentityOf(const struct stat& st) {
 }
 
 bool ReadFd(int fd, std::string& out) {
+    // The whole file in one read where its size is known; a file that grows meanwhile (or
+    // reports no size) is read on in pieces.
     out.clear();
-    char buf[65536];
+    struct stat st {};
+    size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    out.resize(size + 1);
+    size_t done = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (done == out.size()) out.resize(out.size() * 2 + 65536);
+        ssize_t n = ::read(fd, out.data() + done, out.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        if (n == 0) return true;
-        out.append(buf, static_cast<size_t>(n));
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
     }
+    out.resize(done);
+    return true;
 }
 
 bool WriteAll(int fd, const std::string& data) {

@@ -1,5 +1,7 @@
 #include "SysUtils.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -231,7 +233,11 @@ std::string AnsiLowerCase(std::string_view s) {
     return out;
 }
 
-bool SameText(std::string_view a, std::string_view b) { return CompareChars(a, b, true) == 0; }
+bool SameText(std::string_view a, std::string_view b) {
+    // Names are looked up mostly as they are written: equal bytes need no folding.
+    if (a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
+    return CompareChars(a, b, true) == 0;
+}
 int CompareText(std::string_view a, std::string_view b) { return CompareChars(a, b, true); }
 int CompareStr(std::string_view a, std::string_view b) { return CompareChars(a, b, false); }
 

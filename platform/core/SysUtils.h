@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +80,9 @@ inline std::string_view TrimBlanksView(std::string_view s) {
     while (!s.empty() && IsBlankChar(s.back())) s.remove_suffix(1);
     return s;
 }
-inline bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+inline bool HasLineBreak(std::string_view s) {
+    return !s.empty() && (std::memchr(s.data(), '\n', s.size()) || std::memchr(s.data(), '\r', s.size()));
+}
 
 // --- UTF-8 ---------------------------------------------------------------------
 // Texts are UTF-8; bytes that are no valid sequence count as one character each, so

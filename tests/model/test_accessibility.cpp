@@ -71,8 +71,11 @@ TEST(Accessibility, EveryScalarControlIsNamedByItsCaption) {
         // On Linux Qt names a combo box by its current text and gives its caption through
         // the label relation; the other controls are named by their captions.
         const bool combo = dynamic_cast<TComboBox*>(e->Control()) != nullptr;
-        if (!combo) EXPECT_EQ(AccessibleName(e->Control()), e->FieldName() + " value") << e->FieldName();
-        if (combo) EXPECT_EQ(AccessibleLabel(e->Control()), e->FieldName() + " value") << e->FieldName();
+        if (combo) {
+            EXPECT_EQ(AccessibleLabel(e->Control()), e->FieldName() + " value") << e->FieldName();
+        } else {
+            EXPECT_EQ(AccessibleName(e->Control()), e->FieldName() + " value") << e->FieldName();
+        }
         EXPECT_EQ(AccessibleDescription(e->Control()), "What " + e->FieldName() + " does") << e->FieldName();
     }
 }
