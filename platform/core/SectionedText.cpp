@@ -1,6 +1,5 @@
 #include "SectionedText.h"
 
-#include <cstring>
 
 #include "SysUtils.h"
 
@@ -32,8 +31,7 @@ SectionedText::Section* SectionedText::FindSection(std::string_view name) {
     name = NormalizeName(name);
     // A pass reads or writes a section's keys one after another: the section found last
     // is asked for again and again.
-    if (lastFound_ >= 0 && name.size() == lastFoundName_.size() &&
-        std::memcmp(name.data(), lastFoundName_.data(), name.size()) == 0)
+    if (lastFound_ >= 0 && name == lastFoundName_)
         return &sections_[static_cast<size_t>(lastFound_)];
     auto it = sectionIndex_.find(name);
     if (it == sectionIndex_.end()) return nullptr;

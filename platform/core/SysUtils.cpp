@@ -1,6 +1,5 @@
 #include "SysUtils.h"
 
-#include <cstring>
 
 #include <algorithm>
 #include <array>
@@ -235,7 +234,7 @@ std::string AnsiLowerCase(std::string_view s) {
 
 bool SameText(std::string_view a, std::string_view b) {
     // Names are looked up mostly as they are written: equal bytes need no folding.
-    if (a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
+    if (a == b) return true;
     return CompareChars(a, b, true) == 0;
 }
 int CompareText(std::string_view a, std::string_view b) { return CompareChars(a, b, true); }
