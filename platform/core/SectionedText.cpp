@@ -1,6 +1,5 @@
 #include "SectionedText.h"
 
-
 #include "SysUtils.h"
 
 namespace norvane {

@@ -1,6 +1,5 @@
 #include "SysUtils.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
