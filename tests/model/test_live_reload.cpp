@@ -2,11 +2,15 @@
 // what the person typed and did not write yet.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
 #include "TestSupport.h"
 #include "entries/INIEnt.h"
+#include "platform/core/IniFiles.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StoreFile.h"
 #include "platform/ui/Forms.h"
@@ -114,7 +118,18 @@ TEST_F(LiveReload, AnotherProcessesWriteShowsWhileTypedValuesStayMarked) {
 }
 
 TEST_F(LiveReload, ABurstIsOneChangeAndReplacedFilesStayWatched) {
-    for (int i = 0; i < 5; ++i) OtherProcessWrites("Name", "n" + std::to_string(i));
+    // Five commits in a row from another process (a child that only writes and ends).
+    const std::string path = dir.File("a.ini");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        for (int i = 0; i < 5; ++i) {
+            TIniFile ini(path);
+            ini.WriteString("S", "Name", "n" + std::to_string(i));
+            ini.UpdateFile();
+        }
+        ::_exit(0);
+    }
+    ::waitpid(pid, nullptr, 0);
     EXPECT_TRUE(Within(std::chrono::milliseconds(1000), [&] { return Shown(name) == "n4"; }));
     Within(std::chrono::milliseconds(300), [] { return false; });
     EXPECT_LE(events, 2) << "five commits in a row are reported together";
