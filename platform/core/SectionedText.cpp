@@ -50,17 +50,50 @@ SectionedText::Section& SectionedText::AddSection(std::string_view name) {
 }
 
 void SectionedText::IndexKeys(Section& s) {
-    s.keys.reserve(s.lines.size());
-    for (size_t i = 0; i < s.lines.size(); ++i)
-        if (s.lines[i].kind == kKey && !s.keys.emplace(s.lines[i].name, i).second) s.duplicateKeys = true;
+    size_t keys = 0;
+    for (const Line& line : s.lines) keys += line.kind == kKey;
+    size_t size = 16;
+    while (size < keys * 2 + 2) size *= 2;
+    s.slots.assign(size, 0);
+    s.used = 0;
     s.indexed = true;
+    for (size_t i = 0; i < s.lines.size(); ++i)
+        if (s.lines[i].kind == kKey) IndexKey(s, static_cast<uint32_t>(i));
+}
+
+void SectionedText::IndexKey(Section& s, uint32_t line) {
+    if ((s.used + 1) * 2 > s.slots.size()) {
+        IndexKeys(s);  // twice the room, built from the lines (the new one among them)
+        return;
+    }
+    const std::string_view name = s.lines[line].name;
+    const size_t mask = s.slots.size() - 1;
+    for (size_t h = NameHash{}(name) & mask;; h = (h + 1) & mask) {
+        uint32_t& slot = s.slots[h];
+        if (slot == 0) {
+            slot = line + 1;
+            ++s.used;
+            return;
+        }
+        const Line& there = s.lines[slot - 1];
+        if (SameText(there.name, name)) {
+            if (there.kind == kKey && slot - 1 < line) s.duplicateKeys = true;
+            else slot = line + 1;
+            return;
+        }
+    }
 }
 
 int SectionedText::FindKey(Section& s, std::string_view name) {
     if (!s.indexed && s.lines.size() > kIndexThreshold) IndexKeys(s);
     if (s.indexed) {
-        auto it = s.keys.find(name);
-        return it == s.keys.end() ? -1 : static_cast<int>(it->second);
+        const size_t mask = s.slots.size() - 1;
+        for (size_t h = NameHash{}(name) & mask;; h = (h + 1) & mask) {
+            const uint32_t slot = s.slots[h];
+            if (slot == 0) return -1;
+            const Line& there = s.lines[slot - 1];
+            if (SameText(there.name, name)) return there.kind == kKey ? static_cast<int>(slot - 1) : -1;
+        }
     }
     for (size_t i = 0; i < s.lines.size(); ++i)
         if (s.lines[i].kind == kKey && SameText(s.lines[i].name, name)) return static_cast<int>(i);
@@ -154,7 +187,7 @@ void SectionedText::ApplySet(std::string_view sectionName, std::string_view name
     line.valOff = key.valOff;
     s->lines.insert(s->lines.begin() + pos, line);
     s->lastKey = static_cast<int>(pos);
-    if (s->indexed) s->keys.emplace(line.name, pos);
+    if (s->indexed) IndexKey(*s, static_cast<uint32_t>(pos));
 }
 
 void SectionedText::ApplyDelete(std::string_view sectionName, std::string_view nameRaw) {
@@ -163,8 +196,7 @@ void SectionedText::ApplyDelete(std::string_view sectionName, std::string_view n
     std::string_view name = NormalizeName(nameRaw);
     int i = FindKey(*s, name);
     if (i < 0) return;
-    s->lines[i].kind = kDeleted;
-    if (s->indexed) s->keys.erase(name);
+    s->lines[i].kind = kDeleted;  // its index slot now reads as no key
     if (s->indexed && !s->duplicateKeys) return;
     // Later lines with the same name would otherwise come to light.
     for (Line& line : s->lines)
@@ -178,7 +210,9 @@ void SectionedText::ApplyErase(std::string_view sectionName) {
         Section& s = sections_[index];
         s.erased = true;
         s.lines.clear();
-        s.keys.clear();
+        s.slots.clear();
+        s.used = 0;
+        s.indexed = false;
     }
     sectionIndex_.erase(it);
     lastFound_ = -1;

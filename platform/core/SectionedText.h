@@ -102,7 +102,11 @@ private:
         std::vector<Line> lines;
         bool indexed = false;
         bool duplicateKeys = false;
-        NameMap<uint32_t> keys;  // name -> first line with it
+        // The key index: open addressing on the names' folded hash, each slot the number
+        // of the first line with that name plus one (0: free). One allocation per section,
+        // none per key; a slot whose line was deleted reads as no key.
+        std::vector<uint32_t> slots;
+        uint32_t used = 0;
     };
     struct Op {
         enum Kind { kSet, kDelete, kErase, kEnsure } kind;
@@ -115,6 +119,9 @@ private:
     Section* FindSection(std::string_view name);
     Section& AddSection(std::string_view name);
     void IndexKeys(Section& s);
+    // Puts a key line in the index: a name already there keeps its first line unless that
+    // line was deleted.
+    void IndexKey(Section& s, uint32_t line);
     int FindKey(Section& s, std::string_view name);
     void ApplySet(std::string_view section, std::string_view name, std::string_view raw);
     void ApplyDelete(std::string_view section, std::string_view name);
