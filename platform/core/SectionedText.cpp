@@ -1,5 +1,8 @@
 #include "SectionedText.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "SysUtils.h"
 
 namespace norvane {
@@ -26,6 +29,30 @@ bool NameEqual::operator()(std::string_view a, std::string_view b) const { retur
 
 std::string_view SectionedText::NormalizeName(std::string_view name) const { return TrimBlanksView(name); }
 
+std::string_view SectionedText::OwnJoined(std::string_view a, std::string_view b) {
+    const size_t n = a.size() + b.size();
+    if (n == 0) return {};
+    if (n > blockSize_ - blockUsed_) {
+        // Blocks grow with the document, so a large write makes few of them; a text larger
+        // than a block gets one of its own.
+        blockSize_ = std::max<size_t>({n, 4096, std::min<size_t>(blockSize_ * 2, size_t(1) << 20)});
+        blocks_.push_back(std::make_unique<char[]>(blockSize_));
+        blockUsed_ = 0;
+    }
+    char* at = blocks_.back().get() + blockUsed_;
+    if (!a.empty()) std::memcpy(at, a.data(), a.size());
+    if (!b.empty()) std::memcpy(at + a.size(), b.data(), b.size());
+    blockUsed_ += n;
+    return {at, n};
+}
+
+void SectionedText::Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw) {
+    Op op{kind, static_cast<uint32_t>(section.size()), static_cast<uint32_t>(name.size()),
+          static_cast<uint32_t>(raw.size()), journalText_.size()};
+    journalText_.append(section).append(name).append(raw);
+    journal_.push_back(op);
+}
+
 SectionedText::Section* SectionedText::FindSection(std::string_view name) {
     name = NormalizeName(name);
     // A pass reads or writes a section's keys one after another: the section found last
@@ -42,7 +69,7 @@ SectionedText::Section* SectionedText::FindSection(std::string_view name) {
 SectionedText::Section& SectionedText::AddSection(std::string_view name) {
     Section added;
     added.added = true;
-    added.name = Own(std::string(name));
+    added.name = Own(name);
     added.lines.push_back(Line{Own(FormatHeader(name)), {}, 0, defaultEol_, kHeader});
     sectionIndex_[added.name].push_back(static_cast<uint32_t>(sections_.size()));
     sections_.push_back(std::move(added));
@@ -123,36 +150,40 @@ void SectionedText::ForEachKey(std::string_view section,
 }
 
 void SectionedText::SetRaw(std::string_view section, std::string_view name, std::string_view raw) {
-    journal_.push_back(Op{Op::kSet, std::string(section), std::string(name), std::string(raw)});
+    Journal(Op::kSet, section, name, raw);
     ApplySet(section, name, raw);
 }
 
 void SectionedText::Delete(std::string_view section, std::string_view name) {
     Section* s = FindSection(section);
     if (!s || FindKey(*s, NormalizeName(name)) < 0) return;  // nothing to journal
-    journal_.push_back(Op{Op::kDelete, std::string(section), std::string(name), {}});
+    Journal(Op::kDelete, section, name, {});
     ApplyDelete(section, name);
 }
 
 void SectionedText::Erase(std::string_view section) {
     if (!FindSection(section)) return;
-    journal_.push_back(Op{Op::kErase, std::string(section), {}, {}});
+    Journal(Op::kErase, section, {}, {});
     ApplyErase(section);
 }
 
 void SectionedText::Ensure(std::string_view section) {
     if (FindSection(section)) return;
-    journal_.push_back(Op{Op::kEnsure, std::string(section), {}, {}});
+    Journal(Op::kEnsure, section, {}, {});
     ApplyEnsure(section);
 }
 
 void SectionedText::ReplayJournal() {
+    const std::string_view text(journalText_);
     for (const Op& op : journal_) {
+        const std::string_view section = text.substr(op.at, op.sectionLen);
+        const std::string_view name = text.substr(op.at + op.sectionLen, op.nameLen);
+        const std::string_view raw = text.substr(op.at + op.sectionLen + op.nameLen, op.rawLen);
         switch (op.kind) {
-            case Op::kSet: ApplySet(op.section, op.name, op.raw); break;
-            case Op::kDelete: ApplyDelete(op.section, op.name); break;
-            case Op::kErase: ApplyErase(op.section); break;
-            case Op::kEnsure: ApplyEnsure(op.section); break;
+            case Op::kSet: ApplySet(section, name, raw); break;
+            case Op::kDelete: ApplyDelete(section, name); break;
+            case Op::kErase: ApplyErase(section); break;
+            case Op::kEnsure: ApplyEnsure(section); break;
         }
     }
 }
@@ -168,9 +199,7 @@ void SectionedText::ApplySet(std::string_view sectionName, std::string_view name
     int i = FindKey(*s, name);
     if (i >= 0) {
         Line& line = s->lines[i];
-        std::string text(line.text.substr(0, line.valOff));
-        text += raw;
-        line.text = Own(std::move(text));
+        line.text = OwnJoined(line.text.substr(0, line.valOff), raw);
         return;
     }
     // A new key goes after the section's last key, ahead of the blank lines and
@@ -286,7 +315,8 @@ void SectionedText::Parse(std::string bytes) {
         bytes = std::move(text);
     }
     base_ = std::move(bytes);
-    owned_.clear();
+    blocks_.clear();
+    blockUsed_ = blockSize_ = 0;
     sections_.clear();
     sectionIndex_.clear();
     lastFound_ = -1;

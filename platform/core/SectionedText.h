@@ -5,7 +5,6 @@
 // a subclass says how its lines read and how new ones are written.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,16 +70,19 @@ protected:
     // Names are looked up trimmed of blanks by default.
     virtual std::string_view NormalizeName(std::string_view name) const;
 
-    std::string_view Own(std::string s) {
-        owned_.push_back(std::move(s));
-        return owned_.back();
-    }
+    std::string_view Own(std::string_view s) { return OwnJoined(s, {}); }
+    // Two texts one after the other, kept alive by the document; no allocation of its own
+    // for most texts (they go into large blocks that never move).
+    std::string_view OwnJoined(std::string_view a, std::string_view b);
 
     void Parse(std::string bytes) override;
     std::string Serialize() const override;
     void ReplayJournal() override;
     // A committed journal gives its memory back: a big write pass would keep it otherwise.
-    void ClearJournal() override { std::vector<Op>().swap(journal_); }
+    void ClearJournal() override {
+        std::vector<Op>().swap(journal_);
+        std::string().swap(journalText_);
+    }
 
 private:
     enum TextEncoding : uint8_t { kUtf8, kUtf16Le, kUtf16Be };
@@ -108,10 +110,13 @@ private:
         std::vector<uint32_t> slots;
         uint32_t used = 0;
     };
+    // A journal entry: its texts lie in journalText_, one after another.
     struct Op {
-        enum Kind { kSet, kDelete, kErase, kEnsure } kind;
-        std::string section, name, raw;
+        enum Kind : uint8_t { kSet, kDelete, kErase, kEnsure } kind;
+        uint32_t sectionLen, nameLen, rawLen;
+        size_t at;
     };
+    void Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw);
 
     // Sections this small are searched line by line; a hash index pays off above it.
     static constexpr size_t kIndexThreshold = 12;
@@ -129,10 +134,12 @@ private:
     void ApplyEnsure(std::string_view section);
 
     std::string base_;
-    std::deque<std::string> owned_;
+    std::vector<std::unique_ptr<char[]>> blocks_;  // what Own keeps; blocks never move
+    size_t blockUsed_ = 0, blockSize_ = 0;
     std::vector<Section> sections_;
     NameMap<std::vector<uint32_t>> sectionIndex_;  // every section of a name
     std::vector<Op> journal_;
+    std::string journalText_;
     int32_t lastFound_ = -1;  // the section FindSection found last, and the name it was asked by
     std::string lastFoundName_;
     bool bom_ = false;
