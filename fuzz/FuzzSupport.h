@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -43,6 +44,21 @@ inline std::string ReadWhole(const std::string& path) {
     for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
     ::close(fd);
     return out;
+}
+
+// The store targets' input: [operation] [index] [length] [length bytes: a name or a value]
+// [the file]. False when it is too short to say.
+struct StoreInput {
+    uint8_t op = 0, index = 0;
+    std::string_view text, file;
+};
+inline bool SplitStoreInput(const uint8_t* data, size_t size, StoreInput& in) {
+    if (size < 3) return false;
+    const size_t length = data[2] < size - 3 ? data[2] : size - 3;
+    const char* bytes = reinterpret_cast<const char*>(data);
+    in = StoreInput{data[0], data[1], std::string_view(bytes + 3, length),
+                    std::string_view(bytes + 3 + length, size - 3 - length)};
+    return true;
 }
 
 [[noreturn]] inline void Broken(const char* what, const std::string& detail = {}) {

@@ -1,5 +1,5 @@
 // The registry hive reader, fed any bytes as the current user's hive plus one change.
-// Input: [operation] [index] [length] [length bytes: a name or value] [the hive].
+// Input: see fuzzing::SplitStoreInput (the hive is the last part).
 // Promises checked:
 //  - the document written back unchanged gives the same bytes;
 //  - every reading call on every key either answers or raises ERegistryException;
@@ -77,11 +77,10 @@ void ReadEverything(const std::vector<std::string>& sections) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 3) return 0;
-    const uint8_t op = data[0], index = data[1];
-    size_t length = std::min<size_t>(data[2], size - 3);
-    std::string text(reinterpret_cast<const char*>(data + 3), length);
-    std::string hive(reinterpret_cast<const char*>(data + 3 + length), size - 3 - length);
+    fuzzing::StoreInput in;
+    if (!fuzzing::SplitStoreInput(data, size, in)) return 0;
+    const uint8_t op = in.op, index = in.index;
+    const std::string text(in.text), hive(in.file);
 
     auto doc = MakeHiveText();
     doc->LoadText(hive);

@@ -1,5 +1,5 @@
 // The INI store, fed any bytes as a file plus one change to make through TIniFile.
-// Input: [operation] [index] [length] [length bytes: a name or value] [the file].
+// Input: see fuzzing::SplitStoreInput (the file is the last part).
 // Promises checked:
 //  - the document written back unchanged gives the same bytes;
 //  - a change is either refused with EIniFileException, leaving the file's bytes as they
@@ -91,11 +91,10 @@ void ExpectErase(Snapshot& s, std::string_view section) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 3) return 0;
-    const uint8_t op = data[0], index = data[1];
-    size_t length = std::min<size_t>(data[2], size - 3);
-    std::string_view text(reinterpret_cast<const char*>(data + 3), length);
-    std::string_view file(reinterpret_cast<const char*>(data + 3 + length), size - 3 - length);
+    fuzzing::StoreInput in;
+    if (!fuzzing::SplitStoreInput(data, size, in)) return 0;
+    const uint8_t op = in.op, index = in.index;
+    const std::string_view text = in.text, file = in.file;
 
     // Unchanged, the document writes back exactly what it read.
     auto doc = MakeIniText();

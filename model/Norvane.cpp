@@ -318,19 +318,20 @@ void TNorvane::Read() {
 void TNorvane::SetFeatures(TNorvaneFeatures features) {
     const bool watchChanged = features.Contains(nfLiveReload) != features_.Contains(nfLiveReload);
     features_ = features;
-    if (watchChanged && !ComponentState().Contains(csLoading) && (watcher_ || features_.Contains(nfLiveReload)))
-        WatchStores();
+    if (watchChanged && !ComponentState().Contains(csLoading)) WatchStores();
 }
 
 std::vector<std::string> TNorvane::StoreFiles() const {
     std::vector<std::string> files;
+    // The streams stay open until all are asked: sections sharing a file read it once.
+    std::vector<std::unique_ptr<TINIStream>> streams;
     for (TINICustomSection* section : sections_) {
-        std::string path;
         try {
-            path = CreateStream(names_->Computer(), section->GetStoreFileName(), section->Destination())->StorePath();
+            streams.push_back(CreateStream(names_->Computer(), section->GetStoreFileName(), section->Destination()));
         } catch (const Exception&) {
             continue;  // a store that cannot be reached cannot be watched either
         }
+        std::string path = streams.back()->StorePath();
         if (!path.empty() && std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
     }
     return files;
@@ -351,11 +352,14 @@ void TNorvane::WatchStores() {
 void TNorvane::ShowEntry(TINIEntry* entry, TINICustomSection* page) {
     if (!entry || !page) return;
     if (tabControl_) {
-        for (int32_t i = 0; i < SectionCount(); ++i)
-            if (Sections(i) == page && tabControl_->TabIndex() != i) {
+        for (int32_t i = 0; i < SectionCount(); ++i) {
+            if (Sections(i) != page) continue;
+            if (tabControl_->TabIndex() != i) {
                 tabControl_->SetTabIndex(i);
                 TabChange(tabControl_);
             }
+            break;
+        }
     } else if (!entry->Control() && onShowSection_) {
         onShowSection_(this, page);
     }

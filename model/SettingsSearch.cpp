@@ -17,14 +17,8 @@ namespace {
 
 const char* const kPathSeparator = " \u203A ";
 
-// A caption as read: without the "&" that marks its access key ("&&" is one "&").
-std::string PlainCaption(const std::string& caption) {
-    std::string out;
-    for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        out += caption[i];
-    }
-    return out;
+bool EndsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
 }  // namespace
@@ -54,17 +48,15 @@ void TSettingsIndex::Add(TINICustomSection* section, TINICustomSection* page, co
         if (!entry || !entry->Visible() || !entry->IsAccessible(privilege)) continue;
         std::string caption;
         entry->GetCaption(caption);
-        caption = PlainCaption(caption);
+        caption = WithoutAccelerator(caption);
         // A group named like the step before it (a linked section's one group) says nothing new.
         std::string path = here;
         const std::string group = entry->GetGroupName();
-        const bool repeats = path.size() >= group.size() && path.compare(path.size() - group.size(), group.size(), group) == 0;
-        if (!group.empty() && group != UntitledName && !repeats) path += kPathSeparator + group;
+        if (!group.empty() && group != UntitledName && !EndsWith(path, group)) path += kPathSeparator + group;
         if (TINICustomSection* linked = entry->LinkedSection()) {
             // The nested page is known by its section's name.
             const std::string name = linked->SectionName().empty() ? caption : linked->SectionName();
-            const bool same = path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
-            Add(linked, page, same ? path : path + kPathSeparator + name, level + 1);
+            Add(linked, page, EndsWith(path, name) ? path : path + kPathSeparator + name, level + 1);
             continue;
         }
         if (!dynamic_cast<TINIEntryStreamed*>(entry)) continue;  // layout entries hold no setting

@@ -325,13 +325,14 @@ QLineEdit* EditingLineOf(QWidget* widget) {
 
 bool ShowContextMenu(QWidget* target, const QPoint& globalPos) {
     QWidget* at = nullptr;
+    QLineEdit* edit = EditingLineOf(target);
+    const bool editsText = edit || qobject_cast<QTextEdit*>(target) || qobject_cast<QPlainTextEdit*>(target);
     for (TControl* control = ControlOfWidget(target, &at); control; control = ControlOfWidget(at->parentWidget(), &at)) {
         TPopupMenu* popup = control->PopupMenu();
-        QLineEdit* edit = EditingLineOf(target);
         if (!popup) {
             // A text control keeps its own editing menu; a panel's menu reaches the parts
             // of it that have none.
-            if (edit || qobject_cast<QTextEdit*>(target) || qobject_cast<QPlainTextEdit*>(target)) return false;
+            if (editsText) return false;
             if (at->isWindow()) return false;
             continue;
         }

@@ -245,9 +245,6 @@ const TClassInfo& TLabel::ClassInfo() {
     return info;
 }
 
-namespace {
-// A caption as a screen reader says it: "&&" is an ampersand, a single "&" marks the
-// accelerator and is not read.
 std::string WithoutAccelerator(const std::string& caption) {
     std::string out;
     for (size_t i = 0; i < caption.size(); ++i) {
@@ -257,7 +254,6 @@ std::string WithoutAccelerator(const std::string& caption) {
     }
     return out;
 }
-}  // namespace
 
 void TLabel::SetFocusControl(TWinControl* control) {
     if (focusControl_) RemoveFreeNotification(focusControl_);

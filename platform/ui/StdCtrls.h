@@ -15,6 +15,10 @@ class QPushButton;
 
 namespace norvane {
 
+// A caption as it reads (and as a screen reader says it): "&&" is an ampersand, a single
+// "&" marks the accelerator and is not read.
+std::string WithoutAccelerator(const std::string& caption);
+
 class TPanel : public TCustomControl {
 public:
     explicit TPanel(TComponent* owner = nullptr);

@@ -313,6 +313,8 @@ std::vector<std::string> UserOpensContextMenu(TControl* control, const std::stri
             if (!menu && w->isVisible()) menu = qobject_cast<QMenu*>(w);
         if (!menu) return;
         poll.stop();
+        if (const char* folder = std::getenv("NORVANE_PICTURES"); folder && *folder)
+            menu->grab().save(QString::fromStdString(std::string(folder) + "/context-menu.png"));
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             if (action->isSeparator() || !action->isVisible()) continue;
