@@ -7,7 +7,7 @@
 // implementations take turns in rotating order, R rounds each, and the median counts.
 // Peers: Qt's QSettings, SimpleIni, and the floor: reading the bytes; writing a temporary
 // copy, fsync and rename. Prints one table row per case with each time and the ratios of
-// ours to the others, then peak memory and allocations per key.
+// ours to the others, then peak memory (against the file's size) and allocations per key.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -115,6 +115,8 @@ Result Work(const std::string& impl, const std::string& what, int keys, const st
             }
     const std::string newContent = impl == "raw" ? Content(keys, 1) : std::string();
     size_t sink = 0;
+    // The peak counts from here: what the preparation touched does not count.
+    std::ofstream("/proc/self/clear_refs") << "5";
     const long rssBefore = StatusKb("VmRSS:");
     const long long allocBefore = g_allocations.load();
     auto t0 = Clock::now();
@@ -269,12 +271,16 @@ int main(int argc, char** argv) {
                     med["qsettings"].ms, med["simpleini"].ms, med["raw"].ms, med["ours"].ms / med["raw"].ms,
                     med["ours"].ms / med["simpleini"].ms, med["ours"].ms / med["qsettings"].ms);
     }
-    std::printf("\n%-30s %10s %10s %10s %10s   %8s\n", "peak memory (KiB)", "ours", "qsettings", "simpleini", "raw", "/raw");
+    // The memory floor is holding the data: the file's bytes. (The raw writer holds what
+    // it writes before its clock starts, so its own peak says nothing.)
+    std::printf("\n%-30s %10s %10s %10s %10s %10s   %8s\n", "peak memory (KiB)", "ours", "qsettings", "simpleini", "raw",
+                "file", "/file");
     for (const Case& c : cases) {
         auto& m = medians[c.title];
-        std::printf("%-30s %10ld %10ld %10ld %10ld   %7.2fx\n", c.title.c_str(), m["ours"].peakKb, m["qsettings"].peakKb,
-                    m["simpleini"].peakKb, m["raw"].peakKb,
-                    m["raw"].peakKb > 0 ? double(m["ours"].peakKb) / m["raw"].peakKb : 0.0);
+        const long fileKb = static_cast<long>((Content(c.keys, 0).size() + 1023) / 1024);
+        std::printf("%-30s %10ld %10ld %10ld %10ld %10ld   %7.2fx\n", c.title.c_str(), m["ours"].peakKb,
+                    m["qsettings"].peakKb, m["simpleini"].peakKb, m["raw"].peakKb, fileKb,
+                    double(m["ours"].peakKb) / fileKb);
     }
     std::printf("\n%-30s %10s %10s %10s\n", "allocations per key", "ours", "qsettings", "simpleini");
     for (const Case& c : cases) {

@@ -39,7 +39,7 @@ protected:
         name = TrimBlanksView(text.substr(p + 1, close == std::string_view::npos ? std::string_view::npos : close - p - 1));
         return true;
     }
-    bool ParseKey(std::string_view text, KeyLine& key) override {
+    bool ParseKey(std::string_view text, KeyLine& key, std::string& /*decoded*/) const override {
         size_t p = 0;
         while (p < text.size() && IsBlankChar(text[p])) ++p;
         if (p >= text.size() || text[p] == ';') return false;

@@ -92,7 +92,7 @@ protected:
         while (name.size() > 1 && name.back() == '\\') name.remove_suffix(1);
         return true;
     }
-    bool ParseKey(std::string_view text, KeyLine& key) override {
+    bool ParseKey(std::string_view text, KeyLine& key, std::string& decoded) const override {
         size_t p = 0;
         while (p < text.size() && IsBlankChar(text[p])) ++p;
         if (p >= text.size()) return false;
@@ -100,18 +100,20 @@ protected:
             key.name = {};
             ++p;
         } else if (text[p] == '"') {
-            std::string decoded;
             bool escaped = false;
             size_t q = p + 1;
-            for (; q < text.size() && text[q] != '"'; ++q) {
+            for (; q < text.size() && text[q] != '"'; ++q)
                 if (text[q] == '\\' && q + 1 < text.size()) {
                     ++q;
                     escaped = true;
                 }
-                decoded += text[q];
-            }
             if (q >= text.size()) return false;
-            key.name = escaped ? Own(std::move(decoded)) : text.substr(p + 1, q - p - 1);
+            key.name = text.substr(p + 1, q - p - 1);
+            if (escaped) {
+                decoded.clear();
+                for (size_t i = p + 1; i < q; ++i) decoded += text[i] == '\\' ? text[++i] : text[i];
+                key.name = decoded;
+            }
             p = q + 1;
         } else {
             return false;
@@ -131,6 +133,7 @@ protected:
         if (t.empty() || t.back() != '\\' || (t.front() != '"' && t.front() != '@')) return false;
         return !n.empty() && n.front() != '[' && n.front() != '"' && n.front() != '@';
     }
+    bool HasContinuedLines() const override { return true; }
     std::string FormatHeader(std::string_view name) const override { return "[" + std::string(name) + "]"; }
     std::string FormatKey(std::string_view name, std::string_view raw) const override {
         return (name.empty() ? std::string("@") : EncodeString(name)) + "=" + std::string(raw);

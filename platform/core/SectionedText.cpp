@@ -47,10 +47,94 @@ std::string_view SectionedText::OwnJoined(std::string_view a, std::string_view b
 }
 
 void SectionedText::Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw) {
-    Op op{kind, static_cast<uint32_t>(section.size()), static_cast<uint32_t>(name.size()),
-          static_cast<uint32_t>(raw.size()), journalText_.size()};
-    journalText_.append(section).append(name).append(raw);
-    journal_.push_back(op);
+    // A pass writes a section's keys one after another: its name is kept once per run.
+    section = NormalizeName(section);
+    if (journalSections_.empty() || journalSections_.back() != section) journalSections_.push_back(Own(section));
+    if (opCount_ == opChunks_.size() * kOpsPerChunk) opChunks_.push_back(std::make_unique<Op[]>(kOpsPerChunk));
+    Op& op = opChunks_[opCount_ / kOpsPerChunk][opCount_ % kOpsPerChunk];
+    op = Op{name.data(), raw.data(), static_cast<uint32_t>(name.size()), static_cast<uint32_t>(raw.size()),
+            static_cast<uint32_t>(journalSections_.size() - 1), kind};
+    ++opCount_;
+}
+
+void SectionedText::ClearJournal() {
+    std::vector<std::unique_ptr<Op[]>>().swap(opChunks_);
+    std::vector<std::string_view>().swap(journalSections_);
+    opCount_ = 0;
+}
+
+inline std::string_view SectionedText::PhysicalLine(std::string_view all, size_t& pos, Eol& eol) {
+    const size_t start = pos;
+    const void* nl = std::memchr(all.data() + start, '\n', all.size() - start);
+    if (!nl) {
+        pos = all.size();
+        eol = kNone;
+        return all.substr(start);
+    }
+    const size_t at = static_cast<size_t>(static_cast<const char*>(nl) - all.data());
+    pos = at + 1;
+    std::string_view text = all.substr(start, at - start);
+    eol = kLf;
+    if (!text.empty() && text.back() == '\r') {
+        text.remove_suffix(1);
+        eol = kCrLf;
+    }
+    return text;
+}
+
+inline SectionedText::Line SectionedText::LogicalLine(size_t& pos, size_t end) const {
+    Line line;
+    const size_t start = pos;
+    line.text = PhysicalLine(text_.substr(0, end), pos, line.eol);
+    // A value that goes on over several lines is one line here, line ends inside.
+    while (continued_ && line.eol != kNone && pos < end) {
+        size_t at = pos;
+        Eol eol;
+        std::string_view tail = PhysicalLine(text_.substr(0, end), at, eol);
+        if (!Continues(line.text, tail)) break;
+        pos = at;
+        line.text = text_.substr(start, (tail.data() + tail.size()) - (text_.data() + start));
+        line.eol = eol;
+    }
+    return line;
+}
+
+inline void SectionedText::ReadKey(Line& line, std::string& decoded) const {
+    KeyLine key;
+    if (!ParseKey(line.text, key, decoded)) return;
+    line.kind = kKey;
+    line.name = key.name;
+    line.valOff = key.valOff;
+}
+
+void SectionedText::Materialize(Section& s) {
+    if (!s.pristine) return;
+    std::vector<Line> lines;
+    lines.reserve(s.lineCount);
+    size_t pos = s.begin;
+    if (!s.preamble) {
+        Line header;
+        header.text = PhysicalLine(text_.substr(0, s.end), pos, header.eol);
+        header.kind = kHeader;
+        lines.push_back(header);
+    }
+    std::string decoded;
+    while (pos < s.end) {
+        Line line = LogicalLine(pos, s.end);
+        ReadKey(line, decoded);
+        if (line.kind == kKey) {
+            if (!line.name.empty() && line.name.data() == decoded.data()) line.name = Own(line.name);
+            s.lastKey = static_cast<int>(lines.size());
+        }
+        lines.push_back(line);
+    }
+    s.lines = std::move(lines);
+    s.pristine = false;
+    // The index counted offsets in the text; from now on it counts lines.
+    s.indexed = false;
+    s.duplicateKeys = false;
+    std::vector<uint32_t>().swap(s.slots);
+    s.used = 0;
 }
 
 SectionedText::Section* SectionedText::FindSection(std::string_view name) {
@@ -76,63 +160,132 @@ SectionedText::Section& SectionedText::AddSection(std::string_view name) {
     return sections_.back();
 }
 
+namespace {
+// A slot holds a line (its number or offset, plus one) in its low bits and eight bits of
+// the name's hash above them: most names that only share a slot are told apart without
+// reading their lines.
+constexpr uint32_t kSlotBits = 24;
+constexpr uint32_t kSlotLimit = (uint32_t(1) << kSlotBits) - 1;
+constexpr uint32_t kSlotMask = kSlotLimit;
+uint32_t SlotTag(size_t hash) { return static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 56) << kSlotBits; }
+}  // namespace
+
+bool SectionedText::Indexable(const Section& s) {
+    // Beyond what a slot can hold a section is searched line by line: correct, if slow,
+    // for a section of sixteen million lines.
+    return s.pristine ? s.end - s.begin < kSlotLimit : s.lines.size() < kSlotLimit;
+}
+
 void SectionedText::IndexKeys(Section& s) {
     size_t keys = 0;
-    for (const Line& line : s.lines) keys += line.kind == kKey;
+    if (s.pristine) keys = s.lineCount;  // at most
+    else
+        for (const Line& line : s.lines) keys += line.kind == kKey;
     size_t size = 16;
     while (size < keys * 2 + 2) size *= 2;
     s.slots.assign(size, 0);
     s.used = 0;
     s.indexed = true;
-    for (size_t i = 0; i < s.lines.size(); ++i)
-        if (s.lines[i].kind == kKey) IndexKey(s, static_cast<uint32_t>(i));
+    if (!s.pristine) {
+        for (size_t i = 0; i < s.lines.size(); ++i)
+            if (s.lines[i].kind == kKey) IndexKey(s, static_cast<uint32_t>(i + 1), s.lines[i].name);
+        return;
+    }
+    size_t pos = s.begin;
+    Eol eol;
+    if (!s.preamble) PhysicalLine(text_.substr(0, s.end), pos, eol);
+    std::string decoded;
+    while (pos < s.end) {
+        const size_t at = pos;
+        Line line = LogicalLine(pos, s.end);
+        ReadKey(line, decoded);
+        if (line.kind == kKey) IndexKey(s, static_cast<uint32_t>(at - s.begin + 1), line.name);
+    }
 }
 
-void SectionedText::IndexKey(Section& s, uint32_t line) {
+bool SectionedText::SlotLine(const Section& s, uint32_t value, Line& line, std::string& decoded) const {
+    if (!s.pristine) {
+        line = s.lines[value - 1];
+        return line.kind == kKey;
+    }
+    size_t pos = s.begin + value - 1;
+    line = LogicalLine(pos, s.end);
+    ReadKey(line, decoded);
+    return line.kind == kKey;
+}
+
+void SectionedText::IndexKey(Section& s, uint32_t value, std::string_view name) {
     if ((s.used + 1) * 2 > s.slots.size()) {
         IndexKeys(s);  // twice the room, built from the lines (the new one among them)
         return;
     }
-    const std::string_view name = s.lines[line].name;
+    const size_t hash = NameHash{}(name);
+    const uint32_t tag = SlotTag(hash);
     const size_t mask = s.slots.size() - 1;
-    for (size_t h = NameHash{}(name) & mask;; h = (h + 1) & mask) {
+    std::string decoded;
+    for (size_t h = hash & mask;; h = (h + 1) & mask) {
         uint32_t& slot = s.slots[h];
         if (slot == 0) {
-            slot = line + 1;
+            slot = tag | value;
             ++s.used;
             return;
         }
-        const Line& there = s.lines[slot - 1];
+        if ((slot & ~kSlotMask) != tag) continue;
+        Line there;
+        const bool live = SlotLine(s, slot & kSlotMask, there, decoded);
         if (SameText(there.name, name)) {
-            if (there.kind == kKey && slot - 1 < line) s.duplicateKeys = true;
-            else slot = line + 1;
+            if (live && (slot & kSlotMask) < value) s.duplicateKeys = true;
+            else slot = tag | value;
             return;
         }
     }
 }
 
-int SectionedText::FindKey(Section& s, std::string_view name) {
-    if (!s.indexed && s.lines.size() > kIndexThreshold) IndexKeys(s);
+uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std::string& decoded) {
+    if (!s.indexed && (s.pristine ? s.lineCount : s.lines.size()) > kIndexThreshold && Indexable(s)) IndexKeys(s);
     if (s.indexed) {
+        const size_t hash = NameHash{}(name);
+        const uint32_t tag = SlotTag(hash);
         const size_t mask = s.slots.size() - 1;
-        for (size_t h = NameHash{}(name) & mask;; h = (h + 1) & mask) {
+        for (size_t h = hash & mask;; h = (h + 1) & mask) {
             const uint32_t slot = s.slots[h];
-            if (slot == 0) return -1;
-            const Line& there = s.lines[slot - 1];
-            if (SameText(there.name, name)) return there.kind == kKey ? static_cast<int>(slot - 1) : -1;
+            if (slot == 0) return 0;
+            if ((slot & ~kSlotMask) != tag) continue;
+            const bool live = SlotLine(s, slot & kSlotMask, line, decoded);
+            if (SameText(line.name, name)) return live ? slot & kSlotMask : 0;
         }
     }
-    for (size_t i = 0; i < s.lines.size(); ++i)
-        if (s.lines[i].kind == kKey && SameText(s.lines[i].name, name)) return static_cast<int>(i);
-    return -1;
+    if (!s.pristine) {
+        for (size_t i = 0; i < s.lines.size(); ++i)
+            if (s.lines[i].kind == kKey && SameText(s.lines[i].name, name)) {
+                line = s.lines[i];
+                return static_cast<uint32_t>(i + 1);
+            }
+        return 0;
+    }
+    size_t pos = s.begin;
+    if (!s.preamble) PhysicalLine(text_.substr(0, s.end), pos, line.eol);
+    while (pos < s.end) {
+        line = LogicalLine(pos, s.end);
+        ReadKey(line, decoded);
+        if (line.kind == kKey && SameText(line.name, name)) return 1;  // found (no slot value to give)
+    }
+    return 0;
+}
+
+int SectionedText::FindKey(Section& s, std::string_view name) {
+    Line line;
+    std::string decoded;
+    return static_cast<int>(Probe(s, name, line, decoded)) - 1;
 }
 
 bool SectionedText::GetRaw(std::string_view section, std::string_view name, std::string_view& raw) {
     Section* s = FindSection(section);
     if (!s) return false;
-    int i = FindKey(*s, NormalizeName(name));
-    if (i < 0) return false;
-    raw = s->lines[i].text.substr(s->lines[i].valOff);
+    Line line;
+    std::string decoded;
+    if (!Probe(*s, NormalizeName(name), line, decoded)) return false;
+    raw = line.text.substr(line.valOff);
     return true;
 }
 
@@ -145,19 +298,42 @@ void SectionedText::ForEachKey(std::string_view section,
                                const std::function<void(std::string_view, std::string_view)>& f) {
     Section* s = FindSection(section);
     if (!s) return;
-    for (const Line& line : s->lines)
+    if (!s->pristine) {
+        for (const Line& line : s->lines)
+            if (line.kind == kKey) f(line.name, line.text.substr(line.valOff));
+        return;
+    }
+    const size_t end = s->end;  // f may look things up, and the section table may grow
+    size_t pos = s->begin;
+    Eol eol;
+    if (!s->preamble) PhysicalLine(text_.substr(0, end), pos, eol);
+    std::string decoded;
+    while (pos < end) {
+        Line line = LogicalLine(pos, end);
+        ReadKey(line, decoded);
         if (line.kind == kKey) f(line.name, line.text.substr(line.valOff));
+    }
 }
 
 void SectionedText::SetRaw(std::string_view section, std::string_view name, std::string_view raw) {
-    Journal(Op::kSet, section, name, raw);
-    ApplySet(section, name, raw);
+    // The journal keeps no copy of its own: its name and value lie in the line's new text,
+    // which the document keeps until the journal is committed.
+    const Line& line = ApplySet(section, name, raw);
+    name = NormalizeName(name);
+    const bool nameInText = line.name.data() >= line.text.data() &&
+                            line.name.data() + line.name.size() <= line.text.data() + line.text.size();
+    std::string_view keptName = nameInText && line.name == name ? line.name : Own(name);
+    std::string_view keptRaw = line.text.substr(line.text.size() - std::min(raw.size(), line.text.size()));
+    if (keptRaw != raw) keptRaw = Own(raw);
+    Journal(Op::kSet, section, keptName, keptRaw);
 }
 
 void SectionedText::Delete(std::string_view section, std::string_view name) {
     Section* s = FindSection(section);
-    if (!s || FindKey(*s, NormalizeName(name)) < 0) return;  // nothing to journal
-    Journal(Op::kDelete, section, name, {});
+    Line line;
+    std::string decoded;
+    if (!s || !Probe(*s, NormalizeName(name), line, decoded)) return;  // nothing to journal
+    Journal(Op::kDelete, section, Own(NormalizeName(name)), {});
     ApplyDelete(section, name);
 }
 
@@ -174,11 +350,10 @@ void SectionedText::Ensure(std::string_view section) {
 }
 
 void SectionedText::ReplayJournal() {
-    const std::string_view text(journalText_);
-    for (const Op& op : journal_) {
-        const std::string_view section = text.substr(op.at, op.sectionLen);
-        const std::string_view name = text.substr(op.at + op.sectionLen, op.nameLen);
-        const std::string_view raw = text.substr(op.at + op.sectionLen + op.nameLen, op.rawLen);
+    for (size_t i = 0; i < opCount_; ++i) {
+        const Op& op = opChunks_[i / kOpsPerChunk][i % kOpsPerChunk];
+        const std::string_view section = journalSections_[op.section];
+        const std::string_view name(op.name, op.nameLen), raw(op.raw, op.rawLen);
         switch (op.kind) {
             case Op::kSet: ApplySet(section, name, raw); break;
             case Op::kDelete: ApplyDelete(section, name); break;
@@ -192,36 +367,49 @@ void SectionedText::ApplyEnsure(std::string_view section) {
     if (!FindSection(section)) AddSection(NormalizeName(section));
 }
 
-void SectionedText::ApplySet(std::string_view sectionName, std::string_view nameRaw, std::string_view raw) {
+const SectionedText::Line& SectionedText::ApplySet(std::string_view sectionName, std::string_view nameRaw,
+                                                   std::string_view raw) {
     std::string_view name = NormalizeName(nameRaw);
     Section* s = FindSection(sectionName);
     if (!s) s = &AddSection(NormalizeName(sectionName));
+    Materialize(*s);
     int i = FindKey(*s, name);
     if (i >= 0) {
         Line& line = s->lines[i];
+        const std::string_view before = line.text;
         line.text = OwnJoined(line.text.substr(0, line.valOff), raw);
-        return;
+        // A name read from the old text is read from the new one: the old may go first.
+        if (line.name.data() >= before.data() && line.name.data() + line.name.size() <= before.data() + line.valOff)
+            line.name = line.text.substr(static_cast<size_t>(line.name.data() - before.data()), line.name.size());
+        return line;
     }
     // A new key goes after the section's last key, ahead of the blank lines and
     // comments that usually lead into the next section.
     size_t pos = s->lastKey >= 0 ? s->lastKey + 1 : 1;
-    std::string text = FormatKey(name, raw);
     Line line;
-    line.text = Own(std::move(text));
+    line.text = Own(FormatKey(name, raw));
     line.eol = defaultEol_;
+    std::string decoded;
+    ReadKey(line, decoded);
+    if (!line.name.empty() && line.name.data() == decoded.data()) line.name = Own(line.name);
     line.kind = kKey;
-    KeyLine key;
-    ParseKey(line.text, key);
-    line.name = key.name;
-    line.valOff = key.valOff;
     s->lines.insert(s->lines.begin() + pos, line);
     s->lastKey = static_cast<int>(pos);
-    if (s->indexed) IndexKey(*s, static_cast<uint32_t>(pos));
+    // The lines that moved down are no keys (every key line lies before the new one), so
+    // no slot points at them.
+    if (s->indexed && Indexable(*s)) {
+        IndexKey(*s, static_cast<uint32_t>(pos + 1), line.name);
+    } else if (s->indexed) {
+        s->indexed = false;
+        std::vector<uint32_t>().swap(s->slots);
+    }
+    return s->lines[pos];
 }
 
 void SectionedText::ApplyDelete(std::string_view sectionName, std::string_view nameRaw) {
     Section* s = FindSection(sectionName);
     if (!s) return;
+    Materialize(*s);
     std::string_view name = NormalizeName(nameRaw);
     int i = FindKey(*s, name);
     if (i < 0) return;
@@ -238,6 +426,7 @@ void SectionedText::ApplyErase(std::string_view sectionName) {
     for (uint32_t index : it->second) {
         Section& s = sections_[index];
         s.erased = true;
+        s.pristine = false;
         s.lines.clear();
         s.slots.clear();
         s.used = 0;
@@ -314,9 +503,12 @@ void SectionedText::Parse(std::string bytes) {
             SetRefusal("the file is UTF-16 text that does not decode");
         bytes = std::move(text);
     }
+    // The journal's texts lie in the blocks: they go only once it is committed.
+    if (opCount_ == 0) {
+        blocks_.clear();
+        blockUsed_ = blockSize_ = 0;
+    }
     base_ = std::move(bytes);
-    blocks_.clear();
-    blockUsed_ = blockSize_ = 0;
     sections_.clear();
     sectionIndex_.clear();
     lastFound_ = -1;
@@ -324,86 +516,113 @@ void SectionedText::Parse(std::string bytes) {
     empty_ = all.empty();
     bom_ = all.substr(0, 3) == "\xEF\xBB\xBF";
     if (bom_) all.remove_prefix(3);
+    text_ = all;
+    continued_ = HasContinuedLines();
+    // One pass finds the sections: where each starts and how many lines it has. Their
+    // keys are read when first asked for.
     Section preamble;
     preamble.preamble = true;
+    preamble.pristine = true;
     sections_.push_back(std::move(preamble));
     defaultEol_ = kNone;
     size_t pos = 0;
-    auto nextLine = [&](Line& line) {
-        size_t nl = all.find('\n', pos);
-        size_t start = pos;
-        if (nl == std::string_view::npos) {
-            pos = all.size();
-            line.eol = kNone;
-            return all.substr(start);
-        }
-        pos = nl + 1;
-        std::string_view text = all.substr(start, nl - start);
-        line.eol = kLf;
-        if (!text.empty() && text.back() == '\r') {
-            text.remove_suffix(1);
-            line.eol = kCrLf;
-        }
-        return text;
-    };
     while (pos < all.size()) {
-        Line line;
-        size_t start = pos;
-        line.text = nextLine(line);
-        if (defaultEol_ == kNone) defaultEol_ = line.eol;
+        const size_t start = pos;
+        Eol eol;
+        std::string_view text = PhysicalLine(all, pos, eol);
+        if (defaultEol_ == kNone) defaultEol_ = eol;
         std::string_view name;
-        if (ParseHeader(line.text, name)) {
+        if (ParseHeader(text, name)) {
+            sections_.back().end = start;
             Section s;
             s.name = name;
-            line.kind = kHeader;
-            s.lines.push_back(line);
+            s.pristine = true;
+            s.begin = start;
+            s.lineCount = 1;
             sectionIndex_[name].push_back(static_cast<uint32_t>(sections_.size()));
             sections_.push_back(std::move(s));
             continue;
         }
-        Section& s = sections_.back();
-        KeyLine key;
-        // A value that goes on over several lines is one line here, line ends inside.
-        while (line.eol != kNone && pos < all.size()) {
-            Line more;
-            size_t at = pos;
-            std::string_view tail = nextLine(more);
-            if (!Continues(line.text, tail)) {
-                pos = at;
-                break;
-            }
-            line.text = all.substr(start, (tail.data() + tail.size()) - (all.data() + start));
-            line.eol = more.eol;
+        if (continued_) {
+            pos = start;
+            LogicalLine(pos, all.size());
         }
-        if (ParseKey(line.text, key)) {
-            line.kind = kKey;
-            line.name = key.name;
-            line.valOff = key.valOff;
-            s.lastKey = static_cast<int>(s.lines.size());
-        }
-        s.lines.push_back(line);
+        ++sections_.back().lineCount;
     }
+    sections_.back().end = all.size();
     if (defaultEol_ == kNone) defaultEol_ = kLf;
 }
 
-std::string SectionedText::Serialize() const {
+namespace {
+class StringSink final : public TextSink {
+public:
+    explicit StringSink(std::string& out) : out_(out) {}
+    void Put(std::string_view piece) override { out_.append(piece); }
+
+private:
+    std::string& out_;
+};
+}  // namespace
+
+std::string SectionedText::Text() const {
     std::string out;
-    out.reserve(base_.size() + base_.size() / 8 + 64);
-    if (bom_) out += "\xEF\xBB\xBF";
-    const char* eolText[] = {"", "\n", "\r\n"};
+    out.reserve(base_.size() + 64);
+    StringSink sink(out);
+    Serialize(sink);
+    return out;
+}
+
+void SectionedText::Serialize(TextSink& out) const {
+    if (encoding_ == kUtf8) return WriteText(out);
+    // UTF-16 is made from the whole text: a piece may end inside a character.
+    std::string text, wide;
+    StringSink whole(text);
+    WriteText(whole);
+    if (!EncodeUtf16(text, encoding_ == kUtf16Be, wide))
+        throw Exception("Cannot write " + Path() + ": a value is not UTF-8 text and has no UTF-16 form");
+    out.Put(wide);
+}
+
+void SectionedText::WriteText(TextSink& out) const {
+    if (bom_) out.Put("\xEF\xBB\xBF");
+    static constexpr std::string_view eolText[] = {"", "\n", "\r\n"};
     bool any = false, lastBlank = true;
-    const char* pendingEol = nullptr;  // a line that had none needs one before the next
+    std::string_view pendingEol;  // a line that had none needs one before the next
     auto emit = [&](std::string_view text, Eol eol) {
-        if (pendingEol) out += pendingEol;
-        out += text;
-        out += eolText[eol];
-        pendingEol = nullptr;
+        if (!pendingEol.empty()) out.Put(pendingEol);
+        out.Put(text);
+        out.Put(eolText[eol]);
+        pendingEol = {};
         // A line ending in a lone carriage return gets a whole CR LF after it: a line feed
         // alone would turn that return into part of the line end, and the line would
         // read differently.
         if (eol == kNone) pendingEol = !text.empty() && text.back() == '\r' ? "\r\n" : eolText[defaultEol_];
         any = true;
         lastBlank = TrimBlanksView(text).empty();
+    };
+    // Untouched sections that lie one after another in the text go out as they were
+    // read, in one piece; its last line counts as emit's would.
+    size_t runBegin = 0, runEnd = 0;
+    auto flushRun = [&] {
+        if (runBegin == runEnd) return;
+        if (!pendingEol.empty()) out.Put(pendingEol);
+        pendingEol = {};
+        const std::string_view run = text_.substr(runBegin, runEnd - runBegin);
+        out.Put(run);
+        any = true;
+        std::string_view last;
+        if (run.back() == '\n') {
+            const std::string_view body = run.substr(0, run.size() - 1);
+            const size_t nl = body.rfind('\n');
+            last = nl == std::string_view::npos ? body : body.substr(nl + 1);
+            if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+        } else {
+            const size_t nl = run.rfind('\n');
+            last = nl == std::string_view::npos ? run : run.substr(nl + 1);
+            pendingEol = !last.empty() && last.back() == '\r' ? "\r\n" : eolText[defaultEol_];
+        }
+        lastBlank = TrimBlanksView(last).empty();
+        runBegin = runEnd = 0;
     };
     if (empty_) {
         std::string preamble = NewFilePreamble();
@@ -414,15 +633,20 @@ std::string SectionedText::Serialize() const {
     }
     for (const Section& s : sections_) {
         if (s.erased) continue;
+        if (s.pristine) {
+            if (runBegin == runEnd || runEnd != s.begin) {
+                flushRun();
+                runBegin = s.begin;
+            }
+            runEnd = s.end;
+            continue;
+        }
+        flushRun();
         if (s.added && any && !lastBlank) emit({}, defaultEol_);
         for (const Line& line : s.lines)
             if (line.kind != kDeleted) emit(line.text, line.eol);
     }
-    if (encoding_ == kUtf8) return out;
-    std::string wide;
-    if (!EncodeUtf16(out, encoding_ == kUtf16Be, wide))
-        throw Exception("Cannot write " + Path() + ": a value is not UTF-8 text and has no UTF-16 form");
-    return wide;
+    flushRun();
 }
 
 }  // namespace norvane

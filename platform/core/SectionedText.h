@@ -42,27 +42,29 @@ public:
     void Erase(std::string_view section);            // every section of that name
     void Ensure(std::string_view section);           // an empty section when there is none
 
-    bool HasPendingChanges() const override { return !journal_.empty(); }
+    bool HasPendingChanges() const override { return opCount_ != 0; }
     // Reading a whole text in memory and the text as a write would make it now, without
     // the file mechanics: what the fuzz targets and the benchmarks drive.
     void LoadText(std::string bytes) { Parse(std::move(bytes)); }
-    std::string Text() const { return Serialize(); }
+    std::string Text() const;
     // Whether the file came as UTF-16 (with its byte-order mark); it is written back so.
     bool Utf16() const { return encoding_ != kUtf8; }
 
 protected:
     struct KeyLine {
-        std::string_view name;  // the name as it reads (decoded), kept alive by the document
+        std::string_view name;  // the name as it reads (decoded)
         uint32_t valOff = 0;    // where the raw value starts in the line
     };
     // A header line: its section name; false when the line is no header.
     virtual bool ParseHeader(std::string_view text, std::string_view& name) = 0;
-    // A key line: its name and value start; false when the line is no key. May keep
-    // decoded names alive with Own().
-    virtual bool ParseKey(std::string_view text, KeyLine& key) = 0;
+    // A key line: its name and value start; false when the line is no key. A name that
+    // must be decoded is decoded into `decoded`, and the name then lies there.
+    virtual bool ParseKey(std::string_view text, KeyLine& key, std::string& decoded) const = 0;
     // Whether a key line goes on in the next line (a value broken over lines), given the
     // text of that next line.
     virtual bool Continues(std::string_view /*text*/, std::string_view /*next*/) const { return false; }
+    // Whether any line of the dialect can go on (Continues is asked only then).
+    virtual bool HasContinuedLines() const { return false; }
     virtual std::string FormatHeader(std::string_view name) const = 0;
     virtual std::string FormatKey(std::string_view name, std::string_view raw) const = 0;
     // What a new file starts with (for example a signature line), or nothing.
@@ -70,19 +72,11 @@ protected:
     // Names are looked up trimmed of blanks by default.
     virtual std::string_view NormalizeName(std::string_view name) const;
 
-    std::string_view Own(std::string_view s) { return OwnJoined(s, {}); }
-    // Two texts one after the other, kept alive by the document; no allocation of its own
-    // for most texts (they go into large blocks that never move).
-    std::string_view OwnJoined(std::string_view a, std::string_view b);
-
     void Parse(std::string bytes) override;
-    std::string Serialize() const override;
+    void Serialize(TextSink& out) const override;
     void ReplayJournal() override;
     // A committed journal gives its memory back: a big write pass would keep it otherwise.
-    void ClearJournal() override {
-        std::vector<Op>().swap(journal_);
-        std::string().swap(journalText_);
-    }
+    void ClearJournal() override;
 
 private:
     enum TextEncoding : uint8_t { kUtf8, kUtf16Le, kUtf16Be };
@@ -100,51 +94,88 @@ private:
         bool preamble = false;  // the lines before the first header
         bool erased = false;
         bool added = false;     // created by this process: gets a blank line before it
+        // A section nobody has changed is the bytes [begin, end) of the text it was read
+        // from, and has no line records: reading needs none, and a write gives those
+        // bytes back as they are. A change makes its lines (Materialize).
+        bool pristine = false;
+        size_t begin = 0, end = 0;
+        uint32_t lineCount = 0;  // its lines while pristine, the header's included
         int lastKey = -1;
         std::vector<Line> lines;
         bool indexed = false;
         bool duplicateKeys = false;
-        // The key index: open addressing on the names' folded hash, each slot the number
-        // of the first line with that name plus one (0: free). One allocation per section,
-        // none per key; a slot whose line was deleted reads as no key.
+        // The key index: open addressing on the names' folded hash, each slot the first
+        // line with that name plus one (0: free) — while pristine, the line's offset from
+        // begin plus one. One allocation per section, none per key; a slot whose line was
+        // deleted reads as no key.
         std::vector<uint32_t> slots;
         uint32_t used = 0;
     };
-    // A journal entry: its texts lie in journalText_, one after another.
+    // A journal entry. Its name and value lie in the document's blocks (mostly inside the
+    // changed line's text), its section in journalSections_.
     struct Op {
-        enum Kind : uint8_t { kSet, kDelete, kErase, kEnsure } kind;
-        uint32_t sectionLen, nameLen, rawLen;
-        size_t at;
+        enum Kind : uint8_t { kSet, kDelete, kErase, kEnsure };
+        const char* name;
+        const char* raw;
+        uint32_t nameLen, rawLen, section;
+        Kind kind;
     };
+    // Entries go into chunks that never move: a long pass copies none of them again.
+    static constexpr size_t kOpsPerChunk = 4096;
     void Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw);
+
+    std::string_view Own(std::string_view s) { return OwnJoined(s, {}); }
+    // Two texts one after the other, kept alive by the document; no allocation of its own
+    // for most texts (they go into large blocks that never move).
+    std::string_view OwnJoined(std::string_view a, std::string_view b);
 
     // Sections this small are searched line by line; a hash index pays off above it.
     static constexpr size_t kIndexThreshold = 12;
 
+    // One physical line of text_ from pos (its text without the line end); pos moves past it.
+    static std::string_view PhysicalLine(std::string_view all, size_t& pos, Eol& eol);
+    // The logical line that starts at pos (no header): a value broken over lines is one.
+    Line LogicalLine(size_t& pos, size_t end) const;
+    // A key line's record: kind, name (its decoded form kept by the document) and value.
+    void ReadKey(Line& line, std::string& decoded) const;
+    void Materialize(Section& s);
+    void WriteText(TextSink& out) const;  // the text as UTF-8
+
     Section* FindSection(std::string_view name);
     Section& AddSection(std::string_view name);
     void IndexKeys(Section& s);
-    // Puts a key line in the index: a name already there keeps its first line unless that
-    // line was deleted.
-    void IndexKey(Section& s, uint32_t line);
-    int FindKey(Section& s, std::string_view name);
-    void ApplySet(std::string_view section, std::string_view name, std::string_view raw);
+    // Puts a key line (a slot's value) in the index: a name already there keeps its
+    // first line unless that line was deleted.
+    void IndexKey(Section& s, uint32_t value, std::string_view name);
+    // The key line a slot's value names, read from the text while pristine; false when
+    // the line was deleted.
+    bool SlotLine(const Section& s, uint32_t value, Line& line, std::string& decoded) const;
+    static bool Indexable(const Section& s);
+    // The key line of that name (the first of several) into line; 0 when there is none,
+    // else its slot value (a materialised section's line number plus one).
+    uint32_t Probe(Section& s, std::string_view name, Line& line, std::string& decoded);
+    int FindKey(Section& s, std::string_view name);  // a materialised section's line, or -1
+    // The line that now holds the value.
+    const Line& ApplySet(std::string_view section, std::string_view name, std::string_view raw);
     void ApplyDelete(std::string_view section, std::string_view name);
     void ApplyErase(std::string_view section);
     void ApplyEnsure(std::string_view section);
 
     std::string base_;
+    std::string_view text_;  // base_ after its byte-order mark: what offsets count in
     std::vector<std::unique_ptr<char[]>> blocks_;  // what Own keeps; blocks never move
     size_t blockUsed_ = 0, blockSize_ = 0;
     std::vector<Section> sections_;
     NameMap<std::vector<uint32_t>> sectionIndex_;  // every section of a name
-    std::vector<Op> journal_;
-    std::string journalText_;
+    std::vector<std::unique_ptr<Op[]>> opChunks_;
+    size_t opCount_ = 0;
+    std::vector<std::string_view> journalSections_;
     int32_t lastFound_ = -1;  // the section FindSection found last, and the name it was asked by
     std::string lastFoundName_;
     bool bom_ = false;
     TextEncoding encoding_ = kUtf8;
     bool empty_ = true;
+    bool continued_ = false;  // HasContinuedLines(), asked once
     Eol defaultEol_ = kLf;
 };
 

@@ -71,7 +71,7 @@ bool ReadFd(int fd, std::string& out) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& data) {
+bool WriteAll(int fd, std::string_view data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -81,6 +81,34 @@ bool WriteAll(int fd, const std::string& data) {
     }
     return true;
 }
+
+// Streams a text into a file through a buffer; a large piece goes straight from where it
+// lies. Raises on a failed write.
+class FileSink final : public TextSink {
+public:
+    FileSink(int fd, const std::string& target) : fd_(fd), target_(target) {}
+    void Put(std::string_view piece) override {
+        if (piece.size() > kSize - buffer_.size()) {
+            Flush();
+            if (piece.size() >= kSize / 2) return Write(piece);
+        }
+        if (buffer_.capacity() < kSize) buffer_.reserve(kSize);
+        buffer_.append(piece);
+    }
+    void Flush() {
+        Write(buffer_);
+        buffer_.clear();
+    }
+
+private:
+    void Write(std::string_view data) {
+        if (!WriteAll(fd_, data)) Fail("Cannot write", target_);
+    }
+    static constexpr size_t kSize = 64 * 1024;
+    int fd_;
+    const std::string& target_;
+    std::string buffer_;
+};
 
 // The file a write must replace: a symbolic link is written through, so it stays a link.
 std::string WriteTarget(const std::string& path) {
@@ -254,7 +282,6 @@ void StoreFile::Commit() {
         ReplayJournal();
         if (!refusal_.empty()) throw Exception("Cannot write " + target + ": " + refusal_);
     }
-    std::string data = Serialize();
 
     std::string base = targetPath.filename().string();
     RemoveStaleCopies(dir, base);
@@ -279,7 +306,10 @@ void StoreFile::Commit() {
         mode = 0666 & ~mask;
     }
     if (::fchmod(tmp.get(), mode) != 0) Fail("Cannot set the permissions of", target);
-    if (!WriteAll(tmp.get(), data) || ::fsync(tmp.get()) != 0) Fail("Cannot write", target);
+    FileSink sink(tmp.get(), target);
+    Serialize(sink);
+    sink.Flush();
+    if (::fsync(tmp.get()) != 0) Fail("Cannot write", target);
     if (::close(tmp.release()) != 0) Fail("Cannot write", target);
     if (::rename(tmpl.c_str(), target.c_str()) != 0) Fail("Cannot replace", target);
     guard.keep = true;

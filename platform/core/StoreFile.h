@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace norvane {
@@ -23,6 +24,16 @@ struct FileIdentity {
     int64_t mtimeNs = 0;
     int64_t ctimeNs = 0;
     bool operator==(const FileIdentity&) const = default;
+};
+
+// Where a document's text goes as it is made, piece by piece: a commit streams it into
+// the file through a small buffer instead of building the whole text first.
+class TextSink {
+public:
+    virtual void Put(std::string_view piece) = 0;
+
+protected:
+    ~TextSink() = default;
 };
 
 // One store file's content in memory: the parsed text plus a journal of this process's
@@ -64,7 +75,7 @@ public:
 protected:
     // Replaces the parsed content with these bytes (the whole file; empty when missing).
     virtual void Parse(std::string bytes) = 0;
-    virtual std::string Serialize() const = 0;
+    virtual void Serialize(TextSink& out) const = 0;
     // Applies the journal again after Parse brought in another process's content.
     virtual void ReplayJournal() = 0;
     virtual void ClearJournal() = 0;

@@ -222,6 +222,48 @@ TEST_F(IniFileTest, PassStartsFromCurrentContentAndCommitMergesOtherWriters) {
     EXPECT_EQ(later.ReadString("S", "a", ""), "3");
 }
 
+TEST_F(IniFileTest, LargeSectionsFindTheirKeysAsSmallOnesBeforeAndAfterChanges) {
+    // Sections of more than a dozen lines are looked up through an index: first straight
+    // on the file's text, after a change on the section's lines.
+    std::string big = "[Big]\n";
+    for (int i = 0; i < 40; ++i) big += "Key" + std::to_string(i) + "=v" + std::to_string(i) + "\n";
+    big += "  Spaced Name  =  s  \ndup=first\nDUP=second\n; comment=no\n\n";
+    const std::string small = "[Small]\nKey1=small\n";
+    WriteFile(Path(), big + small);
+    TIniFile ini(Path());
+    struct Case {
+        const char *section, *key, *expected;
+    };
+    std::vector<Case> cases = {{"Big", "key7", "v7"},           {"BIG", "Key39", "v39"},
+                               {"Big", " Spaced Name ", "s"},   {"Big", "dup", "first"},
+                               {"Big", "; comment", "(none)"},  {"Big", "Key40", "(none)"},
+                               {"Small", "KEY1", "small"},      {"Nowhere", "Key1", "(none)"}};
+    auto check = [&](const char* when) {
+        for (const Case& c : cases)
+            EXPECT_EQ(ini.ReadString(c.section, c.key, "(none)"), c.expected) << c.section << "/" << c.key << ", " << when;
+    };
+    check("untouched");
+    ini.WriteString("big", "KEY5", "changed");
+    cases.push_back({"Big", "Key5", "changed"});
+    check("after a change");
+    ini.DeleteKey("Big", "Dup");
+    ini.WriteString("Big", "New", "n");
+    cases[3].expected = "(none)";
+    cases.push_back({"Big", "new", "n"});
+    check("after a deletion and a new key");
+
+    // Another program changes the file before the commit: this pass's changes go on top.
+    std::string theirs = big + small;
+    theirs.replace(theirs.find("Key6=v6"), 7, "Key6=theirs");
+    WriteFile(Path("other.tmp"), theirs);
+    std::filesystem::rename(Path("other.tmp"), Path());
+    ini.UpdateFile();
+    std::string expected = theirs;
+    expected.replace(expected.find("Key5=v5"), 7, "Key5=changed");  // the line keeps its own spelling
+    expected.replace(expected.find("dup=first\nDUP=second\n"), 21, "New=n\n");
+    EXPECT_EQ(ReadFile(Path()), expected);
+}
+
 TEST_F(IniFileTest, DestructorCommitsWhatIsPendingWithoutThrowing) {
     {
         TIniFile ini(Path());

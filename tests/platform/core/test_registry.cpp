@@ -244,3 +244,32 @@ TEST_F(RegistryTest, LinesWrittenAfterAContinuedValueStayTheirOwn) {
         EXPECT_NE(ReadFile(Hive()).find(c.hive), std::string::npos) << "the old text is kept as it was";
     }
 }
+
+TEST_F(RegistryTest, LargeKeysFindEscapedNamesAndContinuedValuesBeforeAndAfterChanges) {
+    // Keys of more than a dozen lines are looked up through an index over the file's
+    // text; names with escapes are decoded for it.
+    std::string original = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Big]\n";
+    for (int i = 0; i < 20; ++i) original += "\"v" + std::to_string(i) + "\"=\"" + std::to_string(i) + "\"\n";
+    original += "\"Say \\\"hi\\\"\"=\"quoted\"\n"
+                "\"Blob\"=hex:01,02,\\\n  03\n"
+                "\"back\\\\slash\"=\"b\"\n";
+    WriteFile(Hive(), original);
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Software\\Big", false));
+    auto check = [&](const char* when) {
+        EXPECT_EQ(reg.ReadString("V7"), "7") << when;
+        EXPECT_EQ(reg.ReadString("say \"HI\""), "quoted") << when;
+        EXPECT_EQ(reg.ReadString("Back\\Slash"), "b") << when;
+        EXPECT_EQ(reg.GetDataType("blob"), rdBinary) << when;
+        EXPECT_FALSE(reg.ValueExists("v20")) << when;
+        for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(reg.ReadString("Say \"hi\""), "quoted") << "read again, " << when;
+    };
+    check("untouched");
+    reg.WriteString("v3", "three");
+    check("after a change");
+    EXPECT_EQ(reg.ReadString("v3"), "three");
+    reg.Commit();
+    std::string expected = original;
+    expected.replace(expected.find("\"v3\"=\"3\""), 8, "\"v3\"=\"three\"");
+    EXPECT_EQ(ReadFile(Hive()), expected);
+}
