@@ -242,7 +242,11 @@ void SectionedText::IndexKey(Section& s, uint32_t value, std::string_view name) 
 }
 
 uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std::string& decoded) {
-    if (!s.indexed && (s.pristine ? s.lineCount : s.lines.size()) > kIndexThreshold && Indexable(s)) IndexKeys(s);
+    if (!s.indexed && (s.pristine ? s.lineCount : s.lines.size()) > kIndexThreshold) {
+        // A section too long for offsets in a slot is indexed by its lines instead.
+        if (!Indexable(s)) Materialize(s);
+        if (Indexable(s)) IndexKeys(s);
+    }
     if (s.indexed) {
         const size_t hash = NameHash{}(name);
         const uint32_t tag = SlotTag(hash);

@@ -264,6 +264,21 @@ TEST_F(IniFileTest, LargeSectionsFindTheirKeysAsSmallOnesBeforeAndAfterChanges) 
     EXPECT_EQ(ReadFile(Path()), expected);
 }
 
+TEST_F(IniFileTest, ASectionLongerThanSixteenMegabytesFindsItsKeys) {
+    // Past that, offsets no longer fit an index slot.
+    std::string text = "[S]\n";
+    for (int i = 0; i < 12; ++i) text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    text += "big=" + std::string(size_t(17) << 20, 'x') + "\nlast=1\n";
+    WriteFile(Path(), text);
+    TIniFile ini(Path());
+    EXPECT_EQ(ini.ReadString("S", "last", ""), "1");
+    EXPECT_EQ(ini.ReadString("S", "K11", ""), "11");
+    EXPECT_EQ(ini.ReadString("S", "big", "").size(), size_t(17) << 20);
+    ini.WriteString("S", "after", "2");
+    EXPECT_EQ(ini.ReadString("S", "after", ""), "2");
+    EXPECT_EQ(ini.ReadString("S", "last", ""), "1");
+}
+
 TEST_F(IniFileTest, DestructorCommitsWhatIsPendingWithoutThrowing) {
     {
         TIniFile ini(Path());
