@@ -22,6 +22,11 @@ size_t NameHash::operator()(std::string_view s) const {
         }
         h = (h ^ c) * 1099511628211ULL;
     }
+    // A multiplication carries a character's bits only upwards: names that differ in one
+    // digit would share their low bits, which pick the slot. These steps mix them down.
+    h ^= h >> 31;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 32;
     return static_cast<size_t>(h);
 }
 
@@ -182,7 +187,7 @@ void SectionedText::IndexKeys(Section& s) {
     else
         for (const Line& line : s.lines) keys += line.kind == kKey;
     size_t size = 16;
-    while (size < keys * 2 + 2) size *= 2;
+    while (size * 7 < (keys + 1) * 8) size *= 2;
     s.slots.assign(size, 0);
     s.used = 0;
     s.indexed = true;
@@ -215,7 +220,7 @@ bool SectionedText::SlotLine(const Section& s, uint32_t value, Line& line, std::
 }
 
 void SectionedText::IndexKey(Section& s, uint32_t value, std::string_view name) {
-    if ((s.used + 1) * 2 > s.slots.size()) {
+    if ((s.used + 1) * 8 > s.slots.size() * 7) {
         IndexKeys(s);  // twice the room, built from the lines (the new one among them)
         return;
     }
@@ -495,17 +500,18 @@ bool EncodeUtf16(std::string_view text, bool bigEndian, std::string& out) {
 
 }  // namespace
 
-void SectionedText::Parse(std::string bytes) {
+void SectionedText::Parse(FileBytes bytes) {
     // Files written by Windows programs are often UTF-16 with a byte-order mark: they are
     // read as text and written back in the encoding they came in. One that does not
     // decode is read as far as it does and never written (it would come back changed).
     encoding_ = kUtf8;
-    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
-        encoding_ = bytes[0] == '\xFE' ? kUtf16Be : kUtf16Le;
+    const std::string_view raw = bytes.View();
+    if (raw.size() >= 2 && ((raw[0] == '\xFF' && raw[1] == '\xFE') || (raw[0] == '\xFE' && raw[1] == '\xFF'))) {
+        encoding_ = raw[0] == '\xFE' ? kUtf16Be : kUtf16Le;
         std::string text;
-        if (!DecodeUtf16(std::string_view(bytes).substr(2), encoding_ == kUtf16Be, text))
+        if (!DecodeUtf16(raw.substr(2), encoding_ == kUtf16Be, text))
             SetRefusal("the file is UTF-16 text that does not decode");
-        bytes = std::move(text);
+        bytes = FileBytes(std::move(text));
     }
     // The journal's texts lie in the blocks: they go only once it is committed.
     if (opCount_ == 0) {
@@ -516,7 +522,7 @@ void SectionedText::Parse(std::string bytes) {
     sections_.clear();
     sectionIndex_.clear();
     lastFound_ = -1;
-    std::string_view all(base_);
+    std::string_view all = base_.View();
     empty_ = all.empty();
     bom_ = all.substr(0, 3) == "\xEF\xBB\xBF";
     if (bom_) all.remove_prefix(3);
@@ -570,7 +576,7 @@ private:
 
 std::string SectionedText::Text() const {
     std::string out;
-    out.reserve(base_.size() + 64);
+    out.reserve(text_.size() + 64);
     StringSink sink(out);
     Serialize(sink);
     return out;

@@ -45,7 +45,7 @@ public:
     bool HasPendingChanges() const override { return opCount_ != 0; }
     // Reading a whole text in memory and the text as a write would make it now, without
     // the file mechanics: what the fuzz targets and the benchmarks drive.
-    void LoadText(std::string bytes) { Parse(std::move(bytes)); }
+    void LoadText(std::string bytes) { Parse(FileBytes(std::move(bytes))); }
     std::string Text() const;
     // Whether the file came as UTF-16 (with its byte-order mark); it is written back so.
     bool Utf16() const { return encoding_ != kUtf8; }
@@ -72,7 +72,7 @@ protected:
     // Names are looked up trimmed of blanks by default.
     virtual std::string_view NormalizeName(std::string_view name) const;
 
-    void Parse(std::string bytes) override;
+    void Parse(FileBytes bytes) override;
     void Serialize(TextSink& out) const override;
     void ReplayJournal() override;
     // A committed journal gives its memory back: a big write pass would keep it otherwise.
@@ -161,7 +161,7 @@ private:
     void ApplyErase(std::string_view section);
     void ApplyEnsure(std::string_view section);
 
-    std::string base_;
+    FileBytes base_;
     std::string_view text_;  // base_ after its byte-order mark: what offsets count in
     std::vector<std::unique_ptr<char[]>> blocks_;  // what Own keeps; blocks never move
     size_t blockUsed_ = 0, blockSize_ = 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "SysUtils.h"
 
@@ -49,26 +51,6 @@ FileIdentity IdentityOf(const struct stat& st) {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
     throw Exception(what + " " + path + ": " + std::strerror(errno));
-}
-
-bool ReadFd(int fd, std::string& out) {
-    // The whole file in one read where its size is known; a file that grows meanwhile (or
-    // reports no size) is read on in pieces.
-    out.clear();
-    struct stat st {};
-    size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    out.resize(size + 1);
-    size_t done = 0;
-    for (;;) {
-        if (done == out.size()) out.resize(out.size() * 2 + 65536);
-        ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
-    out.resize(done);
-    return true;
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -143,6 +125,70 @@ void RemoveStaleCopies(const std::string& dir, const std::string& base) {
 
 }  // namespace
 
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    if (this != &other) {
+        Release();
+        text_ = std::move(other.text_);
+        mapped_ = std::exchange(other.mapped_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mappedSize_ = std::exchange(other.mappedSize_, 0);
+    }
+    return *this;
+}
+
+void FileBytes::Release() {
+    if (mapped_) ::munmap(mapped_, mappedSize_);
+    mapped_ = nullptr;
+    size_ = mappedSize_ = 0;
+}
+
+bool FileBytes::Read(int fd) {
+    Release();
+    text_.clear();
+    struct stat st {};
+    const size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    auto readInto = [fd](char* at, size_t room, size_t& done) {
+        while (done < room) {
+            ssize_t n = ::read(fd, at + done, room - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    size_t done = 0;
+    // Small files are not worth a mapping of their own; one byte more than the size
+    // tells whether the file grew.
+    constexpr size_t kMapFrom = 64 * 1024;
+    if (size >= kMapFrom) {
+        void* p = ::mmap(nullptr, size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED) {
+            mapped_ = static_cast<char*>(p);
+            mappedSize_ = size + 1;
+            if (!readInto(mapped_, mappedSize_, done)) {
+                Release();
+                return false;
+            }
+            if (done < mappedSize_) {
+                size_ = done;
+                return true;
+            }
+            text_.assign(mapped_, done);  // it grew while read: go on in a string
+            Release();
+        }
+    }
+    if (text_.empty()) text_.resize(size + 1);
+    for (;;) {
+        if (done == text_.size()) text_.resize(text_.size() * 2 + 65536);
+        const size_t before = done;
+        if (!readInto(text_.data(), text_.size(), done)) return false;
+        if (done == before || done < text_.size()) break;
+    }
+    text_.resize(done);
+    return true;
+}
+
 namespace {
 std::mutex g_ownWritesMutex;
 std::unordered_map<std::string, FileIdentity>& OwnWrites() {
@@ -173,7 +219,7 @@ std::string StoreFileKey(const std::string& path) {
 StoreFile::StoreFile(std::string path) : path_(std::move(path)) {}
 
 void StoreFile::Load() {
-    std::string bytes;
+    FileBytes bytes;
     refusal_.clear();
     struct stat st {};
     // A FIFO or a device where the store should be would block the open or the read for
@@ -188,11 +234,11 @@ void StoreFile::Load() {
         // be replaced by what little we know of it.
         readable_ = errno == ENOENT || errno == ENOTDIR;
         identity_ = FileIdentity{};
-    } else if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !ReadFd(fd.get(), bytes)) {
+    } else if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || !bytes.Read(fd.get())) {
         special = special || !S_ISREG(st.st_mode);
         readable_ = false;
         identity_ = FileIdentity{};
-        bytes.clear();
+        bytes = FileBytes();
     } else {
         readable_ = true;
         identity_ = IdentityOf(st);
@@ -272,10 +318,10 @@ void StoreFile::Commit() {
     if (!(now == identity_)) {
         // Another process wrote since this pass read: start from its content and put
         // this pass's changes on top.
-        std::string bytes;
+        FileBytes bytes;
         if (exists) {
             Fd in(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-            if (in.get() < 0 || !ReadFd(in.get(), bytes)) Fail("Cannot read", target);
+            if (in.get() < 0 || !bytes.Read(in.get())) Fail("Cannot read", target);
         }
         refusal_.clear();
         Parse(std::move(bytes));

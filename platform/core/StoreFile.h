@@ -26,6 +26,31 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// A file's bytes, read in one piece. A large file's bytes lie in memory that is mapped
+// whole at once rather than page by page as the read first writes to it: on a virtual
+// machine each first touch of a page is costly, and reading a file is mostly that.
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::string text) : text_(std::move(text)) {}
+    FileBytes(FileBytes&& other) noexcept { *this = std::move(other); }
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes() { Release(); }
+
+    std::string_view View() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(text_); }
+    // The whole of what fd gives (a file that grows meanwhile is read on); false on a
+    // read error.
+    bool Read(int fd);
+
+private:
+    void Release();
+    std::string text_;
+    char* mapped_ = nullptr;
+    size_t size_ = 0, mappedSize_ = 0;
+};
+
 // Where a document's text goes as it is made, piece by piece: a commit streams it into
 // the file through a small buffer instead of building the whole text first.
 class TextSink {
@@ -74,7 +99,7 @@ public:
 
 protected:
     // Replaces the parsed content with these bytes (the whole file; empty when missing).
-    virtual void Parse(std::string bytes) = 0;
+    virtual void Parse(FileBytes bytes) = 0;
     virtual void Serialize(TextSink& out) const = 0;
     // Applies the journal again after Parse brought in another process's content.
     virtual void ReplayJournal() = 0;
