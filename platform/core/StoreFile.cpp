@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -209,6 +211,12 @@ bool LastWrittenHere(const std::string& key, const FileIdentity& identity) {
 }
 
 std::string StoreFileKey(const std::string& path) {
+    // A file that exists has one canonical name; asking the C library for it is several
+    // times cheaper than the general form below, which also names files yet to be made.
+    if (!path.empty()) {
+        std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+        if (resolved) return resolved.get();
+    }
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path p = fs::weakly_canonical(fs::absolute(fs::path(path), ec), ec);

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "platform/core/IniFiles.h"
+#include "platform/core/SectionedText.h"
 
 using namespace norvane;
 using test::ReadFile;
@@ -262,6 +263,32 @@ TEST_F(IniFileTest, LargeSectionsFindTheirKeysAsSmallOnesBeforeAndAfterChanges) 
     expected.replace(expected.find("Key5=v5"), 7, "Key5=changed");  // the line keeps its own spelling
     expected.replace(expected.find("dup=first\nDUP=second\n"), 21, "New=n\n");
     EXPECT_EQ(ReadFile(Path()), expected);
+}
+
+TEST(NameHashTest, NamesThatCompareAlikeHashAlike) {
+    // Names are hashed eight ASCII bytes at a time and character by character elsewhere;
+    // both ways must agree wherever the comparison does.
+    const std::pair<std::string, std::string> alike[] = {
+        {"X", "x"},
+        {"aBc", "AbC"},
+        {"Key12", "kEY12"},
+        {"ExactlyEight", "EXACTLYeight"},
+        {"A much longer name with blanks", "a MUCH longer NAME with blanks"},
+        {"Čaša vode", "čAŠA VODE"},
+        {"abcdefgÉxyz", "ABCDEFGéXYZ"},            // the first word is not all ASCII
+        {"Straße Ärger", "STRAßE äRGER"},
+        {"\xC3(bad", "\xC3(BAD"},                   // a byte that is no UTF-8
+        {"\u212Aeyboard12", "KEYBOARD12"},          // the Kelvin sign folds to an ASCII k
+        {"", ""},
+    };
+    NameHash hash;
+    for (const auto& [a, b] : alike) {
+        ASSERT_TRUE(SameText(a, b)) << a << " / " << b;
+        EXPECT_EQ(hash(a), hash(b)) << a << " / " << b;
+    }
+    EXPECT_NE(hash("Key12"), hash("Key13"));
+    EXPECT_NE(hash("ab"), hash("ba"));
+    EXPECT_NE(hash("abcdefgh"), hash("abcdefgh\x01"));
 }
 
 TEST_F(IniFileTest, ASectionLongerThanSixteenMegabytesFindsItsKeys) {
