@@ -132,21 +132,22 @@ std::string_view SectionedText::OwnJoined(std::string_view a, std::string_view b
     return {at, n};
 }
 
-void SectionedText::Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw) {
+uint32_t SectionedText::Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw) {
     // A pass writes a section's keys one after another: its name is kept once per run.
     section = NormalizeName(section);
     if (journalSections_.empty() || journalSections_.back() != section) journalSections_.push_back(Own(section));
     if (opCount_ == opChunks_.size() * kOpsPerChunk) opChunks_.push_back(std::make_unique<Op[]>(kOpsPerChunk));
     Op& op = opChunks_[opCount_ / kOpsPerChunk][opCount_ % kOpsPerChunk];
-    op = Op{name.data(), raw.data(), static_cast<uint32_t>(name.size()), static_cast<uint32_t>(raw.size()),
+    op = Op{OwnJoined(name, raw).data(), static_cast<uint32_t>(name.size()), static_cast<uint32_t>(raw.size()),
             static_cast<uint32_t>(journalSections_.size() - 1), kind};
-    ++opCount_;
+    return static_cast<uint32_t>(opCount_++);
 }
 
-void SectionedText::ClearJournal() {
-    std::vector<std::unique_ptr<Op[]>>().swap(opChunks_);
-    std::vector<std::string_view>().swap(journalSections_);
-    opCount_ = 0;
+bool SectionedText::ReloadAfterCommit() const {
+    if (opCount_ < 256) return false;
+    size_t lines = 0;
+    for (const Section& s : sections_) lines += s.pristine ? s.lineCount : s.lines.size();
+    return opCount_ > lines;
 }
 
 inline std::string_view SectionedText::PhysicalLine(std::string_view all, size_t& pos, Eol& eol) {
@@ -205,16 +206,26 @@ void SectionedText::Materialize(Section& s) {
         lines.push_back(header);
     }
     std::string decoded;
+    size_t edit = 0;
     while (pos < s.end) {
+        const size_t at = pos;
         Line line = LogicalLine(pos, s.end);
         ReadKey(line, decoded);
         if (line.kind == kKey) {
             if (!line.name.empty() && line.name.data() == decoded.data()) line.name = Own(line.name);
             s.lastKey = static_cast<int>(lines.size());
+            if (edit < s.edits.size() && s.edits[edit].offset == at - s.begin) {
+                const std::string_view before = line.text;
+                line.text = OwnJoined(line.text.substr(0, line.valOff), OpAt(s.edits[edit++].op).Raw());
+                // A name read from the old text is read from the new one.
+                if (line.name.data() >= before.data() && line.name.data() + line.name.size() <= before.data() + line.valOff)
+                    line.name = line.text.substr(static_cast<size_t>(line.name.data() - before.data()), line.name.size());
+            }
         }
         lines.push_back(line);
     }
     s.lines = std::move(lines);
+    std::vector<Section::Edit>().swap(s.edits);
     s.pristine = false;
     // The index counted offsets in the text; from now on it counts lines.
     s.indexed = false;
@@ -327,7 +338,17 @@ void SectionedText::IndexKey(Section& s, uint32_t value, std::string_view name) 
     }
 }
 
-uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std::string& decoded) {
+std::string_view SectionedText::RawOf(const Section& s, const Line& line, uint32_t value) const {
+    if (s.pristine && !s.edits.empty()) {
+        auto it = std::lower_bound(s.edits.begin(), s.edits.end(), value - 1,
+                                   [](const Section::Edit& e, uint32_t offset) { return e.offset < offset; });
+        if (it != s.edits.end() && it->offset == value - 1) return OpAt(it->op).Raw();
+    }
+    return line.text.substr(line.valOff);
+}
+
+uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std::string_view& raw,
+                              std::string& decoded) {
     if (!s.indexed && (s.pristine ? s.lineCount : s.lines.size()) > kIndexThreshold) {
         // A section too long for offsets in a slot is indexed by its lines instead.
         if (!Indexable(s)) Materialize(s);
@@ -341,14 +362,19 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
             const uint32_t slot = s.slots[h];
             if (slot == 0) return 0;
             if ((slot & ~kSlotMask) != tag) continue;
-            const bool live = SlotLine(s, slot & kSlotMask, line, decoded);
-            if (SameText(line.name, name)) return live ? slot & kSlotMask : 0;
+            const uint32_t value = slot & kSlotMask;
+            const bool live = SlotLine(s, value, line, decoded);
+            if (!SameText(line.name, name)) continue;
+            if (!live) return 0;
+            raw = RawOf(s, line, value);
+            return value;
         }
     }
     if (!s.pristine) {
         for (size_t i = 0; i < s.lines.size(); ++i)
             if (s.lines[i].kind == kKey && SameText(s.lines[i].name, name)) {
                 line = s.lines[i];
+                raw = line.text.substr(line.valOff);
                 return static_cast<uint32_t>(i + 1);
             }
         return 0;
@@ -356,17 +382,41 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
     size_t pos = s.begin;
     if (!s.preamble) PhysicalLine(text_.substr(0, s.end), pos, line.eol);
     while (pos < s.end) {
+        const size_t at = pos;
         line = LogicalLine(pos, s.end);
         ReadKey(line, decoded);
-        if (line.kind == kKey && SameText(line.name, name)) return 1;  // found (no slot value to give)
+        if (line.kind == kKey && SameText(line.name, name)) {
+            const uint32_t value = static_cast<uint32_t>(at - s.begin + 1);
+            raw = RawOf(s, line, value);
+            return value;
+        }
     }
     return 0;
 }
 
+bool SectionedText::RecordEdit(Section& s, uint32_t offset, uint32_t op) {
+    auto it = std::lower_bound(s.edits.begin(), s.edits.end(), offset,
+                               [](const Section::Edit& e, uint32_t at) { return e.offset < at; });
+    if (it != s.edits.end() && it->offset == offset) {
+        it->op = op;
+        return true;
+    }
+    // A pass mostly writes keys in the order the file has them: each edit goes last. Out
+    // of order, a long list would be moved again and again.
+    if (it != s.edits.end() && s.edits.size() >= 1024) return false;
+    if (s.edits.empty()) {
+        s.edits.reserve(std::min<size_t>(s.lineCount, 1024));  // a pass often writes every key
+        it = s.edits.end();
+    }
+    s.edits.insert(it, Section::Edit{offset, op});
+    return true;
+}
+
 int SectionedText::FindKey(Section& s, std::string_view name) {
     Line line;
+    std::string_view raw;
     std::string decoded;
-    return static_cast<int>(Probe(s, name, line, decoded)) - 1;
+    return static_cast<int>(Probe(s, name, line, raw, decoded)) - 1;
 }
 
 bool SectionedText::GetRaw(std::string_view section, std::string_view name, std::string_view& raw) {
@@ -374,9 +424,7 @@ bool SectionedText::GetRaw(std::string_view section, std::string_view name, std:
     if (!s) return false;
     Line line;
     std::string decoded;
-    if (!Probe(*s, NormalizeName(name), line, decoded)) return false;
-    raw = line.text.substr(line.valOff);
-    return true;
+    return Probe(*s, NormalizeName(name), line, raw, decoded) != 0;
 }
 
 void SectionedText::ForEachSection(const std::function<void(std::string_view)>& f) const {
@@ -393,37 +441,35 @@ void SectionedText::ForEachKey(std::string_view section,
             if (line.kind == kKey) f(line.name, line.text.substr(line.valOff));
         return;
     }
-    const size_t end = s->end;  // f may look things up, and the section table may grow
-    size_t pos = s->begin;
+    // f may look things up, and the section table may grow: the section is held by its
+    // place, and what it looks at copied.
+    const size_t index = static_cast<size_t>(s - sections_.data());
+    const size_t begin = s->begin, end = s->end;
+    size_t pos = begin;
     Eol eol;
     if (!s->preamble) PhysicalLine(text_.substr(0, end), pos, eol);
     std::string decoded;
     while (pos < end) {
+        const size_t at = pos;
         Line line = LogicalLine(pos, end);
         ReadKey(line, decoded);
-        if (line.kind == kKey) f(line.name, line.text.substr(line.valOff));
+        if (line.kind == kKey) f(line.name, RawOf(sections_[index], line, static_cast<uint32_t>(at - begin + 1)));
     }
 }
 
 void SectionedText::SetRaw(std::string_view section, std::string_view name, std::string_view raw) {
-    // The journal keeps no copy of its own: its name and value lie in the line's new text,
-    // which the document keeps until the journal is committed.
-    const Line& line = ApplySet(section, name, raw);
     name = NormalizeName(name);
-    const bool nameInText = line.name.data() >= line.text.data() &&
-                            line.name.data() + line.name.size() <= line.text.data() + line.text.size();
-    std::string_view keptName = nameInText && line.name == name ? line.name : Own(name);
-    std::string_view keptRaw = line.text.substr(line.text.size() - std::min(raw.size(), line.text.size()));
-    if (keptRaw != raw) keptRaw = Own(raw);
-    Journal(Op::kSet, section, keptName, keptRaw);
+    const uint32_t op = Journal(Op::kSet, section, name, raw);
+    ApplySet(section, name, OpAt(op).Raw(), op);
 }
 
 void SectionedText::Delete(std::string_view section, std::string_view name) {
     Section* s = FindSection(section);
     Line line;
+    std::string_view raw;
     std::string decoded;
-    if (!s || !Probe(*s, NormalizeName(name), line, decoded)) return;  // nothing to journal
-    Journal(Op::kDelete, section, Own(NormalizeName(name)), {});
+    if (!s || !Probe(*s, NormalizeName(name), line, raw, decoded)) return;  // nothing to journal
+    Journal(Op::kDelete, section, NormalizeName(name), {});
     ApplyDelete(section, name);
 }
 
@@ -440,12 +486,12 @@ void SectionedText::Ensure(std::string_view section) {
 }
 
 void SectionedText::ReplayJournal() {
-    for (size_t i = 0; i < opCount_; ++i) {
-        const Op& op = opChunks_[i / kOpsPerChunk][i % kOpsPerChunk];
+    for (size_t i = committedOps_; i < opCount_; ++i) {
+        const Op& op = OpAt(static_cast<uint32_t>(i));
         const std::string_view section = journalSections_[op.section];
-        const std::string_view name(op.name, op.nameLen), raw(op.raw, op.rawLen);
+        const std::string_view name = op.Name(), raw = op.Raw();
         switch (op.kind) {
-            case Op::kSet: ApplySet(section, name, raw); break;
+            case Op::kSet: ApplySet(section, name, raw, static_cast<uint32_t>(i)); break;
             case Op::kDelete: ApplyDelete(section, name); break;
             case Op::kErase: ApplyErase(section); break;
             case Op::kEnsure: ApplyEnsure(section); break;
@@ -457,11 +503,20 @@ void SectionedText::ApplyEnsure(std::string_view section) {
     if (!FindSection(section)) AddSection(NormalizeName(section));
 }
 
-const SectionedText::Line& SectionedText::ApplySet(std::string_view sectionName, std::string_view nameRaw,
-                                                   std::string_view raw) {
+void SectionedText::ApplySet(std::string_view sectionName, std::string_view nameRaw, std::string_view raw,
+                             uint32_t op) {
     std::string_view name = NormalizeName(nameRaw);
     Section* s = FindSection(sectionName);
     if (!s) s = &AddSection(NormalizeName(sectionName));
+    if (s->pristine && Indexable(*s)) {
+        // A new value for a key the section has: the line stays in the text, the value
+        // in the journal.
+        Line line;
+        std::string_view old;
+        std::string decoded;
+        const uint32_t value = Probe(*s, name, line, old, decoded);
+        if (value && s->pristine && RecordEdit(*s, value - 1, op)) return;
+    }
     Materialize(*s);
     int i = FindKey(*s, name);
     if (i >= 0) {
@@ -471,7 +526,7 @@ const SectionedText::Line& SectionedText::ApplySet(std::string_view sectionName,
         // A name read from the old text is read from the new one: the old may go first.
         if (line.name.data() >= before.data() && line.name.data() + line.name.size() <= before.data() + line.valOff)
             line.name = line.text.substr(static_cast<size_t>(line.name.data() - before.data()), line.name.size());
-        return line;
+        return;
     }
     // A new key goes after the section's last key, ahead of the blank lines and
     // comments that usually lead into the next section.
@@ -493,7 +548,6 @@ const SectionedText::Line& SectionedText::ApplySet(std::string_view sectionName,
         s->indexed = false;
         std::vector<uint32_t>().swap(s->slots);
     }
-    return s->lines[pos];
 }
 
 void SectionedText::ApplyDelete(std::string_view sectionName, std::string_view nameRaw) {
@@ -517,6 +571,7 @@ void SectionedText::ApplyErase(std::string_view sectionName) {
         Section& s = sections_[index];
         s.erased = true;
         s.pristine = false;
+        s.edits.clear();
         s.lines.clear();
         s.slots.clear();
         s.used = 0;
@@ -594,10 +649,14 @@ void SectionedText::Parse(FileBytes bytes) {
             SetRefusal("the file is UTF-16 text that does not decode");
         bytes = FileBytes(std::move(text));
     }
-    // The journal's texts lie in the blocks: they go only once it is committed.
-    if (opCount_ == 0) {
+    // The journal's texts lie in the blocks: they go, with its entries, only once it is
+    // committed (the sections that pointed into them are made anew here).
+    if (opCount_ == committedOps_) {
         blocks_.clear();
         blockUsed_ = blockSize_ = 0;
+        std::vector<std::unique_ptr<Op[]>>().swap(opChunks_);
+        std::vector<std::string_view>().swap(journalSections_);
+        opCount_ = committedOps_ = 0;
     }
     base_ = std::move(bytes);
     sections_.clear();
@@ -679,17 +738,20 @@ void SectionedText::WriteText(TextSink& out) const {
     static constexpr std::string_view eolText[] = {"", "\n", "\r\n"};
     bool any = false, lastBlank = true;
     std::string_view pendingEol;  // a line that had none needs one before the next
-    auto emit = [&](std::string_view text, Eol eol) {
+    // A line is its text, or a key line's text up to its value and the new value.
+    auto emit = [&](std::string_view text, Eol eol, std::string_view value = {}) {
         if (!pendingEol.empty()) out.Put(pendingEol);
         out.Put(text);
+        if (!value.empty()) out.Put(value);
         out.Put(eolText[eol]);
         pendingEol = {};
         // A line ending in a lone carriage return gets a whole CR LF after it: a line feed
         // alone would turn that return into part of the line end, and the line would
         // read differently.
-        if (eol == kNone) pendingEol = !text.empty() && text.back() == '\r' ? "\r\n" : eolText[defaultEol_];
+        const std::string_view last = value.empty() ? text : value;
+        if (eol == kNone) pendingEol = !last.empty() && last.back() == '\r' ? "\r\n" : eolText[defaultEol_];
         any = true;
-        lastBlank = TrimBlanksView(text).empty();
+        lastBlank = TrimBlanksView(text).empty() && TrimBlanksView(value).empty();
     };
     // Untouched sections that lie one after another in the text go out as they were
     // read, in one piece; its last line counts as emit's would.
@@ -724,7 +786,7 @@ void SectionedText::WriteText(TextSink& out) const {
     }
     for (const Section& s : sections_) {
         if (s.erased) continue;
-        if (s.pristine) {
+        if (s.pristine && s.edits.empty()) {
             if (runBegin == runEnd || runEnd != s.begin) {
                 flushRun();
                 runBegin = s.begin;
@@ -733,6 +795,27 @@ void SectionedText::WriteText(TextSink& out) const {
             continue;
         }
         flushRun();
+        if (s.pristine) {
+            // Edited while pristine: line by line, the edited ones with their new values.
+            size_t pos = s.begin, edit = 0;
+            std::string decoded;
+            if (!s.preamble) {
+                Eol eol;
+                const std::string_view header = PhysicalLine(text_.substr(0, s.end), pos, eol);
+                emit(header, eol);
+            }
+            while (pos < s.end) {
+                const size_t at = pos;
+                Line line = LogicalLine(pos, s.end);
+                if (edit < s.edits.size() && s.edits[edit].offset == at - s.begin) {
+                    ReadKey(line, decoded);
+                    emit(line.text.substr(0, line.valOff), line.eol, OpAt(s.edits[edit++].op).Raw());
+                } else {
+                    emit(line.text, line.eol);
+                }
+            }
+            continue;
+        }
         if (s.added && any && !lastBlank) emit({}, defaultEol_);
         for (const Line& line : s.lines)
             if (line.kind != kDeleted) emit(line.text, line.eol);

@@ -42,7 +42,7 @@ public:
     void Erase(std::string_view section);            // every section of that name
     void Ensure(std::string_view section);           // an empty section when there is none
 
-    bool HasPendingChanges() const override { return opCount_ != 0; }
+    bool HasPendingChanges() const override { return opCount_ != committedOps_; }
     // Reading a whole text in memory and the text as a write would make it now, without
     // the file mechanics: what the fuzz targets and the benchmarks drive.
     void LoadText(std::string bytes) { Parse(FileBytes(std::move(bytes))); }
@@ -75,8 +75,12 @@ protected:
     void Parse(FileBytes bytes) override;
     void Serialize(TextSink& out) const override;
     void ReplayJournal() override;
-    // A committed journal gives its memory back: a big write pass would keep it otherwise.
-    void ClearJournal() override;
+    // Entries committed are no longer pending. They stay while a section edited in place
+    // holds its values in them, and go with the blocks when the file is read again.
+    void ClearJournal() override { committedOps_ = opCount_; }
+    // Once more values were written than the file has lines, most of what is kept is
+    // what later writes replaced.
+    bool ReloadAfterCommit() const override;
 
 private:
     enum TextEncoding : uint8_t { kUtf8, kUtf16Le, kUtf16Be };
@@ -100,6 +104,13 @@ private:
         bool pristine = false;
         size_t begin = 0, end = 0;
         uint32_t lineCount = 0;  // its lines while pristine, the header's included
+        // While pristine, the key lines given a new value, by their offset from begin
+        // (in order): the value lies in the journal entry, the rest of the line in the text.
+        struct Edit {
+            uint32_t offset;
+            uint32_t op;
+        };
+        std::vector<Edit> edits;
         int lastKey = -1;
         std::vector<Line> lines;
         bool indexed = false;
@@ -111,18 +122,21 @@ private:
         std::vector<uint32_t> slots;
         uint32_t used = 0;
     };
-    // A journal entry. Its name and value lie in the document's blocks (mostly inside the
-    // changed line's text), its section in journalSections_.
+    // A journal entry: its name and value, one after the other in the document's blocks;
+    // its section in journalSections_.
     struct Op {
         enum Kind : uint8_t { kSet, kDelete, kErase, kEnsure };
-        const char* name;
-        const char* raw;
+        const char* text;
         uint32_t nameLen, rawLen, section;
         Kind kind;
+        std::string_view Name() const { return {text, nameLen}; }
+        std::string_view Raw() const { return {text + nameLen, rawLen}; }
     };
     // Entries go into chunks that never move: a long pass copies none of them again.
     static constexpr size_t kOpsPerChunk = 4096;
-    void Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw);
+    // Records a change; its index in the journal.
+    uint32_t Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw);
+    const Op& OpAt(uint32_t index) const { return opChunks_[index / kOpsPerChunk][index % kOpsPerChunk]; }
 
     std::string_view Own(std::string_view s) { return OwnJoined(s, {}); }
     // Two texts one after the other, kept alive by the document; no allocation of its own
@@ -151,12 +165,18 @@ private:
     // the line was deleted.
     bool SlotLine(const Section& s, uint32_t value, Line& line, std::string& decoded) const;
     static bool Indexable(const Section& s);
-    // The key line of that name (the first of several) into line; 0 when there is none,
-    // else its slot value (a materialised section's line number plus one).
-    uint32_t Probe(Section& s, std::string_view name, Line& line, std::string& decoded);
+    // The key line of that name (the first of several) into line and its value into raw;
+    // 0 when there is none, else its slot value (a materialised section's line number,
+    // a pristine one's offset from begin, plus one).
+    uint32_t Probe(Section& s, std::string_view name, Line& line, std::string_view& raw, std::string& decoded);
+    // A key line's value: from the journal when the line was edited while pristine.
+    std::string_view RawOf(const Section& s, const Line& line, uint32_t value) const;
+    // Notes a new value of a pristine section's key line; false when the section had
+    // better be materialised (edits coming in no order to a long list).
+    bool RecordEdit(Section& s, uint32_t offset, uint32_t op);
     int FindKey(Section& s, std::string_view name);  // a materialised section's line, or -1
-    // The line that now holds the value.
-    const Line& ApplySet(std::string_view section, std::string_view name, std::string_view raw);
+    // op: the journal entry that holds the value.
+    void ApplySet(std::string_view section, std::string_view name, std::string_view raw, uint32_t op);
     void ApplyDelete(std::string_view section, std::string_view name);
     void ApplyErase(std::string_view section);
     void ApplyEnsure(std::string_view section);
@@ -169,6 +189,7 @@ private:
     NameMap<std::vector<uint32_t>> sectionIndex_;  // every section of a name
     std::vector<std::unique_ptr<Op[]>> opChunks_;
     size_t opCount_ = 0;
+    size_t committedOps_ = 0;  // entries before this one are in the file
     std::vector<std::string_view> journalSections_;
     int32_t lastFound_ = -1;  // the section FindSection found last, and the name it was asked by
     std::string lastFoundName_;

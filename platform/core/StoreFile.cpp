@@ -376,6 +376,7 @@ void StoreFile::Commit() {
         OwnWrites()[path_] = identity_;
     }
     ClearJournal();
+    if (ReloadAfterCommit()) Load();
 }
 
 }  // namespace norvane

@@ -104,6 +104,9 @@ protected:
     // Applies the journal again after Parse brought in another process's content.
     virtual void ReplayJournal() = 0;
     virtual void ClearJournal() = 0;
+    // Whether the content is read again after a commit: a document that keeps what its
+    // changes replaced would otherwise grow with every write of a long-lived program.
+    virtual bool ReloadAfterCommit() const { return false; }
 
     void Load();
     // Called by Parse for content it cannot write back as it came.

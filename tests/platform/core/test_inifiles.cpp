@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 
 #include "TestSupport.h"
@@ -263,6 +264,36 @@ TEST_F(IniFileTest, LargeSectionsFindTheirKeysAsSmallOnesBeforeAndAfterChanges) 
     expected.replace(expected.find("Key5=v5"), 7, "Key5=changed");  // the line keeps its own spelling
     expected.replace(expected.find("dup=first\nDUP=second\n"), 21, "New=n\n");
     EXPECT_EQ(ReadFile(Path()), expected);
+}
+
+TEST_F(IniFileTest, NewValuesOfKeysInPlaceKeepEveryOtherByte) {
+    // Values given to keys a section already has leave the rest of its text as it was
+    // read, in any order and however often they are written.
+    struct Case {
+        const char* original;
+        std::vector<std::array<const char*, 3>> writes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[A]\r\nk=1\r\nlast=2", {{"A", "LAST", "3"}, {"B", "x", "1"}}, "[A]\r\nk=1\r\nlast=3\r\n\r\n[B]\r\nx=1\r\n"},
+        {"[A]\nv=1\r", {{"A", "v", "x"}, {"B", "x", "1"}}, "[A]\nv=x\n\n[B]\nx=1\n"},
+        {"[A]\nb=1\n  a = 2  \nc=3\n; end\n", {{"A", "c", "30"}, {"A", "a", "20"}, {"A", "c", "31"}},
+         "[A]\nb=1\n  a = 20\nc=31\n; end\n"},
+        {"; top\n[A]\nk=1\n\n[B]\nk=2\n[C]\nk=3\n", {{"B", "k", ""}}, "; top\n[A]\nk=1\n\n[B]\nk=\n[C]\nk=3\n"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(Path(), c.original);
+        TIniFile ini(Path());
+        for (const auto& [section, key, value] : c.writes) ini.WriteString(section, key, value);
+        for (const auto& [section, key, value] : c.writes)
+            if (std::string(section) == "A") {
+                TStringList values;
+                ini.ReadSectionValues("A", &values);
+                EXPECT_EQ(values.Values(key), ini.ReadString("A", key, "?")) << c.original;
+            }
+        ini.UpdateFile();
+        EXPECT_EQ(ReadFile(Path()), c.expected) << c.original;
+    }
 }
 
 TEST(NameHashTest, NamesThatCompareAlikeHashAlike) {
