@@ -272,4 +272,11 @@ TEST_F(RegistryTest, LargeKeysFindEscapedNamesAndContinuedValuesBeforeAndAfterCh
     std::string expected = original;
     expected.replace(expected.find("\"v3\"=\"3\""), 8, "\"v3\"=\"three\"");
     EXPECT_EQ(ReadFile(Hive()), expected);
+
+    // A value broken over lines is replaced whole.
+    reg.WriteString("BLOB", "now text");
+    EXPECT_EQ(reg.ReadString("blob"), "now text");
+    reg.Commit();
+    expected.replace(expected.find("hex:01,02,\\\n  03"), 16, "\"now text\"");
+    EXPECT_EQ(ReadFile(Hive()), expected);
 }
