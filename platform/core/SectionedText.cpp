@@ -227,6 +227,7 @@ void SectionedText::Materialize(Section& s) {
     s.lines = std::move(lines);
     std::vector<Section::Edit>().swap(s.edits);
     s.pristine = false;
+    s.next = 0;
     // The index counted offsets in the text; from now on it counts lines.
     s.indexed = false;
     s.duplicateKeys = false;
@@ -355,6 +356,15 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
         if (Indexable(s)) IndexKeys(s);
     }
     if (s.indexed) {
+        // Only where no name comes twice can a line found in passing be the one asked for.
+        const uint32_t limit = s.pristine ? static_cast<uint32_t>(s.end - s.begin) : static_cast<uint32_t>(s.lines.size());
+        if (!s.duplicateKeys && s.next != 0 && s.next - 1 < limit && SlotLine(s, s.next, line, decoded) &&
+            SameText(line.name, name)) {
+            const uint32_t value = s.next;
+            raw = RawOf(s, line, value);
+            s.next = NextSlotValue(s, value, line);
+            return value;
+        }
         const size_t hash = NameHash{}(name);
         const uint32_t tag = SlotTag(hash);
         const size_t mask = s.slots.size() - 1;
@@ -367,6 +377,7 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
             if (!SameText(line.name, name)) continue;
             if (!live) return 0;
             raw = RawOf(s, line, value);
+            s.next = NextSlotValue(s, value, line);
             return value;
         }
     }
@@ -392,6 +403,14 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
         }
     }
     return 0;
+}
+
+uint32_t SectionedText::NextSlotValue(const Section& s, uint32_t value, const Line& line) const {
+    if (!s.pristine) return value + 1;
+    // The line's text ends where the next begins, but for its line end.
+    const size_t end = static_cast<size_t>(line.text.data() + line.text.size() - text_.data()) +
+                       (line.eol == kCrLf ? 2 : line.eol == kLf ? 1 : 0);
+    return static_cast<uint32_t>(end - s.begin + 1);
 }
 
 bool SectionedText::RecordEdit(Section& s, uint32_t offset, uint32_t op) {

@@ -121,6 +121,9 @@ private:
         // deleted reads as no key.
         std::vector<uint32_t> slots;
         uint32_t used = 0;
+        // The slot value of the line after the key found last: a pass mostly asks for the
+        // keys in the order the file has them, and that line is tried before hashing.
+        uint32_t next = 0;
     };
     // A journal entry: its name and value, one after the other in the document's blocks;
     // its section in journalSections_.
@@ -169,6 +172,8 @@ private:
     // 0 when there is none, else its slot value (a materialised section's line number,
     // a pristine one's offset from begin, plus one).
     uint32_t Probe(Section& s, std::string_view name, Line& line, std::string_view& raw, std::string& decoded);
+    // The slot value of the line after a key line.
+    uint32_t NextSlotValue(const Section& s, uint32_t value, const Line& line) const;
     // A key line's value: from the journal when the line was edited while pristine.
     std::string_view RawOf(const Section& s, const Line& line, uint32_t value) const;
     // Notes a new value of a pristine section's key line; false when the section had
