@@ -214,13 +214,8 @@ void SectionedText::Materialize(Section& s) {
         if (line.kind == kKey) {
             if (!line.name.empty() && line.name.data() == decoded.data()) line.name = Own(line.name);
             s.lastKey = static_cast<int>(lines.size());
-            if (edit < s.edits.size() && s.edits[edit].offset == at - s.begin) {
-                const std::string_view before = line.text;
+            if (edit < s.edits.size() && s.edits[edit].offset == at - s.begin)
                 line.text = OwnJoined(line.text.substr(0, line.valOff), OpAt(s.edits[edit++].op).Raw());
-                // A name read from the old text is read from the new one.
-                if (line.name.data() >= before.data() && line.name.data() + line.name.size() <= before.data() + line.valOff)
-                    line.name = line.text.substr(static_cast<size_t>(line.name.data() - before.data()), line.name.size());
-            }
         }
         lines.push_back(line);
     }
@@ -539,12 +534,9 @@ void SectionedText::ApplySet(std::string_view sectionName, std::string_view name
     Materialize(*s);
     int i = FindKey(*s, name);
     if (i >= 0) {
+        // The name may stay a view into the old text: nothing is let go before the next read.
         Line& line = s->lines[i];
-        const std::string_view before = line.text;
         line.text = OwnJoined(line.text.substr(0, line.valOff), raw);
-        // A name read from the old text is read from the new one: the old may go first.
-        if (line.name.data() >= before.data() && line.name.data() + line.name.size() <= before.data() + line.valOff)
-            line.name = line.text.substr(static_cast<size_t>(line.name.data() - before.data()), line.name.size());
         return;
     }
     // A new key goes after the section's last key, ahead of the blank lines and
