@@ -57,8 +57,10 @@ case "${1:-}" in
   --merge)
     known "${2:?tools/fuzz.sh --merge TARGET}"
     build
-    mkdir -p "$dir/corpus/$2"
-    "$dir/fuzz/fuzz_$2" -merge=1 -rss_limit_mb=2048 "$root/fuzz/corpus/$2" "$dir/corpus/$2"
+    mkdir -p "$dir/corpus/$2" "$dir/artifacts"
+    # A case that fails while merging is kept beside the fuzzing run's, not wherever this ran.
+    "$dir/fuzz/fuzz_$2" -merge=1 -rss_limit_mb=2048 -artifact_prefix="$dir/artifacts/$2-" \
+      "$root/fuzz/corpus/$2" "$dir/corpus/$2"
     ;;
   ""|-h|--help)
     sed -n '2,13p' "$0"
