@@ -194,31 +194,46 @@ inline void SectionedText::ReadKey(Line& line, std::string& decoded) const {
     line.valOff = key.valOff;
 }
 
+template <class F>
+void SectionedText::ScanLines(const Section& s, std::string& decoded, F&& f) const {
+    const size_t begin = s.begin, end = s.end;
+    size_t pos = begin;
+    Eol eol;
+    if (!s.preamble) PhysicalLine(text_.substr(0, end), pos, eol);
+    while (pos < end) {
+        const size_t at = pos;
+        Line line = LogicalLine(pos, end);
+        ReadKey(line, decoded);
+        if (!f(static_cast<uint32_t>(at - begin + 1), line)) return;
+    }
+}
+
+SectionedText::Line SectionedText::HeaderLine(const Section& s) const {
+    Line header;
+    if (s.preamble) return header;
+    size_t pos = s.begin;
+    header.text = PhysicalLine(text_.substr(0, s.end), pos, header.eol);
+    header.kind = kHeader;
+    return header;
+}
+
 void SectionedText::Materialize(Section& s) {
     if (!s.pristine) return;
     std::vector<Line> lines;
     lines.reserve(s.lineCount);
-    size_t pos = s.begin;
-    if (!s.preamble) {
-        Line header;
-        header.text = PhysicalLine(text_.substr(0, s.end), pos, header.eol);
-        header.kind = kHeader;
-        lines.push_back(header);
-    }
+    if (!s.preamble) lines.push_back(HeaderLine(s));
     std::string decoded;
     size_t edit = 0;
-    while (pos < s.end) {
-        const size_t at = pos;
-        Line line = LogicalLine(pos, s.end);
-        ReadKey(line, decoded);
+    ScanLines(s, decoded, [&](uint32_t value, Line& line) {
         if (line.kind == kKey) {
             if (!line.name.empty() && line.name.data() == decoded.data()) line.name = Own(line.name);
             s.lastKey = static_cast<int>(lines.size());
-            if (edit < s.edits.size() && s.edits[edit].offset == at - s.begin)
+            if (edit < s.edits.size() && s.edits[edit].offset == value - 1)
                 line.text = OwnJoined(line.text.substr(0, line.valOff), OpAt(s.edits[edit++].op).Raw());
         }
         lines.push_back(line);
-    }
+        return true;
+    });
     s.lines = std::move(lines);
     std::vector<Section::Edit>().swap(s.edits);
     s.pristine = false;
@@ -264,8 +279,8 @@ uint32_t SlotTag(size_t hash) { return static_cast<uint32_t>(static_cast<uint64_
 }  // namespace
 
 bool SectionedText::Indexable(const Section& s) {
-    // Beyond what a slot can hold a section is searched line by line: correct, if slow,
-    // for a section of sixteen million lines.
+    // Beyond what a slot can hold, a pristine section is indexed by its lines instead, and
+    // one of sixteen million lines is searched line by line: correct, if slow.
     return s.pristine ? s.end - s.begin < kSlotLimit : s.lines.size() < kSlotLimit;
 }
 
@@ -284,16 +299,11 @@ void SectionedText::IndexKeys(Section& s) {
             if (s.lines[i].kind == kKey) IndexKey(s, static_cast<uint32_t>(i + 1), s.lines[i].name);
         return;
     }
-    size_t pos = s.begin;
-    Eol eol;
-    if (!s.preamble) PhysicalLine(text_.substr(0, s.end), pos, eol);
     std::string decoded;
-    while (pos < s.end) {
-        const size_t at = pos;
-        Line line = LogicalLine(pos, s.end);
-        ReadKey(line, decoded);
-        if (line.kind == kKey) IndexKey(s, static_cast<uint32_t>(at - s.begin + 1), line.name);
-    }
+    ScanLines(s, decoded, [&](uint32_t value, const Line& line) {
+        if (line.kind == kKey) IndexKey(s, value, line.name);
+        return true;
+    });
 }
 
 bool SectionedText::SlotLine(const Section& s, uint32_t value, Line& line, std::string& decoded) const {
@@ -385,19 +395,15 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
             }
         return 0;
     }
-    size_t pos = s.begin;
-    if (!s.preamble) PhysicalLine(text_.substr(0, s.end), pos, line.eol);
-    while (pos < s.end) {
-        const size_t at = pos;
-        line = LogicalLine(pos, s.end);
-        ReadKey(line, decoded);
-        if (line.kind == kKey && SameText(line.name, name)) {
-            const uint32_t value = static_cast<uint32_t>(at - s.begin + 1);
-            raw = RawOf(s, line, value);
-            return value;
-        }
-    }
-    return 0;
+    uint32_t found = 0;
+    ScanLines(s, decoded, [&](uint32_t value, const Line& there) {
+        if (there.kind != kKey || !SameText(there.name, name)) return true;
+        line = there;
+        raw = RawOf(s, line, value);
+        found = value;
+        return false;
+    });
+    return found;
 }
 
 uint32_t SectionedText::NextSlotValue(const Section& s, uint32_t value, const Line& line) const {
@@ -456,19 +462,13 @@ void SectionedText::ForEachKey(std::string_view section,
         return;
     }
     // f may look things up, and the section table may grow: the section is held by its
-    // place, and what it looks at copied.
+    // place.
     const size_t index = static_cast<size_t>(s - sections_.data());
-    const size_t begin = s->begin, end = s->end;
-    size_t pos = begin;
-    Eol eol;
-    if (!s->preamble) PhysicalLine(text_.substr(0, end), pos, eol);
     std::string decoded;
-    while (pos < end) {
-        const size_t at = pos;
-        Line line = LogicalLine(pos, end);
-        ReadKey(line, decoded);
-        if (line.kind == kKey) f(line.name, RawOf(sections_[index], line, static_cast<uint32_t>(at - begin + 1)));
-    }
+    ScanLines(*s, decoded, [&](uint32_t value, const Line& line) {
+        if (line.kind == kKey) f(line.name, RawOf(sections_[index], line, value));
+        return true;
+    });
 }
 
 void SectionedText::SetRaw(std::string_view section, std::string_view name, std::string_view raw) {
@@ -808,23 +808,19 @@ void SectionedText::WriteText(TextSink& out) const {
         flushRun();
         if (s.pristine) {
             // Edited while pristine: line by line, the edited ones with their new values.
-            size_t pos = s.begin, edit = 0;
-            std::string decoded;
             if (!s.preamble) {
-                Eol eol;
-                const std::string_view header = PhysicalLine(text_.substr(0, s.end), pos, eol);
-                emit(header, eol);
+                const Line header = HeaderLine(s);
+                emit(header.text, header.eol);
             }
-            while (pos < s.end) {
-                const size_t at = pos;
-                Line line = LogicalLine(pos, s.end);
-                if (edit < s.edits.size() && s.edits[edit].offset == at - s.begin) {
-                    ReadKey(line, decoded);
+            size_t edit = 0;
+            std::string decoded;
+            ScanLines(s, decoded, [&](uint32_t value, const Line& line) {
+                if (edit < s.edits.size() && s.edits[edit].offset == value - 1)
                     emit(line.text.substr(0, line.valOff), line.eol, OpAt(s.edits[edit++].op).Raw());
-                } else {
+                else
                     emit(line.text, line.eol);
-                }
-            }
+                return true;
+            });
             continue;
         }
         if (s.added && any && !lastBlank) emit({}, defaultEol_);

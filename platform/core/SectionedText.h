@@ -155,6 +155,14 @@ private:
     Line LogicalLine(size_t& pos, size_t end) const;
     // A key line's record: kind, name (its decoded form kept by the document) and value.
     void ReadKey(Line& line, std::string& decoded) const;
+    // Calls f(value, line) for each line of a pristine section after its header, key
+    // lines read (kind, name, value start); value is the line's offset from begin plus
+    // one. f returns false to stop. Only begin, end and preamble are read from s, once:
+    // f may add sections.
+    template <class F>
+    void ScanLines(const Section& s, std::string& decoded, F&& f) const;
+    // A pristine section's header line (none for the preamble).
+    Line HeaderLine(const Section& s) const;
     void Materialize(Section& s);
     void WriteText(TextSink& out) const;  // the text as UTF-8
 

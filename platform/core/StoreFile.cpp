@@ -70,13 +70,12 @@ bool WriteAll(int fd, std::string_view data) {
 // lies. Raises on a failed write.
 class FileSink final : public TextSink {
 public:
-    FileSink(int fd, const std::string& target) : fd_(fd), target_(target) {}
+    FileSink(int fd, const std::string& target) : fd_(fd), target_(target) { buffer_.reserve(kSize); }
     void Put(std::string_view piece) override {
         if (piece.size() > kSize - buffer_.size()) {
             Flush();
             if (piece.size() >= kSize / 2) return Write(piece);
         }
-        if (buffer_.capacity() < kSize) buffer_.reserve(kSize);
         buffer_.append(piece);
     }
     void Flush() {
