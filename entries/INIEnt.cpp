@@ -297,11 +297,9 @@ void TINIEntryString::SetAsInteger(int32_t value) {
     Change();
 }
 
-void TINIEntryString::ReadValue() {
-    SetAsString(PassStream().ReadText(StoreSectionName(), FieldName(), GetAsString()));
-}
+void TINIEntryString::ReadValue() { ReadValueAs(true); }
 
-void TINIEntryString::WriteValue() { PassStream().WriteText(StoreSectionName(), FieldName(), GetAsString()); }
+void TINIEntryString::WriteValue() { WriteValueAs(true); }
 
 bool TINIEntryString::CanConnect(TPersistent* control) const {
     return !control || dynamic_cast<TCustomEdit*>(control) || dynamic_cast<TComboBox*>(control);

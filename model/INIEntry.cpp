@@ -78,6 +78,7 @@ void TINIEntry::DoInit() {
 void TINIEntry::ReadEntry() {
     SetModified(false);
     SetConflicting(false);
+    ForgetStoredState();
     {
         // What the read puts in is no edit, also when the read fails half-way.
         BeginReading();
@@ -91,24 +92,35 @@ void TINIEntry::ReadEntry() {
     if (onAfterRead_) onAfterRead_(this);
 }
 
-void TINIEntry::WriteEntry() {
+void TINIEntry::WriteEntry() { WriteEntryIn(WriteMode::Changed); }
+
+void TINIEntry::WriteEntryForced() {
+    SetModified(true);
+    WriteEntryIn(WriteMode::Forced);
+}
+
+void TINIEntry::WriteEntryWhole() { WriteEntryIn(WriteMode::Whole); }
+
+void TINIEntry::WriteEntryIn(WriteMode mode) {
     TINITable* table = Table();
     TNorvane* root = table ? table->FindDatabase() : nullptr;
     if (!IsAccessible(root ? root->UserPrivilegLevel() : 0)) return;
     try {
         if (onBeforeWrite_) onBeforeWrite_(this);
-        if (!GetModified()) return;
-        if (ShouldStore() || forceWrite_) WriteValue();
-        else EraseValue();
+        if (mode != WriteMode::Whole && !GetModified()) return;
+        const bool store = ShouldStore() || forceWrite_;
+        if (mode == WriteMode::Changed && StoreHolds(store)) {
+            // Read as it stands and not changed since: the key may hold another program's
+            // newer value, which stays.
+        } else if (store) {
+            WriteValue();
+        } else {
+            EraseValue();
+        }
         SetConflicting(false);
     } catch (...) {
         // One entry that cannot be written must not stop the others.
     }
-}
-
-void TINIEntry::WriteEntryForced() {
-    SetModified(true);
-    WriteEntry();
 }
 
 bool TINIEntry::ShouldStore() {
@@ -338,12 +350,79 @@ TINIStream& TINIEntryStreamed::PassStream() const {
     return *Table()->GetStream();
 }
 
-void TINIEntryStreamed::EraseValue() { PassStream().DeleteKey(StoreSectionName(), FieldName()); }
+void TINIEntryStreamed::EraseValue() {
+    PassStream().DeleteKey(StoreSectionName(), FieldName());
+    NoteWritten(false);
+}
 
-void TINIEntryStreamed::WriteValue() { PassStream().WriteString(StoreSectionName(), FieldName(), GetAsString()); }
+void TINIEntryStreamed::WriteValue() { WriteValueAs(false); }
 
-void TINIEntryStreamed::ReadValue() {
-    SetAsString(PassStream().ReadString(StoreSectionName(), FieldName(), GetAsString()));
+void TINIEntryStreamed::ReadValue() { ReadValueAs(false); }
+
+namespace {
+// The default a read passes to learn whether the key exists, in the same call: no store
+// gives back a value made of line breaks around NUL bytes.
+const std::string& AbsentMark() {
+    static const std::string mark = [] {
+        const char text[] = "\n\0norvane: no such key\0\n";
+        return std::string(text, sizeof text - 1);
+    }();
+    return mark;
+}
+}  // namespace
+
+std::string TINIEntryStreamed::StoreWhere() const {
+    TINIStream& stream = PassStream();
+    return stream.GetDestination() + '\n' + stream.FileName() + '\n' + StoreSectionName();
+}
+
+void TINIEntryStreamed::ReadValueAs(bool text) {
+    TINIStream& stream = PassStream();
+    const std::string section = StoreSectionName();
+    std::string stored = text ? stream.ReadText(section, FieldName(), AbsentMark())
+                              : stream.ReadString(section, FieldName(), AbsentMark());
+    held_.known = false;
+    held_.where = StoreWhere();
+    held_.present = stored != AbsentMark();
+    if (held_.present) {
+        held_.text = std::move(stored);
+        SetStoredText(held_.text);
+    } else {
+        held_.text.clear();
+        // A missing key leaves the value as it is, through the setter as any read does.
+        SetAsString(GetAsString());
+    }
+    // The stored text reads as the default when it is the default's own stored form.
+    held_.isDefault = held_.present && !NeedsStoring() && held_.text == StoredText();
+    held_.known = true;
+    pending_.known = false;
+}
+
+void TINIEntryStreamed::WriteValueAs(bool text) {
+    TINIStream& stream = PassStream();
+    if (text) stream.WriteText(StoreSectionName(), FieldName(), StoredText());
+    else stream.WriteString(StoreSectionName(), FieldName(), StoredText());
+    NoteWritten(true);
+}
+
+void TINIEntryStreamed::NoteWritten(bool present) {
+    pending_.where = StoreWhere();
+    pending_.present = present;
+    pending_.text = present ? StoredText() : std::string();
+    pending_.isDefault = present && !NeedsStoring();
+    pending_.known = true;
+}
+
+bool TINIEntryStreamed::StoreHolds(bool store) const {
+    if (!held_.known || !Table() || !Table()->Stream() || held_.where != StoreWhere()) return false;
+    if (store) return held_.present && held_.text == StoredText();
+    return !held_.present || held_.isDefault;
+}
+
+void TINIEntryStreamed::PassCommitted(bool committed) {
+    if (!pending_.known) return;
+    if (committed) held_ = pending_;
+    pending_.known = false;
 }
 
 void TINIEntryStreamed::Assign(const TPersistent* source) {

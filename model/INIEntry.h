@@ -116,10 +116,26 @@ public:
     // One entry's part of a section's read and write.
     void ReadEntry();
     // Skipped for a user without the privilege; every exception is swallowed so that
-    // one entry cannot stop the others.
+    // one entry cannot stop the others. A modified value is left out when the store
+    // already holds it as this program last read or wrote it: writing back a value the
+    // program only read would undo what another program changed since.
     void WriteEntry();
+    // Writes every value, modified or not, whatever the store holds.
     void WriteEntryForced();
+    // Writes the value or erases its key whatever the modified flag and the store say,
+    // without marking the entry modified: a page saved over another record of a
+    // multi-section leaves that record as the page shows it.
+    void WriteEntryWhole();
     bool ShouldStore();
+
+    // What the store held for the entry's key, as this program last read or wrote it:
+    // whether writing the value (store) or erasing its key (!store) would leave the
+    // store as it is. Nothing is known before the first read; entries that keep no value
+    // of their own know nothing.
+    virtual bool StoreHolds(bool /*store*/) const { return false; }
+    // The pass that wrote or erased the entry's value has committed, or has failed to;
+    // only a committed write changes what the store is known to hold.
+    virtual void PassCommitted(bool /*committed*/) {}
 
     void Assign(const TPersistent* source) override;
     void Loaded() override;
@@ -135,7 +151,12 @@ protected:
         if (c) FreeNotification(c);
     }
 
+    // Forgets what the store was known to hold: a read starts again from nothing.
+    virtual void ForgetStoredState() {}
+
 private:
+    enum class WriteMode { Changed, Forced, Whole };
+    void WriteEntryIn(WriteMode mode);
     TINIFieldNotifyEvent onAfterRead_, onBeforeWrite_, onInit_;
     TStoreItNotifyEvent onStoreIt_;
     int32_t groupIndex_ = 0;
@@ -182,8 +203,37 @@ public:
     void ReadValue() override;
     void Assign(const TPersistent* source) override;
 
+    // The value as the store keeps it, and a stored text taken in. Both are the value's
+    // own text unless a type keeps a form that does not depend on the locale.
+    virtual std::string StoredText() const { return GetAsString(); }
+    virtual void SetStoredText(const std::string& text) { SetAsString(text); }
+
+    bool StoreHolds(bool store) const override;
+    void PassCommitted(bool committed) override;
+
+protected:
+    // ReadValue and WriteValue through the stream's text operations (quoted in INI files)
+    // or its plain string operations.
+    void ReadValueAs(bool text);
+    void WriteValueAs(bool text);
+    void ForgetStoredState() override { held_.known = false; }
+
 private:
+    // What a store section held for the key: nothing, or a text, and whether that text
+    // reads as the default value.
+    struct StoredState {
+        bool known = false;
+        bool present = false;
+        bool isDefault = false;
+        std::string where;  // the store and its section
+        std::string text;
+    };
+    std::string StoreWhere() const;
+    // The write waiting for its pass to commit.
+    void NoteWritten(bool present);
+
     bool showInGrid_ = false;
+    StoredState held_, pending_;
 };
 
 }  // namespace norvane

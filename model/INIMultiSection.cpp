@@ -144,18 +144,25 @@ void TINICustomMultiSection::WriteKeys() {
     if (panelMode_ == pmMemo && keyBar_) AssignKeys(keyBar_->Items());
     if (!keysChanged_) return;
     std::unique_ptr<TINIStream> stream = OpenStream();
+    // The list is read, merged and written with no other writer in between: otherwise two
+    // programs adding keys at once would each write a list without the other's keys.
+    stream->Exclusive([&] {
+        TStringList stored;
+        int32_t storedIndex = -1;
+        stream->ReadList(BaseName(), &stored, storedIndex);
+        MergeStoredKeys(stored);
+        stream->WriteList(BaseName(), keys_.get(), itemIndex_);
+    });
+    storedKeys_->Assign(keys_.get());
+}
+
+void TINICustomMultiSection::MergeStoredKeys(const TStringList& stored) {
     // Another program may have added keys since this one read the list: they stay (a key
     // this one deleted is not brought back; one the other deleted comes back here).
-    TStringList stored;
-    int32_t storedIndex = -1;
-    stream->ReadList(BaseName(), &stored, storedIndex);
     for (int i = 0; i < stored.Count(); ++i) {
         const std::string& key = stored.Get(i);
         if (storedKeys_->IndexOf(key) == -1 && keys_->IndexOf(key) == -1) keys_->Add(key);
     }
-    stream->WriteList(BaseName(), keys_.get(), itemIndex_);
-    stream->Commit();
-    storedKeys_->Assign(keys_.get());
 }
 
 void TINICustomMultiSection::LoadKeys() {
@@ -535,10 +542,15 @@ void TINICustomMultiSection::SaveKey(const std::string& name) {
             InsertKey(name);
             CopyKeyValues(old, itemIndex_);
             ReadKey(itemIndex_);
-        } else {
-            itemIndex_ = existing;
+        } else if (existing == itemIndex_) {
             if (keyBar_) keyBar_->SetItemIndex(keyBar_->Items()->IndexOf(name));
             WriteKey(itemIndex_);
+        } else {
+            // The page's values were read from another key: that key is overwritten with
+            // what the page shows, also where its own values were not the defaults.
+            itemIndex_ = existing;
+            if (keyBar_) keyBar_->SetItemIndex(keyBar_->Items()->IndexOf(name));
+            WithKey(itemIndex_, [this] { WriteEntriesWhole(); });
         }
     }
     UpdateButtons();

@@ -162,6 +162,9 @@ public:
 private:
     std::string BaseName() const { return TINICustomSection::GetFullSectionName(); }
     std::unique_ptr<TINIStream> OpenStream() const;
+    // Adds the keys of the stored list that another program added since this one last
+    // read or wrote the list.
+    void MergeStoredKeys(const TStringList& stored);
 
     std::unique_ptr<TStringList> keys_, staticSections_;
     std::vector<TKeysListener*> keysListeners_;

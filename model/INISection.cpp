@@ -181,17 +181,29 @@ void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& a
         TINITable* table;
         ~ResetStream() { table->SetStream(nullptr); }
     } reset{this};
+    auto committed = [this](bool done) {
+        ForEachEntry(&done, [](TINIEntry* e, void* d) { e->PassCommitted(*static_cast<bool*>(d)); });
+    };
     try {
         ForEachEntry(data, action);
     } catch (...) {
+        bool done = false;
         try {
             stream->Commit();
+            done = true;
         } catch (...) {
             // The pass is failing already; its own error is the one to report.
         }
+        committed(done);
         throw;
     }
-    stream->Commit();
+    try {
+        stream->Commit();
+    } catch (...) {
+        committed(false);
+        throw;
+    }
+    committed(true);
 }
 
 void TINICustomSection::ReadEntries() {
@@ -209,6 +221,10 @@ void TINICustomSection::EraseEntries() {
     std::unique_ptr<TINIStream> stream = CreateStream(root->Names().Computer(), GetStoreFileName(), Destination());
     stream->EraseSection(GetFullSectionName());
     stream->Commit();
+}
+
+void TINICustomSection::WriteEntriesWhole() {
+    ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->WriteEntryWhole(); });
 }
 
 void TINICustomSection::WriteEntriesAs(const std::string& /*name*/) {

@@ -100,6 +100,9 @@ public:
     virtual void ReadEntries();
     virtual void EraseEntries();
     virtual void WriteEntriesAs(const std::string& name);
+    // Every entry's value written or its key erased, modified or not: the store section
+    // ends up as the page shows it.
+    void WriteEntriesWhole();
     virtual bool StoresGroups() const { return false; }
     virtual void ShowValues();
     virtual void DoInit();

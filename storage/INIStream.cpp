@@ -42,6 +42,11 @@ void TINIStream::ReadSection(const std::string&, TStrings*) { Abstract(); }
 void TINIStream::CopySection(const std::string&, const std::string&) { Abstract(); }
 void TINIStream::Commit() {}
 
+void TINIStream::Exclusive(const std::function<void()>& change) {
+    change();
+    Commit();
+}
+
 int32_t TINIStream::ReadStoredList(const std::string& section, TStrings* strings, int32_t& selected) {
     TUpdateScope update(strings);
     int32_t count = ClampedListCount(section, ReadInteger(section, "Last", 0));
@@ -174,6 +179,8 @@ void TINIStreamFile::CopySection(const std::string& source, const std::string& d
 }
 
 void TINIStreamFile::Commit() { ini_->UpdateFile(); }
+
+void TINIStreamFile::Exclusive(const std::function<void()>& change) { ini_->Exclusive(change); }
 
 }  // namespace norvane
 
@@ -320,6 +327,8 @@ void TINIStreamRegistry::CopySection(const std::string& source, const std::strin
 }
 
 void TINIStreamRegistry::Commit() { registry_->Commit(); }
+
+void TINIStreamRegistry::Exclusive(const std::function<void()>& change) { registry_->Exclusive(change); }
 
 std::string TINIStreamFile::StorePath() const { return StoreFileKey(ini_->FileName()); }
 

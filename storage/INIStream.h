@@ -63,6 +63,10 @@ public:
     // Raises when that fails. Sections call it at the end of every pass; a stream
     // destroyed without it still tries, silently.
     virtual void Commit();
+    // Runs change as one pass that no other writer of the store interleaves with: what
+    // change reads is the store as it is now, and what it writes is committed before any
+    // other writer commits. For a value computed from what is stored (a merged list).
+    virtual void Exclusive(const std::function<void()>& change);
     // The file the stream's store lives in (its absolute, link-free name), for watching it;
     // empty for a stream kept elsewhere.
     virtual std::string StorePath() const { return {}; }
@@ -102,6 +106,7 @@ public:
     void ReadSection(const std::string& section, TStrings* strings) override;
     void CopySection(const std::string& source, const std::string& dest) override;
     void Commit() override;
+    void Exclusive(const std::function<void()>& change) override;
     std::string StorePath() const override;
 
     TIniFile* IniFile() const { return ini_.get(); }
@@ -136,6 +141,7 @@ public:
     void ReadSection(const std::string& section, TStrings* strings) override;
     void CopySection(const std::string& source, const std::string& dest) override;
     void Commit() override;
+    void Exclusive(const std::function<void()>& change) override;
     std::string StorePath() const override;
 
     TRegistry* Registry() const { return registry_.get(); }

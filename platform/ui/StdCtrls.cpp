@@ -589,6 +589,10 @@ void TComboBox::ApplyStyle() {
     combo->setEditable(editable);
     if (!editable) return;
     QLineEdit* editor = combo->lineEdit();
+    // Qt takes a typed text that matches an item as a choice of that item when the editing
+    // ends (the focus leaves, Enter): it selects the item and reports it as picked. Typing
+    // only changes the text; an item is chosen from the list.
+    QObject::disconnect(editor, &QLineEdit::editingFinished, combo, nullptr);
     // The editor takes the keys and the typing: the control sees both first.
     keyBridge_ = new ControlBridge(this, editor, true);
     QObject::connect(editor, &QLineEdit::textEdited, editor, [this] {

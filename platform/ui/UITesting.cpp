@@ -27,10 +27,12 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/QtBridge.h"
 
-// Qt's own entry for tests that deliver keys as the window system does (QtGui exports it
-// for its test library).
+// Qt's own entries for tests that deliver keys and mouse clicks as the window system does
+// (QtGui exports them for its test library).
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
                                     const QString& text = QString(), bool autorep = false, ushort count = 1);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                                      Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace norvane::uitest {
 
@@ -185,6 +187,20 @@ void MouseDown(TControl* control, TMouseButton button, int32_t x, int32_t y) {
     Qt::MouseButton b = button == mbRight ? Qt::RightButton : button == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(x, y), control->Handle()->mapToGlobal(QPointF(x, y)), b, b, Qt::NoModifier);
     QApplication::sendEvent(control->Handle(), &event);
+}
+
+void UserClicks(TControl* control) {
+    QWidget* widget = control->Handle();
+    QWidget* top = widget->window();
+    QWindow* handle = top->windowHandle();
+    const QPointF local = widget->mapTo(top, QPointF(widget->width() / 2.0, widget->height() / 2.0));
+    const QPointF global = top->mapToGlobal(local);
+    static int timestamp = 0;
+    qt_handleMouseEvent(handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                        timestamp += 10);
+    qt_handleMouseEvent(handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        timestamp += 10);
+    QApplication::processEvents();
 }
 
 void ClickButton(TControl* control) {

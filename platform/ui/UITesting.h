@@ -34,6 +34,10 @@ inline constexpr int QtKeyClear = 0x0100000b, QtKeyEnter = 0x01000005, QtKeyF1 =
 void MouseDown(TControl* control, TMouseButton button, int32_t x, int32_t y);
 // A left click on a button, check box or radio button.
 void ClickButton(TControl* control);
+// A left click in the middle of the control as the window system delivers it to its
+// window: the focus moves as a person's click moves it (the control it leaves is told
+// first), then the control takes the click.
+void UserClicks(TControl* control);
 // Where the control's widget lies inside its parent's widget.
 TRect WidgetRect(const TControl* control);
 // Whether child's widget lies directly in parent's widget.

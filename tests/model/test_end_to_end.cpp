@@ -140,7 +140,7 @@ TEST_F(EndToEnd, ReadChangeWriteDescribe) {
               "[Display]\r\n"
               "Background=clRed\r\n"
               "Title=\"  Main  \"\r\n"
-              "Since=\"3/5/2024\"\r\n"  // a read that changes a value marks it modified
+              "Since=3/5/2024\r\n"  // read as it stands: not written back
               "Unknown=kept\r\n"
               "Ratio=2.25\r\n"
               "FullScreen=Yes\r\n");

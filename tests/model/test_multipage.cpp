@@ -154,6 +154,50 @@ TEST_F(MultiPage, SavingUnderANewNameAndUnderAnExistingOne) {
     EXPECT_EQ(bar->ItemIndex(), 2);
 }
 
+// Typing the name of another key names it and nothing more, however the focus leaves the
+// combo: a mouse press on Save, Tab, Enter. Only Save overwrites that key with the page.
+TEST_F(MultiPage, TypingAnExistingKeysNameOnlyNamesIt) {
+    Store(kThreeKeys);
+    Open();
+    TypeInto(parity, "Mark");
+    UserClicks(bar->KeyCombo());
+    ASSERT_TRUE(bar->KeyCombo()->Focused());
+    Name("b");
+    PressKeyInWindow(form.get(), VK_TAB);
+    EXPECT_FALSE(bar->KeyCombo()->Focused());
+    Name("C");
+    PressKey(bar->KeyCombo(), VK_RETURN);
+    EXPECT_EQ(ports->CurrentKey(), "A") << "typing picks no key";
+    EXPECT_EQ(parity->Control()->Text(), "Mark");
+    EXPECT_EQ(StoredValue("Ports\\A", "Parity"), "<none>") << "and writes nothing";
+    EXPECT_TRUE(changes.empty());
+
+    UserClicks(bar->KeyCombo());
+    Name("B");
+    UserClicks(bar->ButtonSave());
+    EXPECT_EQ(ports->CurrentKey(), "B");
+    EXPECT_EQ(StoredValue("Ports\\A", "Parity"), "<none>") << "the key left keeps its values";
+    EXPECT_EQ(StoredValue("Ports\\B", "Parity"), "Mark");
+    EXPECT_EQ(StoredValue("Ports\\B", "Speed"), "1200") << "B is what the page shows";
+    EXPECT_EQ(parity->Control()->Text(), "Mark");
+    EXPECT_EQ(speed->Control()->Text(), "1200");
+    EXPECT_EQ(bar->ItemIndex(), 1);
+}
+
+// Another program changes the shown key's values; picking another key writes what this
+// program changed of the key it leaves, and nothing it only read.
+TEST_F(MultiPage, PickingAnotherKeyKeepsAnotherProgramsChange) {
+    Store(kThreeKeys);
+    Open();
+    auto r = norvane::test::RunCommand(std::string(NORVANE_STORE_EXE) + " " + dir.File("ports.ini") + " write 'Ports\\A' Speed 4800");
+    ASSERT_EQ(r.status, 0) << r.out;
+    TypeInto(parity, "Space");
+    UserChoosesItem(bar->KeyCombo(), 1);
+    EXPECT_EQ(ports->CurrentKey(), "B");
+    EXPECT_EQ(StoredValue("Ports\\A", "Speed"), "4800");
+    EXPECT_EQ(StoredValue("Ports\\A", "Parity"), "Space");
+}
+
 TEST_F(MultiPage, DeletingTheLastKeyAndTheOnlyKey) {
     Store(kThreeKeys);
     Open();
