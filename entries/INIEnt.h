@@ -231,13 +231,24 @@ public:
 
     std::string GetAsString() const override { return Value().AsString(); }
     int32_t GetAsInteger() const override { return itemIndex_; }
-    // An index of an item other than the current one chooses it.
+    // An index of an item other than the current one chooses it; so does the index of the
+    // item shown for want of a default.
     void SetAsInteger(int32_t index) override;
     // A text that is an item (in any letter case) is taken as typed; any other text chooses
     // the first item. Without items any text is the value.
     void SetAsString(const std::string& value) override;
+    // A value the store holds was chosen, whatever it is.
+    void SetStoredText(const std::string& text) override {
+        unchosen_ = false;
+        SetAsString(text);
+    }
+    // False while the value is only what the entry shows for want of a default.
     bool NeedsStoring() const override;
-    void SetToDefault() override { SetAsString(GetDefaultAsString()); }
+    void SetToDefault() override;
+    // The value is there only because the entry had to show something: no default, or a
+    // default that is none of the items, gave the first item (or, without items, nothing).
+    // Nobody chose it, so it is neither stored nor marked until somebody does.
+    bool Unchosen() const { return unchosen_; }
     void ItemsChanged() override { SetAsString(GetAsString()); }
     void UpdateControlItems() override;
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
@@ -246,6 +257,7 @@ private:
     int32_t displayHeight_ = 0;
     int32_t itemIndex_ = -1;
     TSelectType editControl_ = stComboBox;
+    bool unchosen_ = false;
 };
 
 class TINIEntryOneOfStrings : public TINIEntryCustomOneOfStrings {

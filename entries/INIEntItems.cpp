@@ -128,13 +128,23 @@ const TClassInfo& TINIEntryCustomOneOfStrings::ClassInfo() {
 }
 
 void TINIEntryCustomOneOfStrings::SetAsInteger(int32_t index) {
-    if (index < 0 || index >= Items()->Count() || index == itemIndex_) return;
+    if (index < 0 || index >= Items()->Count()) return;
+    if (index == itemIndex_) {
+        // Picking the item shown for want of a default is a choice all the same.
+        if (!unchosen_) return;
+        unchosen_ = false;
+        Change();
+        return;
+    }
     itemIndex_ = index;
+    unchosen_ = false;
     MutableValue() = TVariant::FromString(Items()->Get(index));
     Change();
 }
 
 void TINIEntryCustomOneOfStrings::SetAsString(const std::string& value) {
+    // The value set again as it is (a read of a missing key, new items) is no choice.
+    if (value != GetAsString()) unchosen_ = false;
     if (Items()->Count() == 0) {
         MutableValue() = TVariant::FromString(value);
         itemIndex_ = -1;
@@ -143,7 +153,9 @@ void TINIEntryCustomOneOfStrings::SetAsString(const std::string& value) {
     }
     int32_t index = Items()->IndexOf(value);
     if (index == -1) {
+        const bool was = unchosen_;
         SetAsInteger(0);
+        unchosen_ = was;
         return;
     }
     MutableValue() = TVariant::FromString(value);
@@ -151,7 +163,14 @@ void TINIEntryCustomOneOfStrings::SetAsString(const std::string& value) {
     Change();
 }
 
+void TINIEntryCustomOneOfStrings::SetToDefault() {
+    const std::string& def = GetDefaultAsString();
+    SetAsString(def);
+    unchosen_ = def.empty() || GetAsString() != def;
+}
+
 bool TINIEntryCustomOneOfStrings::NeedsStoring() const {
+    if (unchosen_) return false;
     if (GetDefaultAsString().empty() && Connection()) return true;
     return GetAsString() != GetDefaultAsString();
 }

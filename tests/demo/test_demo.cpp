@@ -257,6 +257,23 @@ TEST_F(DemoRuns, TypedValuesSurviveARestart) {
     EXPECT_EQ(Entry(again.get(), "secPorsInBuffer")->AsInteger(), 2048);
 }
 
+// A first start and "Save and close" without an edit: what shows only for want of a default
+// (a style list without styles, the first installed font) is neither marked nor written.
+TEST_F(DemoRuns, ASaveWithoutAnEditWritesNothingNobodyChose) {
+    {
+        auto form = Start();
+        form->BitBtn2Click(form.get());  // Create all pages
+        Application().ProcessMessages();
+        for (const char* name : {"secKontroleStil", "secStylesFont", "secFontsFont", "secAllEntriesFontName"}) {
+            auto* entry = Entry(form.get(), name);
+            EXPECT_FALSE(entry->NeedsStoring()) << name;
+            EXPECT_FALSE(entry->ShowsModifiedMark()) << name;
+        }
+        form->BitBtn1Click(form.get());  // Save and close
+    }
+    for (const char* key : {"\nStil=", "\nFont=", "\nFontName="}) EXPECT_EQ(Ini().find(key), std::string::npos) << key << "\n" << Ini();
+}
+
 // Each user's window comes back where he left it, in the font he applied.
 TEST_F(DemoRuns, PlacementAndFontPerUser) {
     struct Choice {

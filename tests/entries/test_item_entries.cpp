@@ -102,15 +102,32 @@ TEST_F(ItemEntries, AddingItemsAndTheDefaultWithoutOne) {
     EXPECT_EQ(style->GetDefaultAsString(), "0") << "the first item added";
     EXPECT_EQ(style->Descriptions()->ToVector(), (std::vector<std::string>{"Normal", "Bold"}));
 
-    // Items but no default: a reset takes the first item, which differs from the empty
-    // default and is therefore written.
+    // Items but no default: a reset shows the first item, which nobody chose: it is not
+    // written until it is picked (also as the item already shown).
     auto* port = Add<TINIEntryOneOfStrings>("Port");
     port->Items()->Assign(Lines({"com1", "com2"}).get());
     port->Descriptions()->Assign(Lines({"com1", "com2"}).get());
     port->RestoreDefault();
     EXPECT_EQ(port->AsString(), "com1");
+    EXPECT_TRUE(port->Unchosen());
+    EXPECT_FALSE(port->NeedsStoring());
+    section->Write();
+    EXPECT_EQ(Store(), "");
+    port->SetAsInteger(0);
+    EXPECT_FALSE(port->Unchosen());
     section->Write();
     EXPECT_EQ(Store(), "[Port]\nPort=com1\n");
+
+    // A default that names no item shows the first one, unchosen; a stored item is a choice.
+    port->SetDefaultAsString("com7");
+    section->Read();
+    EXPECT_EQ(port->AsString(), "com1");
+    EXPECT_FALSE(port->Unchosen()) << "read from the store";
+    SetStore("");
+    section->Read();
+    EXPECT_TRUE(port->Unchosen());
+    section->Write();
+    EXPECT_EQ(Store(), "");
 }
 
 TEST_F(ItemEntries, ManyOfKeepsOneCharacterPerDescription) {
