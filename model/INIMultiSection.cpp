@@ -272,8 +272,44 @@ void TINICustomMultiSection::LoadCurrent() {
 // --- the section's passes ------------------------------------------------------------------
 
 void TINICustomMultiSection::ReadEntries() {
-    LoadKeys();
+    TNorvane* root = FindDatabase();
+    if (root && root->Reloading() && !static_ && itemIndex_ >= 0 && itemIndex_ < KeyCount()) ReloadKeys();
+    else LoadKeys();
     ReadKey(itemIndex_);
+}
+
+void TINICustomMultiSection::ReloadKeys() {
+    // What another program changed in the list comes in; what this one changed and has
+    // not stored yet stays, as a write would merge it; the key being edited stays current,
+    // so that what was typed on it stays with it.
+    const std::string current = CurrentKey();
+    const bool changed = keysChanged_;
+    TStringList stored;
+    int32_t storedIndex = -1;
+    {
+        std::unique_ptr<TINIStream> stream = OpenStream();
+        stream->ReadList(BaseName(), &stored, storedIndex);
+    }
+    {
+        TUpdateScope update(keys_.get());
+        if (changed) {
+            MergeStoredKeys(stored);
+        } else {
+            keys_->Assign(&stored);
+            for (int i = 0; i < staticSections_->Count(); ++i)
+                if (keys_->IndexOf(staticSections_->Get(i)) == -1) keys_->Add(staticSections_->Get(i));
+        }
+        if (keys_->IndexOf(current) == -1) keys_->Add(current);
+        update.End();
+    }
+    storedKeys_->Assign(&stored);
+    itemIndex_ = keys_->IndexOf(current);
+    bool edited = false;
+    for (int i = 0; i < FieldCount(); ++i) edited = edited || Fields(i)->Edited();
+    // A key the other program removed while this one was editing it goes back into the
+    // list with the next write, with its values.
+    keysChanged_ = changed || (edited && stored.IndexOf(current) == -1);
+    if (onAfterReadKeys_) onAfterReadKeys_(this);
 }
 
 void TINICustomMultiSection::WriteEntries() {

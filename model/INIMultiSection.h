@@ -165,6 +165,8 @@ private:
     // Adds the keys of the stored list that another program added since this one last
     // read or wrote the list.
     void MergeStoredKeys(const TStringList& stored);
+    // The list read again while the program runs (a live reload).
+    void ReloadKeys();
 
     std::unique_ptr<TStringList> keys_, staticSections_;
     std::vector<TKeysListener*> keysListeners_;

@@ -383,6 +383,11 @@ void TNorvane::StoresChanged(const std::vector<std::string>& files) {
 }
 
 void TNorvane::ReloadValues() {
+    struct Reload {
+        bool& flag;
+        ~Reload() { flag = false; }
+    } reload{reloading_};
+    reloading_ = true;
     ForEachSection(privateModes_, true, [](TINICustomSection* s) {
         TUnwrittenValues kept(s);
         s->Read();

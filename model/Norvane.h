@@ -148,6 +148,9 @@ public:
     // What a change of the stores does: the event, then the reload it asks for.
     void StoresChanged(const std::vector<std::string>& files);
     void ReloadValues();
+    // While ReloadValues runs: sections read again keep what the person is working on
+    // (a multi-section its current key).
+    bool Reloading() const { return reloading_; }
 
     const TNotifyEvent& OnInit() const { return onInit_; }
     void SetOnInit(TNotifyEvent h) { onInit_ = std::move(h); }
@@ -210,6 +213,7 @@ private:
     void WatchStores();
     TNotifyEvent onInit_, onAfterRead_, onBeforeWrite_;
     bool destroying_ = false;
+    bool reloading_ = false;
 };
 
 }  // namespace norvane

@@ -10,6 +10,8 @@
 
 #include "TestSupport.h"
 #include "entries/INIEnt.h"
+#include "model/INIMultiSection.h"
+#include "panels/PnlGroup.h"
 #include "platform/core/IniFiles.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StoreFile.h"
@@ -152,6 +154,56 @@ TEST_F(LiveReload, OffByDefaultAndTheEventMayKeepTheValues) {
     root->SetOnStoreChange([this](TObject*, const std::vector<std::string>&, bool&) { ++events; });
     Within(std::chrono::milliseconds(400), [] { return false; });
     EXPECT_EQ(events, 0);
+}
+
+// A reload re-reads values: the key being edited stays the one shown, whatever the other
+// program selected, and what was typed on it stays with it.
+TEST(LiveReloadKeys, TheKeyBeingEditedStays) {
+    norvane::test::TempDir dir;
+    const std::string path = dir.File("ports.ini");
+    norvane::test::WriteFile(path, "[Ports]\n0=COM1\n1=COM2\nLast=2\n[Ports\\COM1]\nSpeed=1200\n[Ports\\COM2]\nSpeed=2400\n");
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 500, 300);
+    auto* root = new TNorvane(form.get());
+    root->SetFileName(path);
+    root->Dirs().SetUseRunDirInstead(false);
+    root->SetFeatures(TNorvaneFeatures{nfLiveReload});
+    int reloads = 0;
+    root->SetOnStoreChange([&](TObject*, const std::vector<std::string>&, bool&) { ++reloads; });
+    auto* ports = new TINIMultiSection(form.get());
+    ports->SetSectionName("Ports");
+    ports->SetDatabase(root);
+    auto* speed = new TINIEntryInteger(form.get());
+    speed->SetFieldName("Speed");
+    speed->SetDefaultAsInteger(9600);
+    speed->SetTable(ports);
+    root->Read();
+    form->Show();
+    int32_t count = 0;
+    ports->CreatePage(form.get(), form.get(), count);
+    ASSERT_EQ(ports->CurrentKey(), "COM1");
+    auto* edit = static_cast<TEdit*>(speed->Control());
+    edit->SelectAll();
+    TypeText(edit, "1300");
+
+    auto r = norvane::test::RunCommand(std::string(NORVANE_STORE_EXE) + " " + path + " write-list Ports 1 COM1 COM2 COM3");
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    while (reloads == 0 && std::chrono::steady_clock::now() < end) {
+        Application().ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Application().ProcessMessages();
+    ASSERT_EQ(reloads, 1);
+    EXPECT_EQ(ports->CurrentKey(), "COM1");
+    EXPECT_EQ(ports->KeyBar()->NameText(), "COM1");
+    EXPECT_EQ(ports->KeyBar()->Items()->ToVector(), (std::vector<std::string>{"COM1", "COM2", "COM3"})) << "the other's key";
+    EXPECT_EQ(edit->Text(), "1300");
+    root->Write();
+    auto stream = CreateStream("", path, "File");
+    EXPECT_EQ(stream->ReadString("Ports\\COM1", "Speed", ""), "1300");
+    EXPECT_EQ(stream->ReadString("Ports\\COM2", "Speed", ""), "2400");
+    EXPECT_EQ(stream->ReadString("Ports", "Selected", ""), "1") << "the other program's selection, not written over";
 }
 
 TEST(LiveReloadHive, ARegistryBoundPageFollowsTheHive) {
