@@ -217,6 +217,21 @@ void TINIEntryFloat::SetAsString(const std::string& value) {
     Change();
 }
 
+std::string TINIEntryFloat::StoredText() const {
+    const TFormatSettings& fs = StorageFormatSettings();
+    return displayFormat_.empty() ? FloatToStr(GetAsFloat(), fs) : FormatFloat(displayFormat_, GetAsFloat(), fs);
+}
+
+void TINIEntryFloat::SetStoredText(const std::string& text) {
+    if (text.empty() || text == StoredText()) return;
+    // Files written before values were stored free of the locale hold the locale's form
+    // ("1,5"): read as that when the stored form does not fit.
+    double x;
+    if (TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x)) MutableValue() = TVariant::FromFloat(x);
+    else MutableValue() = TVariant::FromInteger(0);
+    Change();
+}
+
 bool TINIEntryFloat::CanConnect(TPersistent* control) const {
     return !control || dynamic_cast<TCustomEdit*>(control);
 }
@@ -385,10 +400,25 @@ const TClassInfo& TINIEntryDate::ClassInfo() {
 
 double TINIEntryDate::GetAsDate() const {
     double date;
-    return TryStrToDate(GetAsString(), date) ? date : 0;
+    return TryStrToDate(GetAsString(), date) || TryStoredDateTextToDate(GetAsString(), date) ? date : 0;
 }
 
 void TINIEntryDate::SetAsDate(double date) { SetAsString(DateToStr(date)); }
+
+std::string TINIEntryDate::StoredText() const {
+    double date;
+    const std::string text = GetAsString();
+    if (TryStrToDate(text, date) || TryStoredDateTextToDate(text, date)) return StoredDateText(date);
+    return text;  // no date: kept as it is, as a text entry keeps any text
+}
+
+void TINIEntryDate::SetStoredText(const std::string& text) {
+    // The stored form first; a file written before dates were stored free of the locale
+    // holds the locale's form. Either shows in the locale's form.
+    double date;
+    if (TryStoredDateTextToDate(text, date) || TryStrToDate(text, date)) SetAsString(DateToStr(date));
+    else SetAsString(text);
+}
 
 TControl* TINIEntryDate::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
     auto* edit = CreateCaptionedControl<TCfgDateEdit>(owner, parent, info);

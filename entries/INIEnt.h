@@ -91,6 +91,10 @@ public:
     void SetAsInteger(int32_t value) override;
     // A text that is no number gives 0.
     void SetAsString(const std::string& value) override;
+    // Stored with "." whatever the locale (the DisplayFormat's digits, no thousands
+    // separator); a stored text in the locale's form is read too.
+    std::string StoredText() const override;
+    void SetStoredText(const std::string& text) override;
     bool NeedsStoring() const override { return GetAsFloat() != GetDefaultAsFloat(); }
     void SetToDefault() override { SetAsFloat(GetDefaultAsFloat()); }
     // Any edit: its text is the value's text.

@@ -13,9 +13,15 @@ public:
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 
     int32_t GetDefaultDisplayWidth() const override { return 10; }
-    // The text read in the short date format; 0 when it is no date.
+    // The text read in the short date format (or as stored, yyyy-mm-dd); 0 when it is no
+    // date.
     virtual double GetAsDate() const;
     virtual void SetAsDate(double date);
+    // A date is stored as yyyy-mm-dd whatever the locale, and shown in the locale's form;
+    // a text that is no date is stored as it is. A stored date in the locale's form is
+    // read too.
+    std::string StoredText() const override;
+    void SetStoredText(const std::string& text) override;
     // A date edit (no mask, no length).
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
 };

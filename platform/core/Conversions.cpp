@@ -43,7 +43,9 @@ TFormatSettings TFormatSettings::FromSystemLocale() {
                     case 'd': format += "dd"; break;
                     case 'e': format += "d"; break;
                     case 'm': format += "mm"; break;
-                    case 'y': format += "yy"; break;
+                    // Shown with four digits: a two-digit year cannot say which century,
+                    // and a date read back would move into 1950..2049.
+                    case 'y': format += "yyyy"; break;
                     case 'Y': format += "yyyy"; break;
                     default: format.clear(); p = " "; break;
                 }
@@ -64,6 +66,18 @@ TFormatSettings TFormatSettings::FromSystemLocale() {
 
 TFormatSettings& FormatSettings() {
     static TFormatSettings settings = TFormatSettings::FromSystemLocale();
+    return settings;
+}
+
+const TFormatSettings& StorageFormatSettings() {
+    static const TFormatSettings settings = [] {
+        TFormatSettings fs;
+        fs.DecimalSeparator = '.';
+        fs.ThousandSeparator = 0;
+        fs.DateSeparator = '-';
+        fs.ShortDateFormat = "yyyy/mm/dd";
+        return fs;
+    }();
     return settings;
 }
 
@@ -94,7 +108,7 @@ std::string FloatToStr(double value, const TFormatSettings& fs) {
     int exponent = std::atoi(p + 1);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string s = value < 0 ? "-" : "";
-    if (exponent >= -4 && exponent <= 14) {
+    if (exponent >= -5 && exponent <= 14) {
         if (exponent < 0) {
             s += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
         } else {
@@ -241,7 +255,7 @@ std::string GroupThousands(const std::string& digits, char separator) {
     for (int i = 0; i < n; ++i) {
         out += digits[i];
         int left = n - 1 - i;
-        if (left > 0 && left % 3 == 0) out += separator;
+        if (left > 0 && left % 3 == 0 && separator) out += separator;
     }
     return out;
 }
@@ -455,6 +469,27 @@ bool TryStrToDate(std::string_view text, double& date, const TFormatSettings& fs
         }
     }
     return TryEncodeDate(y, m, d, date);
+}
+
+std::string StoredDateText(double date) { return DateToStr(date, StorageFormatSettings()); }
+
+bool TryStoredDateTextToDate(std::string_view text, double& date) {
+    // Strictly four digits, "-", one or two digits, "-", one or two: a locale's own form
+    // with "-" between two-digit parts ("07-03-24") must not pass for it.
+    size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    int parts[3] = {0, 0, 0};
+    const size_t widths[3][2] = {{4, 4}, {1, 2}, {1, 2}};
+    size_t i = b;
+    for (int k = 0; k < 3; ++k) {
+        size_t start = i;
+        while (i < e && text[i] >= '0' && text[i] <= '9') parts[k] = parts[k] * 10 + (text[i++] - '0');
+        const size_t w = i - start;
+        if (w < widths[k][0] || w > widths[k][1]) return false;
+        if (k < 2 && (i >= e || text[i++] != '-')) return false;
+    }
+    return i == e && TryEncodeDate(parts[0], parts[1], parts[2], date);
 }
 
 double Date() {

@@ -21,20 +21,25 @@ struct TFormatSettings {
     std::string LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                       "July",    "August",   "September", "October", "November", "December"};
 
+    // A two-digit year of the locale's date pattern becomes "yyyy".
     static TFormatSettings FromSystemLocale();
 };
 TFormatSettings& FormatSettings();
+// What stored values are written in, whatever the locale: "." as the decimal separator and
+// no thousands separator; dates as yyyy-mm-dd.
+const TFormatSettings& StorageFormatSettings();
 
 // --- numbers -----------------------------------------------------------------------------
 
 // The general format: rounded to 15 significant digits, no trailing zeros; plain while
-// the rounded value's decimal exponent is from -4 to 14, otherwise "d.ddE" and the
-// exponent without "+" or leading zeros ("1E15", "1.5E-7"). Non-finite values give
+// the rounded value's decimal exponent is from -5 to 14 ("0.00001"), otherwise "d.ddE"
+// and the exponent without "+" or leading zeros ("1E15", "1.5E-7"). Non-finite values give
 // "NAN", "INF" and "-INF", which TryStrToFloat does not read.
 std::string FloatToStr(double value, const TFormatSettings& fs = FormatSettings());
 // Number-format patterns: "0" and "#" digit placeholders, "." the decimal separator,
-// "," the thousands separator, "E+"/"E-"/"e+"/"e-" an exponent, quoted literal text, up to
-// three sections (positive;negative;zero) separated by ";".
+// "," the thousands separator (none when the settings have none), "E+"/"E-"/"e+"/"e-" an
+// exponent, quoted literal text, up to three sections (positive;negative;zero) separated
+// by ";".
 std::string FormatFloat(std::string_view format, double value, const TFormatSettings& fs = FormatSettings());
 // Blanks around the number allowed, an optional sign, digits with the locale's decimal
 // separator, an optional exponent; nothing else. A number beyond the double's range
@@ -56,6 +61,10 @@ std::string FormatDate(std::string_view format, double date, const TFormatSettin
 // lies in 1950..2049; a missing year is the current one.
 bool TryStrToDate(std::string_view text, double& date, const TFormatSettings& fs = FormatSettings());
 double Date();  // today
+// A date as it is stored, "2024-03-07", and back; only that form is read (blanks around it
+// allowed).
+std::string StoredDateText(double date);
+bool TryStoredDateTextToDate(std::string_view text, double& date);
 
 // --- colours -----------------------------------------------------------------------------
 

@@ -140,7 +140,7 @@ TEST_F(EndToEnd, ReadChangeWriteDescribe) {
               "[Display]\r\n"
               "Background=clRed\r\n"
               "Title=\"  Main  \"\r\n"
-              "Since=3/5/2024\r\n"  // read as it stands: not written back
+              "Since=\"2024-03-05\"\r\n"  // a date in the locale's form comes back in the stored form
               "Unknown=kept\r\n"
               "Ratio=2.25\r\n"
               "FullScreen=Yes\r\n");
