@@ -2,6 +2,7 @@
 
 #include "controls/Calpop.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/core/Conversions.h"
@@ -85,6 +86,20 @@ const TClassInfo& TDateEdit::ClassInfo() {
     return info;
 }
 
+void TDateEdit::SetDateForm(const TFormatSettings& settings) {
+    separator_ = settings.DateSeparator;
+    order_.clear();
+    for (char c : settings.ShortDateFormat) {
+        char l = static_cast<char>(c | 0x20);
+        if ((l == 'd' || l == 'm' || l == 'y') && order_.find(l) == std::string::npos) order_ += l;
+    }
+    if (order_.size() != 3) order_ = "dmy";
+    // The format's "/" is the separator; the parts as the settings write them.
+    dateFormat_.clear();
+    for (char c : settings.ShortDateFormat) dateFormat_ += c == '/' ? separator_ : c;
+    if (date_ != 0) SetText(FormatDate(dateFormat_, date_));
+}
+
 void TDateEdit::SetDate(double value) {
     if (value == date_) return;
     date_ = value;
@@ -100,7 +115,11 @@ bool TDateEdit::TryTextToDate(const std::string& text, double& date) const {
     if (!body.empty() && body.back() == separator_) body.pop_back();
     TFormatSettings fs;
     fs.DateSeparator = separator_;
-    fs.ShortDateFormat = "dd/mm/yyyy";
+    fs.ShortDateFormat.clear();
+    for (char part : order_) {
+        if (!fs.ShortDateFormat.empty()) fs.ShortDateFormat += '/';
+        fs.ShortDateFormat += std::string(part == 'y' ? 4 : 2, part);
+    }
     return TryStrToDate(body, date, fs);
 }
 
@@ -135,13 +154,16 @@ bool TDateEdit::MarkInvalidPart() {
             return false;
         }
     }
-    int32_t d = values[0], m = values[1], y = values[2];
+    // order_ always names the three parts once.
+    auto partOf = [this](char which) { return static_cast<int32_t>(std::min<size_t>(order_.find(which), 2)) + 1; };
+    const int32_t dayPart = partOf('d'), monthPart = partOf('m'), yearPart = partOf('y');
+    int32_t d = values[dayPart - 1], m = values[monthPart - 1], y = values[yearPart - 1];
     static const int32_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (m < 1 || m > 12) {
-        part_ = 2;
+        part_ = monthPart;
     } else {
         int32_t length = lengths[m - 1] + (m == 2 && y % 4 == 0 ? 1 : 0);
-        part_ = length < d ? 1 : 3;
+        part_ = length < d ? dayPart : yearPart;
     }
     SelectPart();
     MessageBeep();
@@ -153,10 +175,18 @@ void TDateEdit::KeyPress(char& key) {
         TEdit::KeyPress(key);
         return;
     }
-    if (key == separator_ && part_ < 3) {
-        ++part_;
-        LocateSeparators();
-        return;  // typed, without the inherited handling
+    if (key == separator_) {
+        // Up to the year: a date has two separators. What the typing replaces (a selection)
+        // does not count, so a date typed over the whole text takes its separators again.
+        std::string rest = Text();
+        const size_t start = std::min(rest.size(), static_cast<size_t>(std::max(0, SelStart())));
+        rest.erase(start, static_cast<size_t>(std::max(0, SelLength())));
+        const auto separators = std::count(rest.begin(), rest.end(), separator_);
+        if (separators < 2) {
+            part_ = static_cast<int32_t>(separators) + 2;
+            LocateSeparators();
+            return;  // typed, without the inherited handling
+        }
     }
     key = 0;
 }

@@ -2,6 +2,7 @@
 // An edit for a calendar date in the fixed form "dd.MM.yyyy.", with a small button at its
 // right end.
 
+#include "platform/core/Conversions.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace norvane {
@@ -34,6 +35,9 @@ public:
     void SetDate(double value);
     char Separator() const { return separator_; }
     const std::string& DateFormat() const { return dateFormat_; }
+    // Shows and reads dates in the form of these settings (their short date format and
+    // separator) instead of the edit's own "dd.MM.yyyy.": a bound edit takes the locale's.
+    void SetDateForm(const TFormatSettings& settings);
     int32_t Part() const { return part_; }
     void SetPart(int32_t part) { part_ = std::clamp(part, 1, 3); }
     int32_t SepPos1() const { return sepPos1_; }
@@ -72,6 +76,8 @@ private:
     double date_ = 0;
     char separator_ = '.';
     std::string dateFormat_ = "dd.MM.yyyy.";
+    // The order of day, month and year in the text.
+    std::string order_ = "dmy";
     int32_t part_ = 1, sepPos1_ = 0, sepPos2_ = 0;
     int32_t calendarFontSize_ = 6;
     TNotifyEvent onDateChange_;

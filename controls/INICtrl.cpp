@@ -23,9 +23,16 @@ const TClassInfo& DefineCfgClass(const char* name) {
 
 void TCfgTextBinding::WriteText(const std::string& text) {
     if (!entry_) return;
+    if (!editing_) {
+        before_ = entry_->Value();
+        editing_ = true;
+    }
     std::string why;
     if (!entry_->AcceptsText(text, why)) {
         rejection_ = why;
+        // What the typing on the way stored ("12" of "12x") goes: a refused edit leaves the
+        // value as it was.
+        entry_->PutBackValue(before_);
         return;
     }
     rejection_.clear();
@@ -34,7 +41,7 @@ void TCfgTextBinding::WriteText(const std::string& text) {
 
 bool TCfgTextBinding::CheckOnExit(TWinControl* self) {
     if (rejection_.empty() || !entry_) return true;
-    MessageBox(rejection_, entry_->DisplayLabel());
+    MessageBox(rejection_, WithoutAccelerator(entry_->DisplayLabel()));
     // The focus is moving away right now: it comes back once the move is over.
     self->CallLater([self] {
         self->SetFocus();
@@ -48,6 +55,7 @@ void TCfgTextBinding::ShowText(TEdit* self) {
     std::string text = entry_->AsString();
     if (self->Text() != text) self->SetText(text);
     rejection_.clear();
+    editing_ = false;
 }
 
 // --- separator, button, paint box --------------------------------------------------------
@@ -70,16 +78,22 @@ const TClassInfo& TCfgMaskEdit::ClassInfo() { return DefineCfgClass<TCfgMaskEdit
 
 const TClassInfo& TCfgDateEdit::ClassInfo() { return DefineCfgClass<TCfgDateEdit, TDateEdit>("TCfgDateEdit"); }
 
+TCfgDateEdit::TCfgDateEdit(TComponent* owner) : TDateEdit(owner) { SetDateForm(FormatSettings()); }
+
 void TCfgDateEdit::SetEntry(TINIEntry* entry) {
     entry_ = entry;
-    if (!entry) return;
-    std::string text = entry->AsString();
-    if (Text() != text) SetText(text);
+    ShowText(this);
 }
 
 void TCfgDateEdit::Change() {
     TDateEdit::Change();
-    if (entry_) entry_->SetAsString(Text());
+    WriteText(Text());
+}
+
+void TCfgDateEdit::DoExit() {
+    if (!CheckOnExit(this)) return;
+    TDateEdit::DoExit();
+    ShowText(this);
 }
 
 // --- shortcut ----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "controls/Chkgroup.h"
 #include "controls/Cmbcolor.h"
 #include "controls/ShortCut.h"
+#include "platform/core/Variants.h"
 #include "platform/ui/ExtCtrls.h"
 
 namespace norvane {
@@ -80,13 +81,20 @@ public:
     const std::string& Rejection() const { return rejection_; }
 
 protected:
-    // Writes text into the entry when it takes it; remembers the refusal otherwise.
+    // Writes text into the entry when it takes it; remembers the refusal otherwise, and
+    // the entry keeps the value it had before the edit began.
     void WriteText(const std::string& text);
     // On leaving: true when the control may be left; otherwise the message was shown and
     // the focus comes back.
     bool CheckOnExit(TWinControl* self);
+    // Shows the entry's value; on leaving, the field shows what is stored (a number the
+    // bounds limited, the value's own form), not what was typed.
     void ShowText(TEdit* self);
     std::string rejection_;
+
+private:
+    bool editing_ = false;
+    TVariant before_;  // the value when the edit began
 };
 
 // An edit of one of the platform's edit classes with the typing rules above.
@@ -104,8 +112,9 @@ public:
     }
     void DoExit() override {
         if (!CheckOnExit(this)) return;
-        // An emptied field keeps its value (an empty text changes no number): it shows it.
-        if (this->Text().empty()) ShowText(this);
+        // The field shows what is kept: an emptied number field its value, 500 typed into
+        // a field of 1..100 the 100 that is stored.
+        ShowText(this);
         Edit::DoExit();
     }
 };

@@ -115,7 +115,7 @@ TControl* TINIEntryInteger::GetWinControl(TComponent* owner, TWinControl* parent
 bool TINIEntryInteger::AcceptsText(const std::string& text, std::string& why) const {
     int32_t n;
     if (text.empty() || TryStrToInt(text, n)) return true;
-    why = "\"" + text + "\" is not a whole number. " + DisplayLabel() + " takes whole numbers";
+    why = "\"" + text + "\" is not a whole number. " + WithoutAccelerator(DisplayLabel()) + " takes whole numbers";
     if (iMin_ != iMax_) why += Format(" from %d to %d", {std::min(iMin_, iMax_), std::max(iMin_, iMax_)});
     why += ".";
     return false;
@@ -257,7 +257,7 @@ TControl* TINIEntryFloat::GetWinControl(TComponent* owner, TWinControl* parent, 
 bool TINIEntryFloat::AcceptsText(const std::string& text, std::string& why) const {
     double x;
     if (text.empty() || TryStrToFloat(text, x)) return true;
-    why = "\"" + text + "\" is not a number. " + DisplayLabel() + " takes numbers such as 2" +
+    why = "\"" + text + "\" is not a number. " + WithoutAccelerator(DisplayLabel()) + " takes numbers such as 2" +
           std::string(1, FormatSettings().DecimalSeparator) + "5 (with \"" +
           std::string(1, FormatSettings().DecimalSeparator) + "\" before the decimals).";
     return false;
@@ -404,6 +404,17 @@ double TINIEntryDate::GetAsDate() const {
 }
 
 void TINIEntryDate::SetAsDate(double date) { SetAsString(DateToStr(date)); }
+
+bool TINIEntryDate::AcceptsText(const std::string& text, std::string& why) const {
+    double date;
+    std::string body = TrimBlanks(text);
+    // The date edit may show the separator after the year.
+    if (!body.empty() && body.back() == FormatSettings().DateSeparator) body.pop_back();
+    if (body.empty() || TryStrToDate(body, date)) return true;
+    why = "\"" + text + "\" is not a date. " + WithoutAccelerator(DisplayLabel()) + " takes dates such as " +
+          DateToStr(EncodeDate(2024, 12, 31)) + ".";
+    return false;
+}
 
 std::string TINIEntryDate::StoredText() const {
     double date;

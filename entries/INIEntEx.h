@@ -24,6 +24,8 @@ public:
     void SetStoredText(const std::string& text) override;
     // A date edit (no mask, no length).
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+    // Dates in the locale's form (and the empty text).
+    bool AcceptsText(const std::string& text, std::string& why) const override;
 };
 
 // One of the installed font families, in the screen's (sorted) order.

@@ -179,6 +179,12 @@ public:
 
     const TVariant& Value() const { return value_; }
     const TVariant& DefaultValue() const { return defaultValue_; }
+    // Puts back a value taken with Value() (an edit taken back): Change when it differs.
+    void PutBackValue(const TVariant& value) {
+        if (value == value_) return;
+        value_ = value;
+        Change();
+    }
 
     virtual void Change();
     virtual void FieldNameChanged();

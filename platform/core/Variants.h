@@ -26,6 +26,19 @@ public:
     int32_t AsInteger() const;
     std::string AsString() const;
 
+    // The same kind and the same value (an integer 1 is not a float 1).
+    bool operator==(const TVariant& other) const {
+        if (kind_ != other.kind_) return false;
+        switch (kind_) {
+            case vtEmpty: return true;
+            case vtBoolean: return b_ == other.b_;
+            case vtFloat: return f_ == other.f_;
+            case vtInteger: return i_ == other.i_;
+            case vtString: return s_ == other.s_;
+        }
+        return false;
+    }
+
 private:
     Kind kind_ = vtEmpty;
     bool b_ = false;

@@ -469,15 +469,17 @@ bool TForm::SaveScreenshot(const std::string& fileName) {
 
 namespace {
 int g_messageBoxes = 0;
-std::string g_lastMessageBox;
+std::string g_lastMessageBox, g_lastMessageBoxCaption;
 }  // namespace
 
 int MessageBoxCount() { return g_messageBoxes; }
 const std::string& LastMessageBoxText() { return g_lastMessageBox; }
+const std::string& LastMessageBoxCaption() { return g_lastMessageBoxCaption; }
 
 TModalResult MessageBox(const std::string& text, const std::string& caption) {
     ++g_messageBoxes;
     g_lastMessageBox = text;
+    g_lastMessageBoxCaption = caption;
     EnsureApplication();
     if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal") return mrOk;
     QMessageBox::information(nullptr, QString::fromStdString(caption), QString::fromStdString(text));

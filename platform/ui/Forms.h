@@ -165,6 +165,7 @@ TModalResult MessageBox(const std::string& text, const std::string& caption);
 // The message boxes shown so far and the last one's text (tests ask these).
 int MessageBoxCount();
 const std::string& LastMessageBoxText();
+const std::string& LastMessageBoxCaption();
 void MessageBeep();
 // The beeps so far (tests ask for them instead of listening).
 int BeepCount();

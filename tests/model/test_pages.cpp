@@ -410,49 +410,87 @@ TEST_F(PageTest, TypingChangesTheEntryAndShowingValuesChangesNothing) {
 
 TEST_F(PageTest, TextThatIsNoNumberIsNotStoredAndThePersonIsTold) {
     FormatSettings().DecimalSeparator = ',';
+    FormatSettings().DateSeparator = '.';
+    FormatSettings().ShortDateFormat = "dd/mm/yyyy";
     TINISection* s = AddSection("S");
     auto* port = AddEntry<TINIEntryInteger>(s, "Port");
-    port->SetDisplayLabel("Port");
+    port->SetDisplayLabel("&Port");
     port->SetIMinValue(1);
     port->SetIMaxValue(100);
     auto* ratio = AddEntry<TINIEntryFloat>(s, "Ratio");
     ratio->SetDisplayFormat("0.00");
+    auto* since = AddEntry<TINIEntryDate>(s, "Since");
+    since->SetAsDate(EncodeDate(2024, 3, 7));
     auto* after = AddEntry<TINIEntryString>(s, "After");
     Show();
     int32_t count = 0;
     s->CreatePage(form.get(), form.get(), count);
-    port->SetAsInteger(5);
+    port->SetAsInteger(42);
     port->ShowValue();
     port->SetModified(false);
 
+    // Typed key by key: "1" and "12" are numbers on the way, "12x" is none. The value stays
+    // what it was before the edit, not what the typing passed through.
     auto* edit = static_cast<TCfgSpinEdit*>(port->Control());
-    edit->SetFocus();
-    edit->SetText("12x");
-    EXPECT_EQ(port->AsInteger(), 5) << "not stored";
-    EXPECT_FALSE(port->Modified());
+    UserClicks(edit);
+    edit->SelectAll();
+    TypeText(edit, "12x");
+    EXPECT_EQ(port->AsInteger(), 42) << "not stored";
     EXPECT_TRUE(edit->TextRejected());
     int messages = MessageBoxCount();
-    static_cast<TWinControl*>(after->Control())->SetFocus();  // the person leaves the field
+    UserClicks(after->Control());  // the person leaves the field
     Application().ProcessMessages();
     EXPECT_EQ(MessageBoxCount(), messages + 1);
     EXPECT_EQ(LastMessageBoxText(), "\"12x\" is not a whole number. Port takes whole numbers from 1 to 100.");
+    EXPECT_EQ(LastMessageBoxCaption(), "Port") << "no accelerator mark in a message";
     EXPECT_TRUE(edit->Focused()) << "the person stays in the field to put it right";
     EXPECT_EQ(edit->Text(), "12x");
-    edit->SetText("12");
-    EXPECT_EQ(port->AsInteger(), 12);
+    EXPECT_EQ(port->AsInteger(), 42);
+    // 500 in a field of 1..100: the bounds store 100, and leaving shows it.
+    edit->SelectAll();
+    TypeText(edit, "500");
     EXPECT_FALSE(edit->TextRejected());
+    UserClicks(after->Control());
+    Application().ProcessMessages();
+    EXPECT_EQ(port->AsInteger(), 100);
+    EXPECT_EQ(edit->Text(), "100");
 
     // The float edit takes the value's own form on leaving ("1,5" under "0.00": "1,50").
     auto* floatEdit = static_cast<TCfgMaskEdit*>(ratio->Control());
-    floatEdit->SetFocus();
-    floatEdit->SetText("1,5");
+    UserClicks(floatEdit);
+    floatEdit->SelectAll();
+    TypeText(floatEdit, "1,5");
     EXPECT_EQ(ratio->AsFloat(), 1.5);
-    static_cast<TWinControl*>(after->Control())->SetFocus();
+    UserClicks(after->Control());
     Application().ProcessMessages();
     EXPECT_EQ(floatEdit->Text(), "1,50");
     floatEdit->SetText("1.5");
     EXPECT_EQ(ratio->AsFloat(), 1.5) << "a dot is no decimal separator here: not stored";
     EXPECT_NE(floatEdit->Rejection().find("2,5"), std::string::npos) << floatEdit->Rejection();
+    floatEdit->SetText("1,5");
+
+    // A date field refuses what is no date the same way, and stores nothing of it.
+    auto* dateEdit = static_cast<TCfgDateEdit*>(since->Control());
+    EXPECT_EQ(dateEdit->Text(), "07.03.2024") << "the locale's form";
+    UserClicks(dateEdit);
+    dateEdit->SelectAll();
+    TypeText(dateEdit, "45.13.2021");
+    EXPECT_EQ(since->GetAsDate(), EncodeDate(2024, 3, 7));
+    messages = MessageBoxCount();
+    UserClicks(after->Control());
+    Application().ProcessMessages();
+    EXPECT_EQ(MessageBoxCount(), messages + 1);
+    EXPECT_EQ(LastMessageBoxText(), "\"45.13.2021\" is not a date. Since takes dates such as 31.12.2024.");
+    EXPECT_TRUE(dateEdit->Focused());
+    EXPECT_EQ(dateEdit->Text(), "45.13.2021");
+    s->Write();
+    EXPECT_EQ(norvane::test::ReadFile(dir.File("a.ini")).find("2021"), std::string::npos);
+    dateEdit->SelectAll();
+    TypeText(dateEdit, "5.1.2025");
+    UserClicks(after->Control());
+    Application().ProcessMessages();
+    EXPECT_EQ(since->GetAsDate(), EncodeDate(2025, 1, 5));
+    EXPECT_EQ(dateEdit->Text(), "05.01.2025");
 }
 
 TEST_F(PageTest, KeyboardTabOrderAcceleratorsAndFirstFocus) {
