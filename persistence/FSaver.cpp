@@ -22,24 +22,36 @@ bool KeepsDesignedSize(const TForm* form) {
     return form->BorderStyle() == bsSingle || form->BorderStyle() == bsDialog;
 }
 
-void LimitToScreens(const TForm* form, int32_t& left, int32_t& top) {
+void LimitToScreens(const TForm* form, int32_t& left, int32_t& top, int32_t width, int32_t height) {
+    // The screen the window lies on most; on none (its screen has gone), the one it is on.
+    auto overlap = [&](const TRect& r) {
+        const int64_t w = std::max(0, std::min(left + width, r.Right) - std::max(left, r.Left));
+        const int64_t h = std::max(0, std::min(top + height, r.Bottom) - std::max(top, r.Top));
+        return w * h;
+    };
+    TRect screen = Screen().MonitorRectOf(form);
+    int64_t best = 0;
     for (const TRect& r : Screen().MonitorRects())
-        if (left >= r.Left && left < r.Right && top >= r.Top && top < r.Bottom) return;
-    const TRect r = Screen().MonitorRectOf(form);
-    left = std::min(left, r.Right - 1);
-    top = std::min(top, r.Bottom - 1);
+        if (overlap(r) > best) {
+            best = overlap(r);
+            screen = r;
+        }
+    // Whole on that screen where it fits; a window larger than the screen starts at its
+    // left or top edge.
+    left = std::max(screen.Left, std::min(left, screen.Right - width));
+    top = std::max(screen.Top, std::min(top, screen.Bottom - height));
 }
 
 void ApplyPlacement(TForm* form, int32_t state, int32_t left, int32_t top, int32_t width, int32_t height,
                     bool minimum) {
     if (state >= wsNormal && state <= wsMaximized) form->SetWindowState(static_cast<TWindowState>(state));
-    LimitToScreens(form, left, top);
     if (form->WindowState() == wsMaximized) return;
-    if (width == form->Width() && height == form->Height() && left == form->Left() && top == form->Top()) return;
     if (minimum) {
         width = std::max(width, 96);
         height = std::max(height, 36);
     }
+    LimitToScreens(form, left, top, width, height);
+    if (width == form->Width() && height == form->Height() && left == form->Left() && top == form->Top()) return;
     form->SetBounds(left, top, width, height);
 }
 

@@ -20,11 +20,11 @@ bool& SaveFormSize();
 // Whether a form keeps its designed size: a dialog or a fixed single-border window.
 bool KeepsDesignedSize(const TForm* form);
 
-// A stored position as far as the screens allow: a position on any screen stays; one
-// beyond the right or bottom edge of the screen the window is on is pulled to its last
-// pixel column or row (there is no lower limit: a screen may lie left of or above the
-// primary one).
-void LimitToScreens(const TForm* form, int32_t& left, int32_t& top);
+// A stored position as far as the screens allow: the window goes whole onto the screen it
+// lies on most (the one it is on when it lies on none: its screen has gone), at that
+// screen's left or top edge when it is larger than the screen. Screens may lie left of or
+// above the primary one.
+void LimitToScreens(const TForm* form, int32_t& left, int32_t& top, int32_t width, int32_t height);
 
 // A stored placement onto its form: the state (one that is none of the three leaves the
 // form's own), then, unless maximized, the bounds when they differ from the form's. The

@@ -141,9 +141,9 @@ TEST_F(FormSaverTest, RecordNamedByTheApplication) {
     EXPECT_EQ(File(), "[Other]\nLeft=7\nTop=8\nWidth=500\nHeight=300\nState=0\n");
 }
 
-// Positions past the screen's right or bottom edge come back on its last column or row;
-// positions left of or above it stay; sizes below 96 x 36 grow; numbers that are none keep
-// the form's own values.
+// A window stored off the screen (its screen has gone, to the right or to the left) comes
+// back whole on the screen; sizes below 96 x 36 grow; numbers that are none keep the form's
+// own values.
 TEST_F(FormSaverTest, StoredValuesLimited) {
     Owned<TFMain> probe(new TFMain(nullptr));
     const TRect screen = Screen().MonitorRectOf(probe.get());
@@ -151,8 +151,10 @@ TEST_F(FormSaverTest, StoredValuesLimited) {
         const char* stored;
         TRect expected;
     } cases[] = {
-        {"Left=5000\nTop=-40\n", Rect(screen.Right - 1, -40, screen.Right + 499, 260)},
-        {"Left=-300\nTop=9000\n", Rect(-300, screen.Bottom - 1, 200, screen.Bottom + 299)},
+        {"Left=5000\nTop=-40\n", Rect(screen.Right - 500, screen.Top, screen.Right, screen.Top + 300)},
+        {"Left=-896\nTop=9000\n", Rect(screen.Left, screen.Bottom - 300, screen.Left + 500, screen.Bottom)},
+        {"Left=-300\nTop=10\n", Rect(screen.Left, 10, screen.Left + 500, 310)},  // partly on it
+        {"Width=20000\nHeight=10\n", Rect(screen.Left, 50, screen.Left + 20000, 86)},  // wider than it
         {"Width=20\nHeight=10\n", Rect(100, 50, 196, 86)},
         {"Left=0x20\nTop=abc\nState=7\n", Rect(32, 50, 532, 350)},
     };
@@ -288,7 +290,8 @@ TEST_F(INIFormSaverTest, MaximizedAndOffScreenRestores) {
     section->FieldByName("X")->SetAsInteger(-5);
     section->Write();
     auto again = Load();
-    EXPECT_EQ(again->Top(), Screen().MonitorRectOf(again.get()).Bottom - 1);
+    const TRect screen = Screen().MonitorRectOf(again.get());
+    EXPECT_EQ(again->Top(), std::max(screen.Top, screen.Bottom - again->Height())) << "whole on the screen where it fits";
     EXPECT_EQ(again->Left(), 0) << "stored no lower than 0";
 }
 
