@@ -371,6 +371,9 @@ TEST(PlacementAcrossProcesses, RestoredByTheNextStart) {
     WriteFile(dir.File("two.json"),
               R"({"screens":[{"name":"a","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96,"logicalBaseDpi":96},)"
               R"({"name":"b","x":1024,"y":0,"width":1280,"height":1024,"logicalDpi":192,"logicalBaseDpi":96}]})");
+    WriteFile(dir.File("left.json"),
+              R"({"screens":[{"name":"a","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96,"logicalBaseDpi":96},)"
+              R"({"name":"b","x":-1024,"y":0,"width":1024,"height":768,"logicalDpi":96,"logicalBaseDpi":96}]})");
     WriteFile(dir.File("one.json"),
               R"({"screens":[{"name":"a","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96,"logicalBaseDpi":96}]})");
     for (const char* mode : {"file", "section"}) {
@@ -382,17 +385,17 @@ TEST(PlacementAcrossProcesses, RestoredByTheNextStart) {
             return result.out;
         };
         SCOPED_TRACE(mode);
-        std::string out = run("two.json", "place 1500 100 500 300");
+        std::string out = run("two.json", "place 1100 100 500 300");
         ASSERT_NE(out.find("screen=1024,0,1664,512"), std::string::npos) << "the second screen, scaled twice\n" << out;
-        EXPECT_EQ(Said(out, "placed").window, Rect(1500, 100, 2000, 400)) << out;
+        EXPECT_EQ(Said(out, "placed").window, Rect(1100, 100, 1600, 400)) << out;
 
         out = run("two.json", "");
-        EXPECT_EQ(Said(out, "restored").window, Rect(1500, 100, 2000, 400)) << out;
+        EXPECT_EQ(Said(out, "restored").window, Rect(1100, 100, 1600, 400)) << out;
         EXPECT_EQ(Said(out, "restored").state, 0) << out;
 
         out = run("one.json", "maximize");
         const Placement back = Said(out, "restored");
-        EXPECT_EQ(back.form.Left, 1023) << "pulled onto the screen left\n" << out;
+        EXPECT_EQ(back.form.Right, 1024) << "whole on the screen that is left\n" << out;
         EXPECT_EQ(back.window.Right - back.window.Left, 500) << out;
         EXPECT_EQ(back.window.Bottom - back.window.Top, 300) << out;
         EXPECT_EQ(Said(out, "placed").state, 2) << out;
@@ -400,6 +403,15 @@ TEST(PlacementAcrossProcesses, RestoredByTheNextStart) {
         out = run("one.json", "");
         EXPECT_EQ(Said(out, "restored").state, 2) << out;
         EXPECT_GT(Said(out, "restored").window.Right - Said(out, "restored").window.Left, 1000) << "it fills the screen\n" << out;
+
+        // Left on a screen to the left of the primary one, which has gone since.
+        std::filesystem::remove(dir.File("place.ini"));
+        std::filesystem::remove(dir.File("forms.ini"));
+        out = run("left.json", "place -900 100 500 300");
+        EXPECT_LT(Said(out, "placed").window.Right, 0) << "on the left-hand screen\n" << out;
+        out = run("one.json", "");
+        EXPECT_EQ(Said(out, "restored").form.Left, 0) << "whole on the screen that is left\n" << out;
+        EXPECT_EQ(Said(out, "restored").window.Right - Said(out, "restored").window.Left, 500) << out;
         std::filesystem::remove(dir.File("place.ini"));
         std::filesystem::remove(dir.File("forms.ini"));
     }
