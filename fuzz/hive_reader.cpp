@@ -3,9 +3,11 @@
 // Promises checked:
 //  - the document written back unchanged gives the same bytes;
 //  - every reading call on every key either answers or raises ERegistryException;
-//  - a change is either refused with ERegistryException, leaving the file's bytes as they
-//    were, or written so that a fresh pass reads the value back and every other key and
-//    value of the hive is exactly as before.
+//  - a change (a value written, or a key copied) is either refused with
+//    ERegistryException, leaving the file's values as they were, or written so that a fresh
+//    pass reads the value back and every other key and value of the hive is exactly as
+//    before (a copy only adds);
+//  - what the program sees after its commit is what a fresh read of the file gives.
 
 #include <sys/stat.h>
 
@@ -45,6 +47,37 @@ std::vector<Entry> Entries(const std::string& bytes, std::vector<std::string>* s
             out.emplace_back(section, std::string(name), std::string(TrimBlanksView(raw)));
         });
     if (sections) *sections = names;
+    return out;
+}
+
+// Every key and value the registry shows, walked from the root as a program would.
+using Seen = std::vector<std::tuple<std::string, std::string, int, std::string>>;
+void Walk(TRegistry& reg, const std::string& path, Seen& out, int depth) {
+    if (depth > 32) return;
+    try {
+        if (!reg.OpenKey("\\" + path, false)) return;
+    } catch (const ERegistryException&) {
+        return;
+    }
+    TStringList values, keys;
+    reg.GetValueNames(&values);
+    for (int i = 0; i < values.Count(); ++i) {
+        const std::string name = values.Strings(i);
+        const TRegDataType type = reg.GetDataType(name);
+        std::string data;
+        try {
+            data = type == rdInteger ? std::to_string(reg.ReadInteger(name)) : reg.ReadString(name);
+        } catch (const ERegistryException&) {
+            data = "(unreadable)";
+        }
+        out.emplace_back(path, name, static_cast<int>(type), data);
+    }
+    reg.GetKeyNames(&keys);
+    for (int i = 0; i < keys.Count(); ++i) Walk(reg, path.empty() ? keys.Strings(i) : path + "\\" + keys.Strings(i), out, depth + 1);
+}
+Seen SeenFrom(TRegistry& reg) {
+    Seen out;
+    Walk(reg, "", out, 0);
     return out;
 }
 
@@ -116,27 +149,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             value = text;
         }
     }
+    const bool copy = (op & 2) && !ours.empty();
     bool refused = false;
     std::string resolved;
+    Seen seen;
     {
         TRegistry reg;
         resolved = reg.ResolveKey("\\" + key);
         try {
-            reg.OpenKey("\\" + key, true);
-            reg.WriteString(name, value);
+            if (copy) {
+                reg.CopyKey("\\" + key, "\\FuzzCopy");
+            } else {
+                reg.OpenKey("\\" + key, true);
+                reg.WriteString(name, value);
+            }
             reg.Commit();
+            seen = SeenFrom(reg);
         } catch (const ERegistryException&) {
             refused = true;
         }
     }
     std::string after = fuzzing::ReadWhole(path);
+    if (!refused) {
+        TRegistry fresh;
+        FUZZ_CHECK(SeenFrom(fresh) == seen, "what the program saw after its commit differs from a fresh read");
+    }
     if (refused) {
         // Opening a new key creates it (and the keys above it), a change of its own that
         // holds no values; a key that was there leaves the file as it was.
         FUZZ_CHECK(Entries(after) == Entries(hive), "a refused write changed a value");
         bool existed = false;
         for (const std::string& section : sections) existed = existed || SameText(section, kRoot + resolved);
-        if (existed) FUZZ_CHECK(after == hive, "a refused write changed the file");
+        if (existed || copy) FUZZ_CHECK(after == hive, "a refused write changed the file");
+        return 0;
+    }
+    if (copy) {
+        // The source and everything else stay; the copy only adds.
+        std::vector<Entry> now = Entries(after);
+        const std::string target = kRoot + "FuzzCopy";
+        for (const Entry& e : before) {
+            const std::string& section = std::get<0>(e);
+            if (section.size() >= target.size() && SameText(section.substr(0, target.size()), target)) continue;
+            FUZZ_CHECK(std::find(now.begin(), now.end(), e) != now.end(), "a copy changed a value that was there");
+        }
         return 0;
     }
     {

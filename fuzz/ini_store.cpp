@@ -4,7 +4,8 @@
 //  - the document written back unchanged gives the same bytes;
 //  - a change is either refused with EIniFileException, leaving the file's bytes as they
 //    were, or written so that a fresh read sees it and every other section and value
-//    exactly as before (names included).
+//    exactly as before (names included);
+//  - what the program sees after its commit is what a fresh read of the file gives.
 
 #include <algorithm>
 #include <cstdint>
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string path = fuzzing::ScratchFolder() + "/store.ini";
     fuzzing::WriteWhole(path, file);
-    Snapshot expected;
+    Snapshot expected, seen;
     bool refused = false;
     {
         TIniFile ini(path);
@@ -147,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     break;
             }
             ini.UpdateFile();
+            seen = Take(ini);
         } catch (const EIniFileException&) {
             refused = true;
         }
@@ -156,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     TIniFile again(path);
-    FUZZ_CHECK(Take(again) == expected, "the re-read differs from what was written");
+    const Snapshot fresh = Take(again);
+    FUZZ_CHECK(fresh == expected, "the re-read differs from what was written");
+    FUZZ_CHECK(fresh == seen, "what the program saw after its commit differs from a fresh read");
     return 0;
 }

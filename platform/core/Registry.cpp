@@ -297,15 +297,27 @@ void TRegistry::CopyKey(const std::string& source, const std::string& dest) {
         if (SameText(name, fromSection) || (name.size() > prefix.size() && SameText(name.substr(0, prefix.size()), prefix)))
             sections.emplace_back(name);
     });
+    // Every value first: a name that holds a line break (a hand-written hive can continue
+    // a name onto the next line) has no line of its own a write could give it, so the copy
+    // is refused as a write of that name is, before anything is written.
+    std::vector<std::vector<std::pair<std::string, std::string>>> values(sections.size());
+    for (size_t i = 0; i < sections.size(); ++i)
+        Hive().ForEachKey(sections[i], [&](std::string_view name, std::string_view raw) {
+            values[i].emplace_back(name, TrimBlanksView(raw));
+        });
+    for (const auto& list : values)
+        for (const auto& [name, raw] : list)
+            if (HasLineBreak(name)) throw ERegistryException(Format("Failed to set data for '%s'", {name}));
+    if (!sections.empty() && !Hive().Writable())
+        throw ERegistryException(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
     std::string saved = current_;
-    for (const std::string& section : sections) {
+    for (size_t i = 0; i < sections.size(); ++i) {
+        const std::string& section = sections[i];
         std::string rest = section.size() > fromSection.size() ? section.substr(fromSection.size() + 1) : "";
         OpenKey("\\" + NormalizeKeyPath(to + "\\" + rest), true);
-        std::vector<std::pair<std::string, std::string>> values;
-        Hive().ForEachKey(section, [&](std::string_view name, std::string_view raw) {
-            values.emplace_back(name, TrimBlanksView(raw));
-        });
-        for (const auto& [name, raw] : values) Hive().SetRaw(SectionOf(current_), name, raw);
+        // The data goes as it was written: data broken over lines keeps the backslashes
+        // that join its lines.
+        for (const auto& [name, raw] : values[i]) Hive().SetRaw(SectionOf(current_), name, raw);
     }
     current_ = saved;
 }

@@ -202,6 +202,19 @@ TEST_F(RegistryTest, ARefusedWriteChangesNothing) {
         ini.Commit();
     }
     EXPECT_EQ(ReadFile(Hive()), before) << "no empty key header is left behind";
+    // A hand-written name continued onto the next line holds a line break: no line a copy
+    // could write gives it back, so the copy is refused as that write is, whole.
+    const std::string continued =
+        "REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"ok\"=\"1\"\n\"abc\\\ndef\"=\"x\"\n[HKEY_CURRENT_USER\\A\\Sub]\n\"y\"=\"2\"\n";
+    WriteFile(Hive(), continued);
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("A", false));
+        EXPECT_EQ(reg.ReadString("abc\ndef"), "x");
+        EXPECT_THROW(reg.CopyKey("\\A", "\\B"), ERegistryException);
+        EXPECT_FALSE(reg.KeyExists("\\B"));
+    }
+    EXPECT_EQ(ReadFile(Hive()), continued);
     // An undecodable hive is read as far as it goes and never written.
     std::string broken("\xFF\xFE[\0H\0", 6);
     broken += std::string("\x00\xDC", 2);
