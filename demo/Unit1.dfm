@@ -1,8 +1,8 @@
 object FDemo: TFDemo
   Left = 87
   Top = 102
-  Width = 648
-  Height = 557
+  ClientWidth = 640
+  ClientHeight = 530
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Caption = 'Demonstrating TNorvane capabilities'
@@ -170,24 +170,6 @@ object FDemo: TFDemo
     Glyphs.Clear.NumGlyphs = 2
     Glyphs.Clear.Caption = 'Cls'
     OnBeforeWrite = NorvaneBeforeWrite
-    object secThisDemo: TINISection
-      ParentDestination = False
-      FileName = 'INIDemo.ini'
-      PrivateMode = pmUserPrivate
-      SectionName = 'ThisDemo'
-      PrivilegLevel = 128
-      SectionGroups = (1, 'Untitled')
-      object secThisDemoHideEditPanel: TINIEntryBoolean
-        DisplayLabel = 'Hide edit panel'
-        FieldName = 'HideEditPanel'
-        OnChange = secThisDemoHideEditPanelChange
-      end
-      object secThisDemoSelectedSection: TINIEntryInteger
-        DisplayLabel = 'Selected section'
-        FieldName = 'SelectedSection'
-        OnChange = secThisDemoSelectedSectionChange
-      end
-    end
     object secDispMsgs: TINISection
       ImageIndex = 0
       SectionName = 'Displays'
@@ -457,151 +439,6 @@ object FDemo: TFDemo
       ImageIndex = 2
       SectionName = 'Application'
       SectionGroups = (1, 'Input', 1, 'Printer', 1, 'Printer styles')
-      object secAppSs5: TINIEntrySubSection
-        FieldName = 'ss5'
-        GroupName = 'Input'
-        object secRacun: TINISection
-          GroupType = gtCascade
-          Rows = 2
-          SectionName = 'Database'
-          SectionGroups = (1, 'General', 1, 'Partners', 1, 'Controls')
-          object secRacunMjesto: TINIEntryString
-            DisplayLabel = 'City'
-            FieldName = 'Mjesto'
-            DisplayWidth = 20
-            GroupName = 'General'
-          end
-          object secRacunToday: TINIEntryBoolean
-            DisplayLabel = 'Today''s date'
-            FieldName = 'Today'
-            DefaultValue = True
-            DisplayWidth = 8
-            GroupName = 'General'
-          end
-          object secRacunSs2: TINIEntrySubSection
-            FieldName = 'ss2'
-            GroupName = 'Partners'
-            object secUKorist: TINIMultiSection
-              Sorted = True
-              DropDownCount = 24
-              SectionName = 'Partners'
-              SectionGroups = (1, 'Data')
-              object secUKoristIme1: TINIEntryString
-                DisplayLabel = 'Name'
-                FieldName = 'Ime1'
-                DisplayWidth = 26
-                GroupName = 'Data'
-              end
-              object secUKoristIme2: TINIEntryString
-                DisplayLabel = 'Address'
-                FieldName = 'Ime2'
-                DisplayWidth = 26
-                GroupName = 'Data'
-              end
-              object secUKoristIme3: TINIEntryString
-                DisplayLabel = 'City'
-                FieldName = 'Ime3'
-                DisplayWidth = 26
-                GroupName = 'Data'
-              end
-              object secUKoristZR: TINIEntryString
-                DisplayLabel = 'Bank'
-                FieldName = 'ZR'
-                DisplayWidth = 26
-                GroupName = 'Data'
-              end
-            end
-          end
-          object secRacunTomorrow: TINIEntryBoolean
-            DisplayLabel = 'Tommorow''s date'
-            FieldName = 'Tomorrow'
-            DisplayWidth = 8
-            GroupName = 'General'
-          end
-          object secRacunXOffset: TINIEntryInteger
-            DisplayLabel = 'X-offset'
-            FieldName = 'XOffset'
-            IMaxValue = 1024
-            DisplayWidth = 6
-            GroupName = 'Controls'
-          end
-          object secRacunYOffset: TINIEntryInteger
-            DisplayLabel = 'Y-offset'
-            FieldName = 'YOffset'
-            IMaxValue = 1024
-            DisplayWidth = 6
-            GroupName = 'Controls'
-          end
-          object secRacunSs3: TINIEntrySubSection
-            FieldName = 'ss3'
-            GroupName = 'Controls'
-            object secKontrole: TINIMultiSection
-              Static = True
-              DropDownCount = 24
-              Buttons = [isChange]
-              StaticSections.Strings = ('Jedinica zavoda' 'Naziv i sjedište nalogodavca (1)' 'Naziv i sjedište nalogodavca (2)' 'Naziv i sjedište nalogodavca (3)' 'Svrha doznake (1)' 'Svrha doznake (2)' 'Svrha doznake (3)' 'Naziv i sjedište primatelja (1)' 'Naziv i sjedište primatelja (2)' 'Naziv i sjedište primatelja (3)' 'Broj računa nalogodavca' 'Način izvršenja' 'Poziv na broj zaduženja (1)' 'Poziv na broj zaduženja (2)' 'Šifra (1)' 'Šifra (2)' 'Šifra (3)' 'Kuna' 'Broj računa primatelja' 'Poziv na broj odobrenja (1)' 'Poziv na broj odobrenja (2)' 'Mjesto i datum')
-              SectionName = 'Controls'
-              SectionGroups = (1, 'Data')
-              object secKontroleStil: TINIEntryOneOfStrings
-                DisplayLabel = 'Style'
-                FieldName = 'Stil'
-                ShowInGrid = True
-                Connection = secStyles
-                DisplayWidth = 8
-                GroupName = 'Data'
-              end
-              object secKontroleIspisi: TINIEntryBoolean
-                DisplayLabel = 'Visible'
-                FieldName = 'Ispisi'
-                ShowInGrid = True
-                DefaultValue = True
-                DisplayWidth = 8
-                GroupName = 'Data'
-              end
-              object secKontroleEnabled: TINIEntryBoolean
-                DisplayLabel = 'Enable changing'
-                FieldName = 'Enabled'
-                ShowInGrid = True
-                DefaultValue = True
-                DisplayWidth = 8
-                GroupName = 'Data'
-              end
-              object secKontroleDefault: TINIEntryString
-                DisplayLabel = 'Default value'
-                FieldName = 'Default'
-                DisplayWidth = 20
-                GroupName = 'Data'
-              end
-              object secKontroleFormat: TINIEntryString
-                FieldName = 'Format'
-                DisplayWidth = 12
-                GroupName = 'Data'
-              end
-              object secKontroleX: TINIEntryInteger
-                FieldName = 'X'
-                ShowInGrid = True
-                DisplayWidth = 4
-                GroupName = 'Data'
-              end
-              object secKontroleY: TINIEntryInteger
-                FieldName = 'Y'
-                ShowInGrid = True
-                DisplayWidth = 4
-                GroupName = 'Data'
-              end
-              object secKontroleIndeks: TINIEntryInteger
-                DisplayLabel = 'Index'
-                FieldName = 'Indeks'
-                IMinValue = 1
-                IMaxValue = 22
-                DefaultValue = 1
-                DisplayWidth = 4
-                GroupName = 'Data'
-              end
-            end
-          end
-        end
-      end
       object secAppSs2: TINIEntrySubSection
         FieldName = 'ss2'
         GroupName = 'Printer'
@@ -960,6 +797,10 @@ object FDemo: TFDemo
                 FieldName = 'condensed'
                 GroupName = 'Parameters'
               end
+              object secStylesNextC: TINIEntryNextColumn
+                FieldName = 'nextC'
+                GroupName = 'Parameters'
+              end
               object secStylesFont: TINIEntryFontName
                 FieldName = 'Font'
                 DefaultValue = '0'
@@ -1031,6 +872,151 @@ object FDemo: TFDemo
                 FieldName = 'Font'
                 DisplayWidth = 16
                 GroupName = 'System fonts'
+              end
+            end
+          end
+        end
+      end
+      object secAppSs5: TINIEntrySubSection
+        FieldName = 'ss5'
+        GroupName = 'Input'
+        object secRacun: TINISection
+          GroupType = gtCascade
+          Rows = 2
+          SectionName = 'Database'
+          SectionGroups = (1, 'General', 1, 'Partners', 1, 'Controls')
+          object secRacunMjesto: TINIEntryString
+            DisplayLabel = 'City'
+            FieldName = 'Mjesto'
+            DisplayWidth = 20
+            GroupName = 'General'
+          end
+          object secRacunToday: TINIEntryBoolean
+            DisplayLabel = 'Today''s date'
+            FieldName = 'Today'
+            DefaultValue = True
+            DisplayWidth = 8
+            GroupName = 'General'
+          end
+          object secRacunSs2: TINIEntrySubSection
+            FieldName = 'ss2'
+            GroupName = 'Partners'
+            object secUKorist: TINIMultiSection
+              Sorted = True
+              DropDownCount = 24
+              SectionName = 'Partners'
+              SectionGroups = (1, 'Data')
+              object secUKoristIme1: TINIEntryString
+                DisplayLabel = 'Name'
+                FieldName = 'Ime1'
+                DisplayWidth = 26
+                GroupName = 'Data'
+              end
+              object secUKoristIme2: TINIEntryString
+                DisplayLabel = 'Address'
+                FieldName = 'Ime2'
+                DisplayWidth = 26
+                GroupName = 'Data'
+              end
+              object secUKoristIme3: TINIEntryString
+                DisplayLabel = 'City'
+                FieldName = 'Ime3'
+                DisplayWidth = 26
+                GroupName = 'Data'
+              end
+              object secUKoristZR: TINIEntryString
+                DisplayLabel = 'Bank'
+                FieldName = 'ZR'
+                DisplayWidth = 26
+                GroupName = 'Data'
+              end
+            end
+          end
+          object secRacunTomorrow: TINIEntryBoolean
+            DisplayLabel = 'Tommorow''s date'
+            FieldName = 'Tomorrow'
+            DisplayWidth = 8
+            GroupName = 'General'
+          end
+          object secRacunXOffset: TINIEntryInteger
+            DisplayLabel = 'X-offset'
+            FieldName = 'XOffset'
+            IMaxValue = 1024
+            DisplayWidth = 6
+            GroupName = 'Controls'
+          end
+          object secRacunYOffset: TINIEntryInteger
+            DisplayLabel = 'Y-offset'
+            FieldName = 'YOffset'
+            IMaxValue = 1024
+            DisplayWidth = 6
+            GroupName = 'Controls'
+          end
+          object secRacunSs3: TINIEntrySubSection
+            FieldName = 'ss3'
+            GroupName = 'Controls'
+            object secKontrole: TINIMultiSection
+              Static = True
+              DropDownCount = 24
+              Buttons = [isChange]
+              StaticSections.Strings = ('Jedinica zavoda' 'Naziv i sjedište nalogodavca (1)' 'Naziv i sjedište nalogodavca (2)' 'Naziv i sjedište nalogodavca (3)' 'Svrha doznake (1)' 'Svrha doznake (2)' 'Svrha doznake (3)' 'Naziv i sjedište primatelja (1)' 'Naziv i sjedište primatelja (2)' 'Naziv i sjedište primatelja (3)' 'Broj računa nalogodavca' 'Način izvršenja' 'Poziv na broj zaduženja (1)' 'Poziv na broj zaduženja (2)' 'Šifra (1)' 'Šifra (2)' 'Šifra (3)' 'Kuna' 'Broj računa primatelja' 'Poziv na broj odobrenja (1)' 'Poziv na broj odobrenja (2)' 'Mjesto i datum')
+              SectionName = 'Controls'
+              SectionGroups = (1, 'Data')
+              object secKontroleStil: TINIEntryOneOfStrings
+                DisplayLabel = 'Style'
+                FieldName = 'Stil'
+                ShowInGrid = True
+                Connection = secStyles
+                DisplayWidth = 8
+                GroupName = 'Data'
+              end
+              object secKontroleIspisi: TINIEntryBoolean
+                DisplayLabel = 'Visible'
+                FieldName = 'Ispisi'
+                ShowInGrid = True
+                DefaultValue = True
+                DisplayWidth = 8
+                GroupName = 'Data'
+              end
+              object secKontroleEnabled: TINIEntryBoolean
+                DisplayLabel = 'Enable changing'
+                FieldName = 'Enabled'
+                ShowInGrid = True
+                DefaultValue = True
+                DisplayWidth = 8
+                GroupName = 'Data'
+              end
+              object secKontroleDefault: TINIEntryString
+                DisplayLabel = 'Default value'
+                FieldName = 'Default'
+                DisplayWidth = 20
+                GroupName = 'Data'
+              end
+              object secKontroleFormat: TINIEntryString
+                FieldName = 'Format'
+                DisplayWidth = 12
+                GroupName = 'Data'
+              end
+              object secKontroleX: TINIEntryInteger
+                FieldName = 'X'
+                ShowInGrid = True
+                DisplayWidth = 4
+                GroupName = 'Data'
+              end
+              object secKontroleY: TINIEntryInteger
+                FieldName = 'Y'
+                ShowInGrid = True
+                DisplayWidth = 4
+                GroupName = 'Data'
+              end
+              object secKontroleIndeks: TINIEntryInteger
+                DisplayLabel = 'Index'
+                FieldName = 'Indeks'
+                IMinValue = 1
+                IMaxValue = 22
+                DefaultValue = 1
+                DisplayWidth = 4
+                GroupName = 'Data'
               end
             end
           end
@@ -1404,16 +1390,6 @@ object FDemo: TFDemo
         DisplayWidth = 12
         GroupName = 'Untitled'
       end
-      object secAllEntriesOneOfStrings3: TINIEntryOneOfStrings
-        DisplayLabel = 'One of strings (radio group)'
-        FieldName = 'OneOfStrings3'
-        DefaultValue = 'Item 1'
-        Items.Strings = ('Item 1' 'Item 2' 'Item 3')
-        Descriptions.Strings = ('Item 1' 'Item 2' 'Item 3')
-        EditControl = stRadioGroup
-        DisplayWidth = 12
-        GroupName = 'Untitled'
-      end
       object secAllEntriesSaveList: TINIEntrySaveList
         DisplayLabel = 'Save list (DisplayWidth=0, CaptionStyle=csUp)'
         FieldName = 'SaveList'
@@ -1421,12 +1397,6 @@ object FDemo: TFDemo
         PanelMode = pmMemo
         LineCount = 4
         DisplayWidth = 0
-        GroupName = 'Untitled'
-      end
-      object secAllEntriesSaveList2: TINIEntrySaveList
-        DisplayLabel = 'Save list (key combo)'
-        FieldName = 'SaveList2'
-        DisplayWidth = 12
         GroupName = 'Untitled'
       end
       object secAllEntriesManyOfStrings: TINIEntryManyOfStrings
@@ -1534,6 +1504,47 @@ object FDemo: TFDemo
         OnPaint = secAllEntriesPaintBoxPaint
         DisplayWidth = 0
         GroupName = 'Untitled'
+      end
+    end
+    object secThisDemo: TINISection
+      ParentDestination = False
+      FileName = 'INIDemo.ini'
+      PrivateMode = pmUserPrivate
+      SectionName = 'ThisDemo'
+      PrivilegLevel = 128
+      SectionGroups = (1, 'Untitled')
+      object secThisDemoHideEditPanel: TINIEntryBoolean
+        DisplayLabel = 'Hide edit panel'
+        FieldName = 'HideEditPanel'
+        OnChange = secThisDemoHideEditPanelChange
+      end
+      object secThisDemoSelectedSection: TINIEntryInteger
+        DisplayLabel = 'Selected section'
+        FieldName = 'SelectedSection'
+        OnChange = secThisDemoSelectedSectionChange
+      end
+    end
+    object secMoreEntries: TINISection
+      ParentDestination = False
+      FileName = 'INIDemo.ini'
+      PrivilegLevel = 24
+      SectionName = 'MoreEntries'
+      SectionGroups = (1, 'Entries')
+      object secMoreEntriesOneOfStrings3: TINIEntryOneOfStrings
+        DisplayLabel = 'One of strings (radio group)'
+        FieldName = 'OneOfStrings3'
+        DefaultValue = 'Item 1'
+        Items.Strings = ('Item 1' 'Item 2' 'Item 3')
+        Descriptions.Strings = ('Item 1' 'Item 2' 'Item 3')
+        EditControl = stRadioGroup
+        DisplayWidth = 12
+        GroupName = 'Entries'
+      end
+      object secMoreEntriesSaveList2: TINIEntrySaveList
+        DisplayLabel = 'Save list (key combo)'
+        FieldName = 'SaveList2'
+        DisplayWidth = 12
+        GroupName = 'Entries'
       end
     end
     object secMenu: TINISection

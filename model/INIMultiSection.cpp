@@ -427,7 +427,8 @@ TWinControl* TINICustomMultiSection::CreatePage(TComponent* owner, TWinControl* 
         bar->SpinOrder()->SetOnUpClick([this](TObject*) { MoveKeyUp(); });
         bar->KeyCombo()->SetOnKeyDown([this](TObject* sender, uint16_t& key, TShiftState shift) { KeyBarKeyDown(sender, key, shift); });
         bar->SpinKey()->SetVisible(buttons_.Contains(isChange));
-        bar->SpinOrder()->SetVisible(buttons_.Contains(isExchange) && !sorted_);
+        // Fixed keys, like sorted ones, have no order of their own to change.
+        bar->SpinOrder()->SetVisible(buttons_.Contains(isExchange) && !sorted_ && !static_);
         TComboBox* combo = bar->KeyCombo();
         combo->SetSorted(sorted_);
         combo->SetDropDownCount(dropDownCount_);
@@ -545,7 +546,7 @@ void TINICustomMultiSection::PriorKey() {
 }
 
 void TINICustomMultiSection::MoveKeyDown() {
-    if (sorted_ || !keyBar_) return;
+    if (sorted_ || static_ || !keyBar_) return;
     int32_t a = keyBar_->ItemIndex();
     if (a < 0 || a >= keyBar_->Items()->Count() - 1 || a + 1 >= KeyCount()) return;
     keyBar_->Items()->Exchange(a, a + 1);
@@ -555,7 +556,7 @@ void TINICustomMultiSection::MoveKeyDown() {
 }
 
 void TINICustomMultiSection::MoveKeyUp() {
-    if (sorted_ || !keyBar_) return;
+    if (sorted_ || static_ || !keyBar_) return;
     int32_t a = keyBar_->ItemIndex();
     if (a <= 0 || a >= KeyCount()) return;
     keyBar_->Items()->Exchange(a, a - 1);

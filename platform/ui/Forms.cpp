@@ -262,6 +262,10 @@ const TClassInfo& TForm::ClassInfo() {
         p.Enumeration("FormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}, &F::FormStyle, &F::SetFormStyle, fsNormal);
         p.Boolean("KeyPreview", &F::KeyPreview, &F::SetKeyPreview, false);
         p.template Component<TMainMenu>("Menu", &F::Menu, &F::SetMenu);
+        // Read only: the form's Width and Height are what is written.
+        p.Integer("ClientWidth", &F::ClientWidth, &F::SetDeclaredClientWidth, std::nullopt, [](const F&) { return false; });
+        p.Integer("ClientHeight", &F::ClientHeight, &F::SetDeclaredClientHeight, std::nullopt,
+                  [](const F&) { return false; });
         p.template Event<TNotifyEvent>("OnCreate", &F::OnCreate, &F::SetOnCreate);
         p.template Event<TCloseQueryEvent>("OnCloseQuery", &F::OnCloseQuery, &F::SetOnCloseQuery);
         p.template Event<TNotifyEvent>("OnClose", &F::OnClose, &F::SetOnClose);
@@ -277,6 +281,25 @@ TPoint TForm::FrameSize() const {
 
 int32_t TForm::MenuHeight() const {
     return menuBar_ && menu_ ? menuBar_->sizeHint().height() : 0;
+}
+
+void TForm::SetDeclaredClientWidth(int32_t width) {
+    if (ComponentState().Contains(csLoading)) declaredClientWidth_ = width;
+    else SetClientWidth(width);
+}
+
+void TForm::SetDeclaredClientHeight(int32_t height) {
+    if (ComponentState().Contains(csLoading)) declaredClientHeight_ = height;
+    else SetClientHeight(height);
+}
+
+void TForm::Loaded() {
+    TWinControl::Loaded();
+    // The menu is attached now: the window grows by its bar instead of the client area
+    // shrinking by it.
+    if (declaredClientWidth_ >= 0) SetClientWidth(declaredClientWidth_);
+    if (declaredClientHeight_ >= 0) SetClientHeight(declaredClientHeight_);
+    declaredClientWidth_ = declaredClientHeight_ = -1;
 }
 
 void TForm::SetMenu(TMainMenu* menu) {

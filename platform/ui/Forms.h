@@ -107,6 +107,11 @@ public:
     // Builds the bar again after the menu's items changed.
     void RefreshMenu();
     void Notification(TComponent* component, TOperation operation) override;
+    // The size of the client area in form data: a form that declares it keeps it whatever
+    // the frame and the menu bar take, which are known only once the form is loaded.
+    void SetDeclaredClientWidth(int32_t width);
+    void SetDeclaredClientHeight(int32_t height);
+    void Loaded() override;
 
     const TNotifyEvent& OnCreate() const { return onCreate_; }
     void SetOnCreate(TNotifyEvent h) { onCreate_ = std::move(h); }
@@ -156,6 +161,7 @@ private:
     bool inModal_ = false;
     class TMainMenu* menu_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    int32_t declaredClientWidth_ = -1, declaredClientHeight_ = -1;
 };
 
 enum TMsgDlgButton { mbOK = 1, mbCancelBtn = 2 };

@@ -45,25 +45,26 @@ protected:
 TEST_F(DemoWindow, StartsFromItsFormData) {
     auto form = Open();
     EXPECT_EQ(form->Caption(), "Demonstrating TNorvane capabilities");
-    EXPECT_EQ(form->BoundsRect(), Bounds(87, 102, 648, 557));
-    // The menu bar takes its height from the client area.
+    // The window grows by the menu bar: the page area keeps the designed size.
     const int32_t menu = form->MenuHeight();
     EXPECT_GT(menu, 0);
-    EXPECT_EQ(form->pnlEdit()->BoundsRect(), Bounds(1, 1, 638, 466 - menu));
+    EXPECT_EQ(form->BoundsRect(), Bounds(87, 102, 648, 557 + menu));
+    EXPECT_EQ(static_cast<TControl*>(form->FindComponent("Panel1"))->BoundsRect(), Bounds(0, 0, 640, 468));
+    EXPECT_EQ(form->pnlEdit()->BoundsRect(), Bounds(1, 1, 638, 466));
     EXPECT_EQ(form->FindComponent("Panel2") ? static_cast<TControl*>(form->FindComponent("Panel2"))->BoundsRect() : TRect{},
-              Bounds(0, 468 - menu, 640, 62));
+              Bounds(0, 468, 640, 62));
     auto* memo = dynamic_cast<TMemo*>(form->FindComponent("Memo1"));
     ASSERT_TRUE(memo);
     EXPECT_EQ(memo->Lines()->Count(), 11);
     EXPECT_EQ(memo->Lines()->Get(8), "edit and run this demo project than if you read a dozen pages of' ");
     EXPECT_EQ(form->ComboBox1()->Items()->ToVector(),
-              (std::vector<std::string>{"secThisDemo", "secDispMsgs", "secDispMsgList", "secDisplay", "secDefinitions",
-                                        "secPors", "secPapers", "secModem", "secApp", "secRacun", "secUKorist",
-                                        "secKontrole", "secPrinter", "secPrinterStyles", "secStyles", "secSpecStil",
-                                        "secFonts", "secForms", "secFormFont", "sec30", "sec30Editor", "sec30Print",
-                                        "sec30Spelling", "sec30Toolbars", "sec30RecentFiles", "sec30Options",
-                                        "secAllEntries", "secMenu"}))
-        << "every section, nested ones included";
+              (std::vector<std::string>{"secDispMsgs", "secDispMsgList", "secDisplay", "secDefinitions", "secPors",
+                                        "secPapers", "secModem", "secApp", "secPrinter", "secPrinterStyles", "secStyles",
+                                        "secSpecStil", "secFonts", "secRacun", "secUKorist", "secKontrole", "secForms",
+                                        "secFormFont", "sec30", "sec30Editor", "sec30Print", "sec30Spelling",
+                                        "sec30Toolbars", "sec30RecentFiles", "sec30Options", "secAllEntries", "secThisDemo",
+                                        "secMoreEntries", "secMenu"}))
+        << "every section, nested ones included, in the form's order; the demo's own additions last";
     EXPECT_EQ(form->Norvane()->Names().User(), LoggedOnUserName());
     EXPECT_EQ(dynamic_cast<TINISection*>(form->FindComponent("secThisDemo"))->PrivilegLevel(), 128);
 }
@@ -115,7 +116,7 @@ TEST_F(DemoWindow, CreatingPagesReplacesThePageAreaAndShowsItAgain) {
     // Again: only the new page stays; and the selected section's page alone.
     form->BitBtn2Click(form.get());
     EXPECT_EQ(form->pnlEdit()->ControlCount(), 2);
-    form->ComboBox1()->SetItemIndex(0);
+    form->ComboBox1()->SetItemIndex(form->ComboBox1()->Items()->IndexOf("secThisDemo"));
     form->BitBtn3Click(form.get());
     EXPECT_EQ(form->pnlEdit()->ControlCount(), 1);
     EXPECT_NE(hide->Control(), nullptr);

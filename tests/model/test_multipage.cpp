@@ -264,4 +264,7 @@ TEST_F(MultiPage, KeyboardCommandsOrderingSortedAndStatic) {
     EXPECT_FALSE(bar->ButtonDelete()->Enabled());
     PressKey(bar->KeyCombo(), VK_DELETE, TShiftState{ssCtrl});
     EXPECT_EQ(ports->KeyCount(), 3);
+    EXPECT_FALSE(bar->SpinOrder()->Visible()) << "fixed keys keep their order";
+    PressKey(bar->KeyCombo(), VK_DOWN, TShiftState{ssCtrl});
+    EXPECT_EQ(ports->Keys().ToVector(), (std::vector<std::string>{"A", "B", "C"}));
 }
