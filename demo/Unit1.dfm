@@ -1524,32 +1524,9 @@ object FDemo: TFDemo
         OnChange = secThisDemoSelectedSectionChange
       end
     end
-    object secMoreEntries: TINISection
-      ParentDestination = False
-      FileName = 'INIDemo.ini'
-      PrivilegLevel = 24
-      SectionName = 'MoreEntries'
-      SectionGroups = (1, 'Entries')
-      object secMoreEntriesOneOfStrings3: TINIEntryOneOfStrings
-        DisplayLabel = 'One of strings (radio group)'
-        FieldName = 'OneOfStrings3'
-        DefaultValue = 'Item 1'
-        Items.Strings = ('Item 1' 'Item 2' 'Item 3')
-        Descriptions.Strings = ('Item 1' 'Item 2' 'Item 3')
-        EditControl = stRadioGroup
-        DisplayWidth = 12
-        GroupName = 'Entries'
-      end
-      object secMoreEntriesSaveList2: TINIEntrySaveList
-        DisplayLabel = 'Save list (key combo)'
-        FieldName = 'SaveList2'
-        DisplayWidth = 12
-        GroupName = 'Entries'
-      end
-    end
     object secMenu: TINISection
       SectionName = 'Menu'
-      SectionGroups = (1, 'Pages menu')
+      SectionGroups = (1, 'Pages menu', 1, 'More entries')
       object secMenuCreateAll: TINIEntryMenuItem
         DisplayLabel = 'Create all pages'
         FieldName = 'CreateAll'
@@ -1584,6 +1561,31 @@ object FDemo: TFDemo
         EntryMenuItem = secMenuCreateSelected
         DisplayWidth = 10
         GroupName = 'Pages menu'
+      end
+      object secMenuMore: TINIEntrySubSection
+        DisplayLabel = 'More entries'
+        FieldName = 'More'
+        GroupName = 'More entries'
+        object secMoreEntries: TINISection
+          SectionName = 'MoreEntries'
+          SectionGroups = (1, 'Entries')
+          object secMoreEntriesOneOfStrings3: TINIEntryOneOfStrings
+            DisplayLabel = 'One of strings (radio group)'
+            FieldName = 'OneOfStrings3'
+            DefaultValue = 'Item 1'
+            Items.Strings = ('Item 1' 'Item 2' 'Item 3')
+            Descriptions.Strings = ('Item 1' 'Item 2' 'Item 3')
+            EditControl = stRadioGroup
+            DisplayWidth = 12
+            GroupName = 'Entries'
+          end
+          object secMoreEntriesSaveList2: TINIEntrySaveList
+            DisplayLabel = 'Save list (key combo)'
+            FieldName = 'SaveList2'
+            DisplayWidth = 12
+            GroupName = 'Entries'
+          end
+        end
       end
     end
   end

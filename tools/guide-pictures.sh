@@ -28,6 +28,7 @@ shot application --page secApp
 shot printer-commands --page secApp --tab Printer --tab Commands
 shot printer-transliteration --page secApp --tab Printer --tab Transliteration
 shot printer-styles --page secApp --tab "Printer styles"
+shot styles --page secStyles
 shot database-controls --page secApp --tab Controls
 shot forms --page secForms
 shot form-font --page secFormFont

@@ -63,7 +63,7 @@ TEST_F(DemoWindow, StartsFromItsFormData) {
                                         "secSpecStil", "secFonts", "secRacun", "secUKorist", "secKontrole", "secForms",
                                         "secFormFont", "sec30", "sec30Editor", "sec30Print", "sec30Spelling",
                                         "sec30Toolbars", "sec30RecentFiles", "sec30Options", "secAllEntries", "secThisDemo",
-                                        "secMoreEntries", "secMenu"}))
+                                        "secMenu", "secMoreEntries"}))
         << "every section, nested ones included, in the form's order; the demo's own additions last";
     EXPECT_EQ(form->Norvane()->Names().User(), LoggedOnUserName());
     EXPECT_EQ(dynamic_cast<TINISection*>(form->FindComponent("secThisDemo"))->PrivilegLevel(), 128);
