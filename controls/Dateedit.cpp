@@ -43,7 +43,11 @@ const TBitmap& CalPopupGlyph() {
 
 TDateButton::TDateButton(TDateEdit* edit) : TBitBtn(edit), edit_(edit) {
     SetGlyph(&CalPopupGlyph());
+    // The button works for the edit: Tab passes it by and a click leaves the focus in the
+    // edit. The keyboard opens the calendar from the edit (Alt+Down, F4).
     SetTabStop(false);
+    SetTakesFocus(false);
+    SetAccessibleName("Open calendar");
 }
 
 void TDateButton::Click() {
@@ -189,6 +193,14 @@ void TDateEdit::KeyPress(char& key) {
         }
     }
     key = 0;
+}
+
+void TDateEdit::KeyDown(uint16_t& key, TShiftState shift) {
+    TEdit::KeyDown(key, shift);
+    if ((key == VK_DOWN && shift.Contains(ssAlt)) || (key == VK_F1 + 3 && !shift.Contains(ssAlt))) {
+        key = 0;
+        if (button_) button_->Click();
+    }
 }
 
 void TDateEdit::DoEnter() {

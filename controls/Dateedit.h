@@ -63,6 +63,8 @@ public:
     // Digits and backspace are typed; the separator moves to the next part (up to the
     // year); everything else is swallowed.
     void KeyPress(char& key) override;
+    // Alt+Down and F4 open the calendar, as the button does.
+    void KeyDown(uint16_t& key, TShiftState shift) override;
     void DoEnter() override;
     void DoExit() override;
     void DblClick() override;

@@ -1633,6 +1633,7 @@ object FDemo: TFDemo
       Width = 41
       Height = 13
       Caption = 'Sections'
+      FocusControl = ComboBox1
     end
     object BitBtn1: TBitBtn
       Left = 484

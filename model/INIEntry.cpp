@@ -202,6 +202,10 @@ TControl* TINIEntry::CreateControl(TComponent* owner, TWinControl* parent, TCrea
         if (captionLabel_) RemoveFreeNotification(captionLabel_);
         captionLabel_ = info.CaptionLabel;
         if (captionLabel_) FreeNotification(captionLabel_);
+        // A control without a caption (and that shows none of its own) is named for a
+        // screen reader all the same: by its hint, else by its key.
+        if (!captionLabel_ && !dynamic_cast<TCheckBox*>(c) && dynamic_cast<TWinControl*>(c))
+            c->SetAccessibleName(!hint_.empty() ? hint_ : !FieldName().empty() ? FieldName() : DisplayLabel());
     }
     SetControl(c);
     marked_ = false;

@@ -430,6 +430,9 @@ TWinControl* TINICustomMultiSection::CreatePage(TComponent* owner, TWinControl* 
         // Fixed keys, like sorted ones, have no order of their own to change.
         bar->SpinOrder()->SetVisible(buttons_.Contains(isExchange) && !sorted_ && !static_);
         TComboBox* combo = bar->KeyCombo();
+        // What the combo is for, for a screen reader: "Ports key".
+        combo->SetAccessibleName(SectionName() + " key");
+        combo->SetAccessibleDescription(SectionName() + " key");
         combo->SetSorted(sorted_);
         combo->SetDropDownCount(dropDownCount_);
         combo->SetStyle(static_ ? csDropDownList : csDropDown);

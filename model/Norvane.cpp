@@ -206,12 +206,19 @@ void TNorvane::TabChange(TObject* /*sender*/) {
     if (!tabs) return;
     const int32_t i = tabs->TabIndex();
     if (!createPageOnChange_) {
-        for (int32_t c = 0; c < tabs->ControlCount(); ++c)
-            if (tabs->Controls(c)->Tag() == i) {
-                tabs->Controls(c)->BringToFront();
-                if (auto* page = dynamic_cast<TWinControl*>(tabs->Controls(c)); page && page->Showing()) page->SelectFirst();
-                break;
-            }
+        // The other pages are hidden, not only covered: Tab never goes into them, and a
+        // screen reader does not find them showing.
+        TWinControl* shown = nullptr;
+        for (int32_t c = 0; c < tabs->ControlCount(); ++c) {
+            TControl* page = tabs->Controls(c);
+            page->SetVisible(page->Tag() == i);
+            if (page->Tag() == i) shown = dynamic_cast<TWinControl*>(page);
+        }
+        if (shown) {
+            shown->BringToFront();
+            // Tabs picked with the keys on the tab list keep the focus there.
+            if (shown->Showing() && !tabs->PickingOnTheList()) shown->SelectFirst();
+        }
         return;
     }
     if (tabs->ControlCount() == 0) return;
@@ -228,7 +235,7 @@ void TNorvane::TabChange(TObject* /*sender*/) {
         CreateSectionPage(this, Sections(i), host);
         Sections(i)->ShowValues();
     }
-    if (host->Showing()) host->SelectFirst();
+    if (host->Showing() && !tabs->PickingOnTheList()) host->SelectFirst();
 }
 
 void TNorvane::SearchSection(TINICustomSection* multiSection) {

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "platform/core/FormData.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/QtBridge.h"
 
@@ -134,7 +135,59 @@ void TTabControl::Change() {
 
 void TTabControl::SetMultiLine(bool v) {
     multiLine_ = v;
+    // The painted rows are the tab list then: the control takes the focus as the tab bar
+    // would.
+    Handle()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+    SetTabStop(v);
     Realign();
+    Invalidate();
+}
+
+void TTabControl::UserPicksTab(int32_t index) {
+    if (index < 0 || index >= bar_->count() || index == TabIndex()) return;
+    SetTabIndex(index);
+    Realign();
+    Invalidate();
+    if (multiLine_) TellTabChosen(Handle(), index);
+    Change();
+}
+
+bool TTabControl::SelectNextPage(bool forward) {
+    const int32_t count = bar_->count();
+    if (count < 2) return false;
+    const int32_t at = std::max(0, TabIndex());
+    UserPicksTab((at + (forward ? 1 : count - 1)) % count);
+    return true;
+}
+
+void TTabControl::KeyDown(uint16_t& key, TShiftState shift) {
+    TCustomControl::KeyDown(key, shift);
+    if (!multiLine_ || key == 0 || shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return;
+    const int32_t count = bar_->count(), at = TabIndex();
+    int32_t to = -1;
+    switch (key) {
+        case VK_LEFT: case VK_UP: to = at > 0 ? at - 1 : at; break;
+        case VK_RIGHT: case VK_DOWN: to = at + 1 < count ? at + 1 : at; break;
+        case VK_HOME: to = 0; break;
+        case VK_END: to = count - 1; break;
+        default: return;
+    }
+    key = 0;
+    pickingOnList_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{pickingOnList_};
+    UserPicksTab(to);
+}
+
+void TTabControl::DoEnter() {
+    TCustomControl::DoEnter();
+    Invalidate();  // the focus shows on the chosen tab
+}
+
+void TTabControl::DoExit() {
+    TCustomControl::DoExit();
     Invalidate();
 }
 
@@ -182,10 +235,7 @@ void TTabControl::MouseDown(TMouseButton button, TShiftState shift, int32_t x, i
     for (int32_t i = 0; i < static_cast<int32_t>(rects.size()); ++i) {
         const TRect& r = rects[i];
         if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom && i != TabIndex()) {
-            SetTabIndex(i);
-            Realign();
-            Invalidate();
-            Change();
+            UserPicksTab(i);
             return;
         }
     }
@@ -245,6 +295,12 @@ void TTabControl::Paint() {
         TRect text = Rect(textLeft, t.Top, t.Right - 4, t.Bottom);
         c.SetBrushStyle(bsClear);
         c.DrawText(Tabs()->Get(i), text, DT_SINGLELINE | DT_VCENTER);
+        if (chosen && Focused()) {
+            c.SetPenStyle(psDot);
+            c.SetPenColor(clWindowText);
+            c.Rectangle(Rect(t.Left + 2, t.Top + 2, t.Right - 2, t.Bottom - 2));
+            c.SetPenStyle(psSolid);
+        }
     }
 }
 

@@ -45,6 +45,19 @@ public:
     void SetOnChange(TNotifyEvent h) { onChange_ = std::move(h); }
     // Fired when the user picks another tab.
     virtual void Change();
+    // The next or previous tab, round the end, as the user picks it (Ctrl+Tab and the like).
+    bool SelectNextPage(bool forward) override;
+    // A tab chosen as the user chooses it: the pages follow, OnChange fires, screen readers
+    // are told.
+    void UserPicksTab(int32_t index);
+    // Whether the tab being picked now was picked with the arrow keys on the tab list,
+    // where the focus then stays (a click or Ctrl+Tab takes it to the page).
+    bool PickingOnTheList() const { return pickingOnList_; }
+    // With several rows the control itself is the tab list: a tab stop whose arrow keys
+    // (and Home, End) pick the tabs.
+    void KeyDown(uint16_t& key, TShiftState shift) override;
+    void DoEnter() override;
+    void DoExit() override;
     // The area the tabs leave, where the pages go.
     TRect DisplayRect() const;
     void AdjustClientRect(TRect& rect) const override;
@@ -66,6 +79,7 @@ private:
     TTabPosition tabPosition_ = tpTop;
     TNotifyEvent onChange_;
     bool settingIndex_ = false;
+    bool pickingOnList_ = false;
 };
 
 class TPageControl;

@@ -899,6 +899,20 @@ void TWinControl::Resize() {
     if (onResize_) onResize_(this);
 }
 
+void TWinControl::SetTabStop(bool v) {
+    tabStop_ = v;
+    if (!Handle()) return;
+    // Qt walks the focus chain by the focus policy: the flag alone would change nothing.
+    Qt::FocusPolicy policy = Handle()->focusPolicy();
+    if (policy == Qt::NoFocus) return;
+    Handle()->setFocusPolicy(v ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+}
+
+void TWinControl::SetTakesFocus(bool v) {
+    if (!Handle()) return;
+    Handle()->setFocusPolicy(v ? (tabStop_ ? Qt::StrongFocus : Qt::ClickFocus) : Qt::NoFocus);
+}
+
 void TWinControl::SetFocus() {
     if (Handle()) Handle()->setFocus(Qt::OtherFocusReason);
 }
@@ -969,6 +983,11 @@ bool TWinControl::HandleEvent(void* qtEvent) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
+            // Tab and Shift+Tab move the focus, as the window does on the platform: no
+            // control's key handler sees them unless the control takes tabs itself.
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !WantsTabs())
+                return false;
             QPointer<QWidget> alive(KeyTarget() ? KeyTarget() : Handle());
             uint16_t vk = VirtualKeyOf(k);
             // A form with KeyPreview sees the keys of its controls first.
@@ -984,6 +1003,17 @@ bool TWinControl::HandleEvent(void* qtEvent) {
             if (vk) {
                 KeyDown(vk, ShiftFromModifiers(k->modifiers()));
                 if (!alive || vk == 0) return Eat(event);
+            }
+            // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages of the
+            // outermost tab control around the focus, from anywhere on its pages.
+            if ((k->modifiers() & Qt::ControlModifier) && !(k->modifiers() & Qt::AltModifier) &&
+                (vk == VK_TAB || vk == VK_NEXT || vk == VK_PRIOR)) {
+                const bool back = vk == VK_PRIOR || (vk == VK_TAB && (k->key() == Qt::Key_Backtab ||
+                                                                       (k->modifiers() & Qt::ShiftModifier)));
+                std::vector<TWinControl*> around;
+                for (TWinControl* c = this; c; c = c->Parent()) around.push_back(c);
+                for (auto it = around.rbegin(); it != around.rend(); ++it)
+                    if ((*it)->SelectNextPage(!back)) return Eat(event);
             }
             // Alt with a letter or digit is a caption's accelerator: the form gives the focus
             // to the control the caption names.

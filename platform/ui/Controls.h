@@ -211,7 +211,17 @@ public:
     void EnableAlign();
 
     bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool v) { tabStop_ = v; }
+    // A control that is no tab stop is passed over by Tab and Shift+Tab (a click may
+    // still give it the focus).
+    void SetTabStop(bool v);
+    // A control that never takes the focus, not even from a click (a button that works
+    // for the control beside it).
+    void SetTakesFocus(bool v);
+    // Whether Tab typed in the control is the control's (a memo that takes tabs); otherwise
+    // Tab and Shift+Tab always move the focus and the control never sees them.
+    virtual bool WantsTabs() const { return false; }
+    // Turns to the next (or previous) page when the control has pages; false otherwise.
+    virtual bool SelectNextPage(bool /*forward*/) { return false; }
     void SetFocus();
     bool Focused() const;
     // Whether the control could take the focus now (shown and enabled, with its parents).

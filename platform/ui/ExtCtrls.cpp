@@ -243,8 +243,9 @@ namespace {
 class TGroupButton : public TWinControl {
 public:
     TGroupButton(TRadioGroup* group, int32_t index) : TWinControl(nullptr), group_(group), index_(index) {
+        // Exclusive, so that screen readers hear radio buttons (Qt reports a radio button
+        // that is not as a check box) and the arrow keys move the choice, as in a group.
         auto* b = new QRadioButton(ParkingLot());
-        b->setAutoExclusive(false);
         AttachWidget(b);
         QObject::connect(b, &QRadioButton::clicked, b, [this] {
             SignalScope scope;
@@ -252,7 +253,17 @@ public:
             group_->Click();
         });
     }
-    void SetChecked(bool v) { static_cast<QRadioButton*>(Handle())->setChecked(v); }
+    void SetChecked(bool v) {
+        auto* b = static_cast<QRadioButton*>(Handle());
+        if (v || !b->isChecked()) {
+            b->setChecked(v);
+            return;
+        }
+        // A group may have no choice at all: an exclusive button cannot be unchecked as it is.
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
     bool ClicksOnRelease() const override { return false; }
 
 protected:

@@ -24,6 +24,7 @@
 #include "platform/core/FormData.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/QtBridge.h"
 
 namespace norvane {
@@ -96,7 +97,11 @@ public:
 };
 }  // namespace
 
-QApplication* NewApplication(int& argc, char** argv) { return new GuardedApplication(argc, argv); }
+QApplication* NewApplication(int& argc, char** argv) {
+    auto* app = new GuardedApplication(argc, argv);
+    InstallAccessibility();
+    return app;
+}
 
 namespace {
 // Qt warns on every start when it has no runtime folder; a private one (one per user, kept

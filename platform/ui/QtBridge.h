@@ -93,6 +93,7 @@ class PaintedWidget : public QWidget {
 public:
     explicit PaintedWidget(TControl* control, QWidget* parent = ParkingLot()) : QWidget(parent), control_(control) {}
     void Detach() { control_ = nullptr; }
+    TControl* Control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

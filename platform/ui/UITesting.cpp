@@ -147,6 +147,7 @@ int QtKeyOfKeysym(uint32_t keysym, bool& keypad) {
         case 0xff1b: return Qt::Key_Escape;
         case 0xff08: return Qt::Key_Backspace;
         case 0xff09: return Qt::Key_Tab;
+        case 0xfe20: return Qt::Key_Backtab;  // ISO_Left_Tab: Shift+Tab
         case 0xffe1: return Qt::Key_Shift;
         case 0xffe3: return Qt::Key_Control;
         case 0xffe9: return Qt::Key_Alt;
@@ -163,6 +164,8 @@ void PressX11Key(TControl* control, uint32_t keycode, uint32_t keysym, TShiftSta
     // X's state bits: Shift 1, Control 4, Mod1 (Alt) 8, Mod2 (Num Lock) 16.
     uint32_t state = 16 | (shift.Contains(ssShift) ? 1 : 0) | (shift.Contains(ssCtrl) ? 4 : 0) | (shift.Contains(ssAlt) ? 8 : 0);
     QString text;
+    // Tab types its character too, as the plugin reports it.
+    if (keysym == 0xff09 || keysym == 0xfe20) text = QStringLiteral("\t");
     uint32_t printable = keysym >= 0xffaa && keysym <= 0xffb9 ? keysym - 0xff80 : keysym;  // the keypad types too
     if (printable >= 0x20 && printable <= 0x7e) {
         // With Ctrl held the plugin sends the control character of a letter.
@@ -288,6 +291,51 @@ std::string AccessibleText(TControl* control, QAccessible::Text kind) {
 
 std::string AccessibleName(TControl* control) { return AccessibleText(control, QAccessible::Name); }
 std::string AccessibleDescription(TControl* control) { return AccessibleText(control, QAccessible::Description); }
+
+std::string AccessibleRole(TControl* control) {
+    QWidget* w = control->Handle();
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    if (!a) return {};
+    switch (a->role()) {
+        case QAccessible::RadioButton: return "radio button";
+        case QAccessible::CheckBox: return "check box";
+        case QAccessible::PageTabList: return "page tab list";
+        case QAccessible::PageTab: return "page tab";
+        case QAccessible::Window: return "window";
+        case QAccessible::ComboBox: return "combo box";
+        case QAccessible::Client: return "filler";
+        default: return "role " + std::to_string(static_cast<int>(a->role()));
+    }
+}
+
+std::vector<std::string> AccessibleChildren(TControl* control) {
+    std::vector<std::string> out;
+    QWidget* w = control->Handle();
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    if (!a) return out;
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface* c = a->child(i);
+        if (!c || c->role() != QAccessible::PageTab) continue;
+        const QAccessible::State s = c->state();
+        out.push_back(c->text(QAccessible::Name).toStdString() + (s.selected ? " (selected)" : "") +
+                      (s.focused ? " (focused)" : "") + (s.invisible ? " (invisible)" : ""));
+        // The tab's own action chooses it, as a screen reader's "press" does.
+    }
+    return out;
+}
+
+void PressAccessibleTab(TControl* control, int32_t index) {
+    QWidget* w = control->Handle();
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    QAccessibleInterface* tab = a ? a->child(index) : nullptr;
+    if (auto* action = tab ? tab->actionInterface() : nullptr) action->doAction(QAccessibleActionInterface::pressAction());
+}
+
+bool AccessibleShowing(TControl* control) {
+    QWidget* w = control->Handle();
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return a && !a->state().invisible;
+}
 
 std::string AccessibleLabel(TControl* control) {
     QWidget* w = control->Handle();

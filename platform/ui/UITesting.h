@@ -67,6 +67,15 @@ std::string AccessibleDescription(TControl* control);
 // The name of what labels the control (its caption), as a screen reader follows the label
 // relation; empty when nothing labels it.
 std::string AccessibleLabel(TControl* control);
+// The role a screen reader is told ("radio button", "page tab list", "window", ...).
+std::string AccessibleRole(TControl* control);
+// The page tabs among the control's accessible children: "name", with " (selected)",
+// " (focused)" or " (invisible)" after it where that holds.
+std::vector<std::string> AccessibleChildren(TControl* control);
+// A screen reader's "press" on the control's accessible child (a tab).
+void PressAccessibleTab(TControl* control, int32_t index);
+// Whether a screen reader finds the control showing.
+bool AccessibleShowing(TControl* control);
 // Whether the window system is asked to keep the window above the others.
 bool WindowStaysOnTop(TControl* window);
 // Whether the window is on the screen (not hidden by the window system).

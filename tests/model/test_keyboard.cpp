@@ -1,0 +1,177 @@
+// A person with a keyboard only, and a screen reader: Tab always moves the focus and never
+// changes a value, the section tabs turn with the keys, and what is read out is right.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "controls/INICtrEx.h"
+#include "entries/INIEnt.h"
+#include "entries/INIEntEx.h"
+#include "model/INIMultiSection.h"
+#include "panels/PnlGroup.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/UITesting.h"
+
+using namespace norvane;
+using norvane::test::Owned;
+using namespace norvane::uitest;
+
+namespace {
+
+class Keyboard : public ::testing::Test {
+protected:
+    Keyboard() : form(new TForm) {
+        FormatSettings() = TFormatSettings{};
+        form->SetBounds(0, 0, 640, 480);
+        root = new TNorvane(form.get());
+        root->SetFileName(dir.File("k.ini"));
+        root->Dirs().SetUseRunDirInstead(false);
+    }
+    ~Keyboard() override { FormatSettings() = TFormatSettings::FromSystemLocale(); }
+    TINISection* Section(const char* name) {
+        auto* s = new TINISection(form.get());
+        s->SetSectionName(name);
+        s->SetDatabase(root);
+        return s;
+    }
+    template <class E>
+    E* Add(TINICustomSection* section, const char* key) {
+        auto* e = new E(form.get());
+        e->SetFieldName(key);
+        e->SetTable(section);
+        return e;
+    }
+    TWinControl* Win(TINIEntry* e) { return dynamic_cast<TWinControl*>(e->Control()); }
+    // Tab (or Shift+Tab) as X11 delivers it to the focused field: the key with its tab
+    // character.
+    static void Tab(TWinControl* focused, bool back = false) {
+        ASSERT_TRUE(focused->Focused());
+        PressX11Key(focused, 23, back ? 0xfe20 : 0xff09, back ? TShiftState{ssShift} : TShiftState{});
+        Application().ProcessMessages();
+    }
+
+    norvane::test::TempDir dir;
+    Owned<TForm> form;
+    TNorvane* root;
+};
+
+}  // namespace
+
+// Tab and Shift+Tab move the focus through every kind of field; no field keeps Tab, takes
+// it as a character or as a shortcut, and the calendar button is no stop on the way.
+TEST_F(Keyboard, TabMovesTheFocusAndChangesNoValue) {
+    TINISection* s = Section("S");
+    auto* name = Add<TINIEntryString>(s, "Name");
+    auto* since = Add<TINIEntryDate>(s, "Since");
+    auto* key = Add<TINIEntryShortCut>(s, "Key");
+    auto* count = Add<TINIEntryInteger>(s, "Count");
+    s->SetToDefaults();
+    form->Show();
+    int32_t made = 0;
+    s->CreatePage(form.get(), form.get(), made);
+    Application().ProcessMessages();
+    UserClicks(name->Control());
+    ASSERT_TRUE(Win(name)->Focused());
+
+    Tab(Win(name));
+    EXPECT_TRUE(Win(since)->Focused());
+    Tab(Win(since));
+    EXPECT_TRUE(Win(key)->Focused()) << "the date field lets Tab go, the calendar button is passed by";
+    Tab(Win(key));
+    EXPECT_TRUE(Win(count)->Focused()) << "the shortcut field lets Tab go";
+    EXPECT_EQ(key->AsInteger(), 0) << "and does not take it as its shortcut";
+    Tab(Win(count), true);
+    Tab(Win(key), true);
+    EXPECT_TRUE(Win(since)->Focused());
+    EXPECT_EQ(since->AsString(), "") << "Tab typed nothing";
+    EXPECT_EQ(key->AsInteger(), 0);
+
+    // The calendar opens from the field with the keyboard instead.
+    EXPECT_EQ(AccessibleName(static_cast<TCfgDateEdit*>(since->Control())->Button()), "Open calendar");
+}
+
+// The section tabs of CreatePages, in rows: a tab stop whose arrows pick the tabs, turned
+// with Ctrl+Tab and Ctrl+PgDn from anywhere on a page, read out as a page tab list with its
+// tabs; the pages not shown are hidden.
+TEST_F(Keyboard, SectionTabsTurnWithTheKeysAndAreReadOut) {
+    std::vector<TINIEntryString*> first;
+    for (const char* name : {"Alpha", "Beta", "Gamma"}) first.push_back(Add<TINIEntryString>(Section(name), "Value"));
+    form->Show();
+    root->SetCreatePageOnChange(false);  // every page made at once: the ones not shown are hidden
+    auto* area = new TPanel(form.get());
+    area->SetParent(form.get());
+    area->SetAlign(alClient);
+    root->SetParent(area);
+    ASSERT_EQ(root->CreatePages(), 1);
+    Application().ProcessMessages();
+    TTabControl* tabs = root->TabControl();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->MultiLine());
+    EXPECT_EQ(AccessibleRole(tabs), "page tab list");
+    EXPECT_EQ(AccessibleChildren(tabs), (std::vector<std::string>{"Alpha (selected)", "Beta", "Gamma"}));
+    EXPECT_EQ(AccessibleRole(form.get()), "window");
+
+    UserClicks(first[0]->Control());
+    ASSERT_TRUE(Win(first[0])->Focused());
+    PressKeyInWindow(form.get(), VK_TAB, TShiftState{ssCtrl});
+    EXPECT_EQ(tabs->TabIndex(), 1);
+    EXPECT_TRUE(Win(first[1])->Focused()) << "the new page's first field";
+    EXPECT_FALSE(AccessibleShowing(first[0]->Control())) << "the page left is hidden";
+    EXPECT_FALSE(first[0]->Control()->Showing());
+    PressKeyInWindow(form.get(), VK_NEXT, TShiftState{ssCtrl});
+    EXPECT_EQ(tabs->TabIndex(), 2);
+    PressKeyInWindow(form.get(), VK_TAB, TShiftState{ssCtrl});
+    EXPECT_EQ(tabs->TabIndex(), 0) << "round the end";
+    PressKeyInWindow(form.get(), VK_TAB, TShiftState{ssCtrl, ssShift});
+    EXPECT_EQ(tabs->TabIndex(), 2);
+    PressKeyInWindow(form.get(), VK_PRIOR, TShiftState{ssCtrl});
+    EXPECT_EQ(tabs->TabIndex(), 1);
+
+    // Shift+Tab from the page's first field reaches the tab list; the arrows pick tabs.
+    PressKeyInWindow(form.get(), VK_TAB, TShiftState{ssShift});
+    EXPECT_TRUE(tabs->Focused());
+    PressKeyInWindow(form.get(), VK_RIGHT);
+    EXPECT_EQ(tabs->TabIndex(), 2);
+    EXPECT_EQ(AccessibleChildren(tabs), (std::vector<std::string>{"Alpha", "Beta", "Gamma (selected) (focused)"}));
+    PressKeyInWindow(form.get(), VK_HOME);
+    EXPECT_EQ(tabs->TabIndex(), 0);
+    PressAccessibleTab(tabs, 1);
+    EXPECT_EQ(tabs->TabIndex(), 1) << "a screen reader's press chooses the tab";
+}
+
+// Radio items are radio buttons to a screen reader; a key combo is named by its section; a
+// control without a caption by its hint, else its key.
+TEST_F(Keyboard, WhatAScreenReaderHears) {
+    TINISection* s = Section("S");
+    auto* choice = Add<TINIEntryOneOfStrings>(s, "Choice");
+    choice->AddItem("a", "A");
+    choice->AddItem("b", "B");
+    choice->AddItem("c", "C");
+    choice->SetEditControl(stRadioGroup);
+    auto* bare = Add<TINIEntryString>(s, "Bare");
+    bare->SetCaptionStyle(csWithout);
+    auto* hinted = Add<TINIEntryString>(s, "Hinted");
+    hinted->SetCaptionStyle(csWithout);
+    hinted->SetHint("Where it goes");
+    auto* ports = new TINIMultiSection(form.get());
+    ports->SetSectionName("Ports");
+    ports->SetDatabase(root);
+    Add<TINIEntryInteger>(ports, "Speed");
+    s->SetToDefaults();
+    ports->SetToDefaults();
+    form->Show();
+    int32_t made = 0;
+    s->CreatePage(form.get(), form.get(), made);
+    auto* radio = static_cast<TRadioGroup*>(choice->Control());
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(AccessibleRole(radio->Buttons(i)), "radio button");
+    radio->SetItemIndex(-1);
+    EXPECT_EQ(radio->ItemIndex(), -1) << "a group may still hold no choice";
+    EXPECT_EQ(AccessibleName(bare->Control()), "Bare");
+    EXPECT_EQ(AccessibleName(hinted->Control()), "Where it goes");
+
+    Owned<TForm> other(new TForm);
+    other->Show();
+    ports->CreatePage(other.get(), other.get(), made);
+    EXPECT_EQ(AccessibleDescription(ports->KeyBar()->KeyCombo()), "Ports key");
+}
