@@ -102,11 +102,19 @@ TControl* CreateCaptionedControl(TComponent* owner, const TControlFactory& make,
     if ((info.Width >= info.ColumnWidth || (info.Width < 1 && info.LabelAbove)) && style == csLeft) style = csUp;
     TLabel* label = nullptr;
     int32_t labelOffset = 0;
+    bool noRoomBeside = false;
     if (style != csWithout) {
         // Placed in its parent first, so that it is measured in the parent's font.
         label = new TLabel(owner);
         label->SetParent(parent);
         label->SetCaption(info.Caption);
+        // A caption so wide that beside it the control would shrink to nothing (or less)
+        // goes above it, as for a control that asks for no width.
+        if (style == csLeft && info.LabelAbove && info.Width >= 1 &&
+            info.ColumnWidth - label->Width() - info.HorzDistance < std::min(info.Width, 3 * std::max(1, info.CharWidth))) {
+            style = csUp;
+            noRoomBeside = true;
+        }
         if (style == csUp && info.LabelAbove) labelOffset = label->Height() + 1;
     }
     TControl* control = make(owner);
@@ -127,7 +135,7 @@ TControl* CreateCaptionedControl(TComponent* owner, const TControlFactory& make,
     control->SetParent(parent);
     control->SetShowHint(true);
     int32_t left = info.Left, width = info.Width >= 1 ? info.Width : info.ColumnWidth;
-    if (info.CaptionStyle == csLeft && info.Width >= 1 && info.LabelAbove) {
+    if (info.CaptionStyle == csLeft && !noRoomBeside && info.Width >= 1 && info.LabelAbove) {
         // Beside its caption, right-aligned in the column.
         if (info.ColumnWidth > info.Width) {
             int32_t labelWidth = label ? label->Width() : 0;

@@ -190,6 +190,8 @@ TEST_F(PageTest, CaptionsLeftOfTheControlOrAboveIt) {
     auto* speed = AddEntry<TINIEntryInteger>(s, "Speed");
     auto* wordy = AddEntry<TINIEntryInteger>(s, "Wordy");
     wordy->SetDisplayLabel("A caption much too long to leave room for eighty pixels");
+    auto* middling = AddEntry<TINIEntryInteger>(s, "Middling");
+    middling->SetDisplayLabel("A caption of some length");
     auto* wide = AddEntry<TINIEntryString>(s, "Wide");
     wide->SetDisplayWidth(30);
     TScrollBox* area = Area(400, 400);
@@ -202,11 +204,20 @@ TEST_F(PageTest, CaptionsLeftOfTheControlOrAboveIt) {
     EXPECT_EQ(At(speed), norvane::Bounds(5 + 193 - width, 4, width, speed->Control()->Height()));
     EXPECT_EQ(label->Left(), 5);
     EXPECT_EQ(label->Top(), 4 + (speed->Control()->Height() - label->Height()) / 2);
-    // A long caption leaves less room: the control gives way.
+    // A caption wider than the column leaves no room beside it: it goes above the
+    // control, which keeps its width (beside it, the control would get none, or less).
     TLabel* long_ = wordy->CaptionLabel();
-    ASSERT_LT(193 - long_->Width() - 3, 80);
-    EXPECT_EQ(wordy->Control()->Width(), 193 - long_->Width() - 3);
-    EXPECT_EQ(wordy->Control()->Left() + wordy->Control()->Width(), 5 + 193);
+    ASSERT_LT(193 - long_->Width() - 3, 0);
+    EXPECT_EQ(wordy->Control()->Width(), 80);
+    EXPECT_EQ(wordy->Control()->Left(), 5);
+    EXPECT_EQ(wordy->Control()->Top(), long_->Top() + long_->Height() + 1);
+    // One that leaves some room: the control gives way beside it.
+    TLabel* medium = middling->CaptionLabel();
+    const int32_t room = 193 - medium->Width() - 3;
+    ASSERT_LT(room, 80);
+    ASSERT_GE(room, 30);
+    EXPECT_EQ(middling->Control()->Width(), room);
+    EXPECT_EQ(middling->Control()->Left() + middling->Control()->Width(), 5 + 193);
     // DisplayWidth 30 is wider than the column: the caption moves above the control.
     TLabel* above = wide->CaptionLabel();
     EXPECT_EQ(wide->Control()->Left(), 5);
