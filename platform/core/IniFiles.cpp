@@ -146,11 +146,13 @@ TIniFile::~TIniFile() {
     }
 }
 
-void TIniFile::WriteError() const {
+void TIniFile::WriteError(const std::string& reason) const {
     // The reason is added where the file itself forbids the write (it is no regular file
-    // or its text did not decode), so that nobody looks for a permission problem.
+    // or its text did not decode), so that nobody looks for a permission problem, and where
+    // the system refused it (no permission, a read-only file system, no space).
     std::string message = Format("Unable to write to %s", {fileName_});
     if (!doc_->Refusal().empty()) message += ": " + doc_->Refusal();
+    else if (!reason.empty()) message += ": " + reason;
     throw EIniFileException(message);
 }
 
@@ -246,8 +248,11 @@ void TIniFile::Exclusive(const std::function<void()>& change) {
             change();
             changing = false;
         });
-    } catch (const Exception&) {
+    } catch (const EStoreFailure& e) {
         if (changing) throw;  // the caller's own error
+        WriteError(e.Reason());
+    } catch (const Exception&) {
+        if (changing) throw;
         WriteError();
     }
 }
@@ -261,6 +266,8 @@ void TIniFile::UpdateFile() {
     }
     try {
         doc_->Commit();
+    } catch (const EStoreFailure& e) {
+        WriteError(e.Reason());
     } catch (const Exception&) {
         WriteError();
     }

@@ -67,7 +67,7 @@ public:
     void Exclusive(const std::function<void()>& change);
 
 private:
-    [[noreturn]] void WriteError() const;
+    [[noreturn]] void WriteError(const std::string& reason = {}) const;
     std::string fileName_;
     std::shared_ptr<IniDocument> doc_;
     bool inConfigDirectory_;

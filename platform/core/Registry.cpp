@@ -406,9 +406,10 @@ void TRegistry::Commit() {
     std::filesystem::create_directories(folder_, ec);
     try {
         hive_->Commit();
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         std::string message = Format("Unable to write to %s", {hive_->Path()});
         if (!hive_->Refusal().empty()) message += ": " + hive_->Refusal();
+        else if (auto* failure = dynamic_cast<const EStoreFailure*>(&e)) message += ": " + failure->Reason();
         throw ERegistryException(message);
     }
 }
@@ -425,9 +426,11 @@ void TRegistry::Exclusive(const std::function<void()>& change) {
             change();
             changing = false;
         });
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         if (changing) throw;
-        throw ERegistryException(Format("Unable to write to %s", {Hive().Path()}));
+        std::string message = Format("Unable to write to %s", {Hive().Path()});
+        if (auto* failure = dynamic_cast<const EStoreFailure*>(&e)) message += ": " + failure->Reason();
+        throw ERegistryException(message);
     }
 }
 

@@ -52,7 +52,8 @@ FileIdentity IdentityOf(const struct stat& st) {
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
-    throw Exception(what + " " + path + ": " + std::strerror(errno));
+    const std::string reason = std::strerror(errno);
+    throw EStoreFailure(what + " " + path + ": " + reason, reason);
 }
 
 bool WriteAll(int fd, std::string_view data) {

@@ -14,7 +14,20 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/SysUtils.h"
+
 namespace norvane {
+
+// A file operation the system refused, with the system's own reason ("Permission denied",
+// "No space left on device", "Read-only file system"): what a person needs to put it right.
+class EStoreFailure : public Exception {
+public:
+    EStoreFailure(std::string message, std::string reason) : Exception(std::move(message)), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
 
 struct FileIdentity {
     bool exists = false;

@@ -275,7 +275,7 @@ TEST_F(ModelTest, StorageFailureInAWritePassIsReported) {
         root->Write();
         FAIL() << "a failed write passed for a success";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + File());
+        EXPECT_EQ(e.Message(), "Unable to write to " + File() + ": Permission denied") << "with the system's reason";
     }
     EXPECT_EQ(ReadFile(File()), "[S]\nA=1\nB=2\n");
     ::chmod(File().c_str(), 0644);

@@ -111,7 +111,8 @@ TEST(StoreTool, ErrorsAndUsage) {
 
     Result refused = Store(dir, {dir.File("none/s.ini"), "write", "S", "k", "v"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "Unable to write to " + dir.File("none/s.ini") + "\n");
+    EXPECT_EQ(refused.err, "Unable to write to " + dir.File("none/s.ini") + ": No such file or directory\n")
+        << "the system's reason with it";
 
     EXPECT_EQ(Store(dir, {ini, "frobnicate"}).status, 2);
     EXPECT_EQ(Store(dir, {ini, "read", "S"}).status, 2);

@@ -167,7 +167,7 @@ TEST_F(IniFileTest, RefusedCommitRaisesUnableToWrite) {
         ini.UpdateFile();
         FAIL() << "a write into a missing folder succeeded";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + missingDir);
+        EXPECT_EQ(e.Message(), "Unable to write to " + missingDir + ": No such file or directory");
     }
 
     WriteFile(Path("ro.ini"), "[S]\nk=old\n");
