@@ -296,8 +296,7 @@ void TINICustomMultiSection::ReloadKeys() {
             MergeStoredKeys(stored);
         } else {
             keys_->Assign(&stored);
-            for (int i = 0; i < staticSections_->Count(); ++i)
-                if (keys_->IndexOf(staticSections_->Get(i)) == -1) keys_->Add(staticSections_->Get(i));
+            MergeStaticKeys();
         }
         if (keys_->IndexOf(current) == -1) keys_->Add(current);
         update.End();
