@@ -17,6 +17,10 @@ const TClassInfo& TEditShortCut::ClassInfo() {
 
 void TEditShortCut::KeyDown(uint16_t& key, TShiftState shift) {
     TEdit::KeyDown(key, shift);
+    // A modifier alone is the start of a combination, not a shortcut: Shift on its way to
+    // Shift+Tab, or Ctrl before Ctrl+Tab, would otherwise replace the value as the focus
+    // passes through.
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return;
     shortCut_ = norvane::ShortCut(key, shift);
     SetText(TrimBlanks(ShortCutToText(shortCut_)));
     // Space and Enter alone show their names for a moment, then clear the shortcut.

@@ -16,8 +16,8 @@ public:
 
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut s) { shortCut_ = s; }
-    // Every key press becomes the shortcut and its text; Space or Enter without modifiers
-    // clear it. The key is not consumed.
+    // Every key press but a modifier alone becomes the shortcut and its text; Space or Enter
+    // without modifiers clear it. The key is not consumed.
     void KeyDown(uint16_t& key, TShiftState shift) override;
 
 private:

@@ -404,6 +404,9 @@ TWinControl* TINICustomMultiSection::CreatePage(TComponent* owner, TWinControl* 
     bar->SetParent(outer);
     if (panelMode_ == pmMemo) {
         bar->SetAlign(alClient);
+        // The memo is what takes the focus: a screen reader calls it by the caption of the
+        // entry that shows it, else by the section.
+        bar->Memo()->SetAccessibleName(LinkEntry() ? WithoutAccelerator(LinkEntry()->DisplayLabel()) : SectionName());
     } else {
         bar->SetAlign(alTop);
         bar->SetOnListChange([this](TObject* sender) { ListChanged(sender); });

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/QtBridge.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -28,7 +29,17 @@ TTabControl* PaintedTabs(QWidget* widget) {
     return tabs && tabs->MultiLine() ? tabs : nullptr;
 }
 
-// One painted tab: a page tab that can be chosen.
+// The tab control a page tab list stands for: a control whose tabs are painted in rows, or
+// the tab bar of a control with one row.
+TTabControl* ControlOfList(QWidget* list) {
+    if (TTabControl* tabs = PaintedTabs(list)) return tabs;
+    auto* bar = qobject_cast<QTabBar*>(list);
+    TTabControl* tabs = bar ? TabsOf(bar->parentWidget()) : nullptr;
+    return tabs && !tabs->MultiLine() && tabs->TabBar() == bar ? tabs : nullptr;
+}
+
+// One tab: a page tab that can be chosen. Qt's own tab buttons say "focused" for the current
+// tab of any tab bar, shown or not, and never which tab is selected.
 class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     TabAccessible(QWidget* list, int index) : list_(list), index_(index) {}
@@ -49,7 +60,12 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
-        std::vector<TRect> rects = Tabs()->TabRects();
+        TTabControl* tabs = Tabs();
+        if (!tabs->MultiLine()) {
+            QRect r = tabs->TabBar()->tabRect(index_);
+            return QRect(list_->mapToGlobal(r.topLeft()), r.size());
+        }
+        std::vector<TRect> rects = tabs->TabRects();
         if (index_ >= static_cast<int>(rects.size())) return {};
         const TRect& r = rects[index_];
         return QRect(list_->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width(), r.Height()));
@@ -67,6 +83,7 @@ public:
         s.selected = chosen;
         s.focused = chosen && list_->hasFocus();
         s.invisible = !list_->isVisible();
+        s.disabled = !list_->isEnabled() || !Tabs()->TabBar()->isTabEnabled(index_);
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -74,14 +91,87 @@ public:
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
-        if (name == pressAction() && isValid()) Tabs()->UserPicksTab(index_);
+        if (name == pressAction() && isValid() && !state().disabled) Tabs()->UserPicksTab(index_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    TTabControl* Tabs() const { return list_ ? PaintedTabs(list_) : nullptr; }
+    TTabControl* Tabs() const { return list_ ? ControlOfList(list_) : nullptr; }
     QPointer<QWidget> list_;
     int index_;
+};
+
+// The tabs of a list, made once each and dropped with the list.
+class TabChildren {
+public:
+    ~TabChildren() {
+        for (QAccessible::Id id : tabs_) QAccessible::deleteAccessibleInterface(id);
+    }
+    QAccessibleInterface* Tab(QWidget* list, int index) const {
+        if (!tabs_.contains(index)) tabs_.insert(index, QAccessible::registerAccessibleInterface(new TabAccessible(list, index)));
+        return QAccessible::accessibleInterface(tabs_.value(index));
+    }
+    int IndexOf(const QAccessibleInterface* child, int count) const {
+        for (auto it = tabs_.begin(); it != tabs_.end(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child) return it.key() < count ? it.key() : -1;
+        return -1;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> tabs_;
+};
+
+QString ChosenTabName(TTabControl* tabs) {
+    if (!tabs || tabs->TabIndex() < 0) return {};
+    return QString::fromStdString(WithoutAccelerator(tabs->Tabs()->Get(tabs->TabIndex())));
+}
+
+// The tab control whose tab bar this is, whichever way it shows its tabs.
+TTabControl* OwnerOfBar(QWidget* bar) {
+    TTabControl* tabs = qobject_cast<QTabBar*>(bar) ? TabsOf(bar->parentWidget()) : nullptr;
+    return tabs && tabs->TabBar() == bar ? tabs : nullptr;
+}
+
+// The tab bar of a tab control with one row: a page tab list of its tabs (its scroll
+// arrows are Qt's business and no tabs). With painted rows the bar is hidden, but Qt still
+// tells of its tabs being chosen: those are the painted tabs then.
+class TabBarAccessible : public QAccessibleWidget {
+public:
+    explicit TabBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    QString text(QAccessible::Text t) const override {
+        QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? ChosenTabName(OwnerOfBar(widget())) : own;
+    }
+    int childCount() const override { return TabCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= TabCount()) return nullptr;
+        if (QAccessibleInterface* painted = Painted()) return painted->child(index);
+        return tabs_.Tab(widget(), index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (QAccessibleInterface* painted = Painted()) return painted->indexOfChild(child);
+        return tabs_.IndexOf(child, TabCount());
+    }
+    QAccessibleInterface* focusChild() const override {
+        TTabControl* tabs = OwnerOfBar(widget());
+        return tabs && widget()->hasFocus() && tabs->TabIndex() >= 0 ? child(tabs->TabIndex()) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < TabCount(); ++i)
+            if (child(i)->rect().contains(x, y)) return child(i);
+        return nullptr;
+    }
+
+private:
+    int TabCount() const {
+        TTabControl* tabs = OwnerOfBar(widget());
+        return tabs ? tabs->Tabs()->Count() : 0;
+    }
+    QAccessibleInterface* Painted() const {
+        TTabControl* tabs = OwnerOfBar(widget());
+        return tabs && tabs->MultiLine() ? QAccessible::queryAccessibleInterface(tabs->Handle()) : nullptr;
+    }
+    TabChildren tabs_;
 };
 
 // A tab control with painted rows is itself the page tab list: its tabs first, then the
@@ -92,8 +182,11 @@ public:
     QAccessible::Role role() const override {
         return PaintedTabs(widget()) ? QAccessible::PageTabList : QAccessibleWidget::role();
     }
-    ~TabListAccessible() override {
-        for (QAccessible::Id id : tabs_) QAccessible::deleteAccessibleInterface(id);
+    // Named as Qt names its own tab bars: by the chosen tab, unless given a name.
+    QString text(QAccessible::Text t) const override {
+        QString own = QAccessibleWidget::text(t);
+        TTabControl* tabs = PaintedTabs(widget());
+        return t == QAccessible::Name && own.isEmpty() && tabs ? ChosenTabName(tabs) : own;
     }
 
     int childCount() const override {
@@ -103,21 +196,15 @@ public:
     QAccessibleInterface* child(int index) const override {
         if (!PaintedTabs(widget())) return QAccessibleWidget::child(index);
         if (index < 0) return nullptr;
-        if (index < TabCount()) {
-            if (!tabs_.contains(index)) {
-                auto* tab = new TabAccessible(widget(), index);
-                tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
-            }
-            return QAccessible::accessibleInterface(tabs_.value(index));
-        }
+        if (index < TabCount()) return tabs_.Tab(widget(), index);
         std::vector<QWidget*> pages = Pages();
         const size_t page = static_cast<size_t>(index - TabCount());
         return page < pages.size() ? QAccessible::queryAccessibleInterface(pages[page]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!PaintedTabs(widget())) return QAccessibleWidget::indexOfChild(child);
-        for (auto it = tabs_.begin(); it != tabs_.end(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child) return it.key() < TabCount() ? it.key() : -1;
+        const int tab = tabs_.IndexOf(child, TabCount());
+        if (tab >= 0) return tab;
         std::vector<QWidget*> pages = Pages();
         for (size_t i = 0; i < pages.size(); ++i)
             if (child && child->object() == pages[i]) return TabCount() + static_cast<int>(i);
@@ -144,13 +231,35 @@ private:
         }
         return out;
     }
-    mutable QHash<int, QAccessible::Id> tabs_;
+    TabChildren tabs_;
+};
+
+// A pair of arrows beside a control: a spin button whose actions press them.
+class SpinButtonAccessible : public QAccessibleWidget {
+public:
+    explicit SpinButtonAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::SpinBox) {}
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& name) override {
+        auto* spin = Spin();
+        if (spin && (name == increaseAction() || name == decreaseAction())) spin->PressArrow(name == increaseAction());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TSpinButton* Spin() const {
+        auto* painted = dynamic_cast<PaintedWidget*>(widget());
+        return painted ? dynamic_cast<TSpinButton*>(painted->Control()) : nullptr;
+    }
 };
 
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (TabsOf(widget)) return new TabListAccessible(widget);
+    if (OwnerOfBar(widget)) return new TabBarAccessible(widget);
+    auto* painted = dynamic_cast<PaintedWidget*>(widget);
+    if (painted && dynamic_cast<TSpinButton*>(painted->Control()) && painted->Control()->Handle() == widget)
+        return new SpinButtonAccessible(widget);
     // A form is a plain widget of ours: a window, not a filler.
     if (widget->isWindow() && dynamic_cast<PaintedWidget*>(widget)) return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;

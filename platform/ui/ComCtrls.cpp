@@ -1,5 +1,7 @@
 #include "platform/ui/ComCtrls.h"
 
+#include <functional>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QIcon>
@@ -20,24 +22,31 @@ namespace {
 
 class TTabStrings : public TStrings {
 public:
-    TTabStrings(QTabBar* bar, bool* setting) : bar_(bar), setting_(setting) {}
+    TTabStrings(QTabBar* bar, bool* setting, std::function<void()> changed)
+        : bar_(bar), setting_(setting), changed_(std::move(changed)) {}
     int Count() const override { return bar_ ? bar_->count() : 0; }
     std::string Get(int i) const override { return bar_->tabText(Index(i)).toStdString(); }
-    void Put(int i, const std::string& s) override { bar_->setTabText(Index(i), QString::fromStdString(s)); }
+    void Put(int i, const std::string& s) override {
+        bar_->setTabText(Index(i), QString::fromStdString(s));
+        changed_();
+    }
     TObject* GetObject(int i) const override { return static_cast<TObject*>(bar_->tabData(Index(i)).value<void*>()); }
     void PutObject(int i, TObject* o) override { bar_->setTabData(Index(i), QVariant::fromValue<void*>(o)); }
     void Insert(int i, const std::string& s) override {
         if (!bar_ || i < 0 || i > Count()) throw EStringListError(Format("List index out of bounds (%d)", {i}));
         Quiet quiet(setting_);
         bar_->insertTab(i, QString::fromStdString(s));
+        changed_();
     }
     void Delete(int i) override {
         Quiet quiet(setting_);
         bar_->removeTab(Index(i));
+        changed_();
     }
     void Clear() override {
         Quiet quiet(setting_);
         while (bar_ && bar_->count()) bar_->removeTab(0);
+        if (bar_) changed_();
     }
     void Detach() { bar_ = nullptr; }
 
@@ -55,6 +64,9 @@ private:
     }
     QTabBar* bar_;
     bool* setting_;
+    // Painted rows are nobody's tab bar: a tab that comes, goes or is renamed may move every
+    // tab after it and the display area below them, so the control lays out and paints again.
+    std::function<void()> changed_;
 };
 
 QIcon IconOf(const TBitmap& bmp) {
@@ -76,7 +88,11 @@ TTabControl::TTabControl(TComponent* owner) : TCustomControl(owner) {
     bar_ = new QTabBar(Handle());
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
-    tabs_ = std::make_unique<TTabStrings>(bar_, &settingIndex_);
+    tabs_ = std::make_unique<TTabStrings>(bar_, &settingIndex_, [this] {
+        if (!multiLine_) return;
+        Realign();
+        Invalidate();
+    });
     QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this] {
         if (settingIndex_) return;
         SignalScope scope;
@@ -106,6 +122,11 @@ void TTabControl::SetTabIndex(int32_t index) {
     settingIndex_ = true;
     bar_->setCurrentIndex(index >= 0 && index < bar_->count() ? index : -1);
     settingIndex_ = false;
+    if (multiLine_) {
+        // The chosen tab's row moves next to the display area.
+        Realign();
+        Invalidate();
+    }
 }
 
 void TTabControl::SetImages(TImageList* images) {
@@ -118,6 +139,7 @@ void TTabControl::SetTabImage(int32_t tab, int32_t imageIndex) {
     if (tab < 0 || tab >= bar_->count()) return;
     if (images_ && imageIndex >= 0 && imageIndex < images_->Count()) bar_->setTabIcon(tab, IconOf(images_->Image(imageIndex)));
     else bar_->setTabIcon(tab, QIcon());
+    if (multiLine_) Realign();
     Invalidate();
 }
 

@@ -990,6 +990,18 @@ bool TWinControl::HandleEvent(void* qtEvent) {
                 return false;
             QPointer<QWidget> alive(KeyTarget() ? KeyTarget() : Handle());
             uint16_t vk = VirtualKeyOf(k);
+            // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages of the
+            // outermost tab control around the focus, from anywhere on its pages; like Tab,
+            // no control's key handler sees them then (a shortcut field would take them).
+            if ((k->modifiers() & Qt::ControlModifier) && !(k->modifiers() & Qt::AltModifier) &&
+                (vk == VK_TAB || vk == VK_NEXT || vk == VK_PRIOR)) {
+                const bool back = vk == VK_PRIOR || (vk == VK_TAB && (k->key() == Qt::Key_Backtab ||
+                                                                       (k->modifiers() & Qt::ShiftModifier)));
+                std::vector<TWinControl*> around;
+                for (TWinControl* c = this; c; c = c->Parent()) around.push_back(c);
+                for (auto it = around.rbegin(); it != around.rend(); ++it)
+                    if ((*it)->SelectNextPage(!back)) return Eat(event);
+            }
             // A form with KeyPreview sees the keys of its controls first.
             TWinControl* top = this;
             while (top->Parent()) top = top->Parent();
@@ -1003,17 +1015,6 @@ bool TWinControl::HandleEvent(void* qtEvent) {
             if (vk) {
                 KeyDown(vk, ShiftFromModifiers(k->modifiers()));
                 if (!alive || vk == 0) return Eat(event);
-            }
-            // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages of the
-            // outermost tab control around the focus, from anywhere on its pages.
-            if ((k->modifiers() & Qt::ControlModifier) && !(k->modifiers() & Qt::AltModifier) &&
-                (vk == VK_TAB || vk == VK_NEXT || vk == VK_PRIOR)) {
-                const bool back = vk == VK_PRIOR || (vk == VK_TAB && (k->key() == Qt::Key_Backtab ||
-                                                                       (k->modifiers() & Qt::ShiftModifier)));
-                std::vector<TWinControl*> around;
-                for (TWinControl* c = this; c; c = c->Parent()) around.push_back(c);
-                for (auto it = around.rbegin(); it != around.rend(); ++it)
-                    if ((*it)->SelectNextPage(!back)) return Eat(event);
             }
             // Alt with a letter or digit is a caption's accelerator: the form gives the focus
             // to the control the caption names.

@@ -465,12 +465,13 @@ const TClassInfo& TSpinButton::ClassInfo() {
 
 void TSpinButton::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
     TCustomControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft) return;
-    if (y < Height() / 2) {
-        if (onUp_) onUp_(this);
-    } else if (onDown_) {
-        onDown_(this);
-    }
+    if (button == mbLeft) PressArrow(y < Height() / 2);
+}
+
+void TSpinButton::PressArrow(bool up) {
+    if (!Enabled()) return;
+    if (up && onUp_) onUp_(this);
+    else if (!up && onDown_) onDown_(this);
 }
 
 void TSpinButton::Paint() {
@@ -557,6 +558,13 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
         SignalScope scope;
         Click();
     });
+    // An item chosen with the keyboard (arrows, Home, End, a letter) is clicked as on the
+    // platform; a mouse press is the click above, and the program's own choice none.
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+        if (settingIndex_ || row < 0 || !list->hasFocus() || QApplication::mouseButtons() != Qt::NoButton) return;
+        SignalScope scope;
+        Click();
+    });
 }
 
 TListBox::~TListBox() {
@@ -576,7 +584,10 @@ const TClassInfo& TListBox::ClassInfo() {
 QListWidget* TListBox::List() const { return static_cast<QListWidget*>(Handle()); }
 int32_t TListBox::ItemIndex() const { return List() ? List()->currentRow() : -1; }
 void TListBox::SetItemIndex(int32_t index) {
-    if (List()) List()->setCurrentRow(index >= 0 && index < List()->count() ? index : -1);
+    if (!List()) return;
+    settingIndex_ = true;
+    List()->setCurrentRow(index >= 0 && index < List()->count() ? index : -1);
+    settingIndex_ = false;
 }
 void TListBox::SetStyle(TListBoxStyle s) {
     style_ = s;

@@ -157,6 +157,8 @@ public:
     void SetOnUpClick(TNotifyEvent h) { onUp_ = std::move(h); }
     const TNotifyEvent& OnDownClick() const { return onDown_; }
     void SetOnDownClick(TNotifyEvent h) { onDown_ = std::move(h); }
+    // One arrow pressed, as a click on it or a screen reader's action presses it.
+    void PressArrow(bool up);
     void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
     void Paint() override;
     bool ClicksOnRelease() const override { return false; }
@@ -190,6 +192,7 @@ public:
 
 private:
     std::unique_ptr<TStrings> items_;
+    bool settingIndex_ = false;
     TListBoxStyle style_ = lbStandard;
     int32_t itemHeight_ = 13;
     TDrawItemEvent onDrawItem_;

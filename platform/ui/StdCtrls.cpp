@@ -408,6 +408,8 @@ void TEdit::Change() {
 
 TMemo::TMemo(TComponent* owner) : TCustomEdit(owner) {
     auto* edit = new QPlainTextEdit(ParkingLot());
+    // Tab moves on to the next control, as a memo that wants no tabs does on the platform.
+    edit->setTabChangesFocus(true);
     AttachWidget(edit);
     lines_ = std::make_unique<TMemoStrings>(edit);
     SetBounds(0, 0, 185, 89);

@@ -143,6 +143,14 @@ int QtKeyOfKeysym(uint32_t keysym, bool& keypad) {
         case 0xff8d: return Qt::Key_Enter;
         case 0xff9d: return Qt::Key_Clear;
         case 0xff95: return Qt::Key_Home;
+        case 0xff50: return Qt::Key_Home;
+        case 0xff51: return Qt::Key_Left;
+        case 0xff52: return Qt::Key_Up;
+        case 0xff53: return Qt::Key_Right;
+        case 0xff54: return Qt::Key_Down;
+        case 0xff55: return Qt::Key_PageUp;
+        case 0xff56: return Qt::Key_PageDown;
+        case 0xff57: return Qt::Key_End;
         case 0xff0d: return Qt::Key_Return;
         case 0xff1b: return Qt::Key_Escape;
         case 0xff08: return Qt::Key_Backspace;
@@ -304,6 +312,7 @@ std::string AccessibleRole(TControl* control) {
         case QAccessible::Window: return "window";
         case QAccessible::ComboBox: return "combo box";
         case QAccessible::Client: return "filler";
+        case QAccessible::SpinBox: return "spin button";
         default: return "role " + std::to_string(static_cast<int>(a->role()));
     }
 }
@@ -313,6 +322,9 @@ std::vector<std::string> AccessibleChildren(TControl* control) {
     QWidget* w = control->Handle();
     QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
     if (!a) return out;
+    // A control with one row of tabs holds its tab list (the tab bar) among its children.
+    for (int i = 0; a->role() != QAccessible::PageTabList && i < a->childCount(); ++i)
+        if (QAccessibleInterface* c = a->child(i); c && c->role() == QAccessible::PageTabList) a = c;
     for (int i = 0; i < a->childCount(); ++i) {
         QAccessibleInterface* c = a->child(i);
         if (!c || c->role() != QAccessible::PageTab) continue;
@@ -329,6 +341,12 @@ void PressAccessibleTab(TControl* control, int32_t index) {
     QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
     QAccessibleInterface* tab = a ? a->child(index) : nullptr;
     if (auto* action = tab ? tab->actionInterface() : nullptr) action->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void DoAccessibleAction(TControl* control, const std::string& action) {
+    QWidget* w = control->Handle();
+    QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    if (auto* actions = a ? a->actionInterface() : nullptr) actions->doAction(QString::fromStdString(action));
 }
 
 bool AccessibleShowing(TControl* control) {

@@ -76,6 +76,8 @@ std::vector<std::string> AccessibleChildren(TControl* control);
 void PressAccessibleTab(TControl* control, int32_t index);
 // Whether a screen reader finds the control showing.
 bool AccessibleShowing(TControl* control);
+// A screen reader's action on a control ("Press", "Increase", "Decrease", ...).
+void DoAccessibleAction(TControl* control, const std::string& action);
 // Whether the window system is asked to keep the window above the others.
 bool WindowStaysOnTop(TControl* window);
 // Whether the window is on the screen (not hidden by the window system).

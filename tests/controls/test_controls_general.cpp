@@ -34,8 +34,11 @@ TEST(ShortCutEdit, PressingAKeyDefinesTheShortcut) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Space", ""})) << "the name shows for a moment";
     PressKey(edit, VK_BACK, {}, '\b');
     EXPECT_EQ(edit->Text(), "BkSp");
-    PressKey(edit, VK_SHIFT, TShiftState{ssShift});
-    EXPECT_EQ(edit->Text(), "Shift+Shift") << "a modifier alone is a shortcut too";
+    for (uint16_t modifier : {VK_SHIFT, VK_CONTROL, VK_MENU}) {
+        PressKey(edit, modifier, TShiftState{modifier == VK_SHIFT ? ssShift : modifier == VK_CONTROL ? ssCtrl : ssAlt});
+        EXPECT_EQ(edit->Text(), "BkSp") << "a modifier alone (Shift of Shift+Tab) changes nothing";
+        EXPECT_EQ(edit->ShortCut(), VK_BACK);
+    }
 }
 
 // The key pressed is what counts, not the character it typed: Shift+1 is "Shift+1" whatever

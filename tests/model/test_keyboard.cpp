@@ -96,7 +96,12 @@ TEST_F(Keyboard, TabMovesTheFocusAndChangesNoValue) {
 // tabs; the pages not shown are hidden.
 TEST_F(Keyboard, SectionTabsTurnWithTheKeysAndAreReadOut) {
     std::vector<TINIEntryString*> first;
-    for (const char* name : {"Alpha", "Beta", "Gamma"}) first.push_back(Add<TINIEntryString>(Section(name), "Value"));
+    std::vector<TINISection*> sections;
+    for (const char* name : {"Alpha", "Beta", "Gamma"}) {
+        sections.push_back(Section(name));
+        first.push_back(Add<TINIEntryString>(sections.back(), "Value"));
+    }
+    auto* key = Add<TINIEntryShortCut>(sections[0], "Key");
     form->Show();
     root->SetCreatePageOnChange(false);  // every page made at once: the ones not shown are hidden
     auto* area = new TPanel(form.get());
@@ -138,6 +143,19 @@ TEST_F(Keyboard, SectionTabsTurnWithTheKeysAndAreReadOut) {
     EXPECT_EQ(tabs->TabIndex(), 0);
     PressAccessibleTab(tabs, 1);
     EXPECT_EQ(tabs->TabIndex(), 1) << "a screen reader's press chooses the tab";
+
+    // From a shortcut field too: Shift and Ctrl go down first, then Tab; the field keeps
+    // its value and the page turns.
+    PressKeyInWindow(form.get(), VK_TAB, TShiftState{ssCtrl, ssShift});
+    ASSERT_EQ(tabs->TabIndex(), 0);
+    UserClicks(key->Control());
+    ASSERT_TRUE(Win(key)->Focused());
+    PressX11Key(Win(key), 50, 0xffe1, TShiftState{ssShift});    // Shift_L
+    PressX11Key(Win(key), 37, 0xffe3, TShiftState{ssCtrl});     // Control_L
+    PressX11Key(Win(key), 23, 0xff09, TShiftState{ssCtrl});     // Tab
+    EXPECT_EQ(tabs->TabIndex(), 1);
+    EXPECT_EQ(key->AsInteger(), 0) << "neither a modifier alone nor Ctrl+Tab is taken as the shortcut";
+    EXPECT_EQ(static_cast<TEdit*>(key->Control())->Text(), "");
 }
 
 // Radio items are radio buttons to a screen reader; a key combo is named by its section; a
@@ -173,5 +191,73 @@ TEST_F(Keyboard, WhatAScreenReaderHears) {
     Owned<TForm> other(new TForm);
     other->Show();
     ports->CreatePage(other.get(), other.get(), made);
-    EXPECT_EQ(AccessibleDescription(ports->KeyBar()->KeyCombo()), "Ports key");
+    TPanelList* bar = ports->KeyBar();
+    EXPECT_EQ(AccessibleDescription(bar->KeyCombo()), "Ports key");
+    // The arrows beside the key combo are a spin button whose actions turn the keys.
+    bar->KeyCombo()->Items()->Add("COM1");
+    bar->KeyCombo()->Items()->Add("COM2");
+    bar->KeyCombo()->SetItemIndex(0);
+    bar->SpinKey()->SetEnabled(true);
+    EXPECT_EQ(AccessibleRole(bar->SpinKey()), "spin button");
+    int ups = 0, downs = 0;
+    bar->SpinKey()->SetOnUpClick([&](TObject*) { ++ups; });
+    bar->SpinKey()->SetOnDownClick([&](TObject*) { ++downs; });
+    DoAccessibleAction(bar->SpinKey(), "Increase");
+    DoAccessibleAction(bar->SpinKey(), "Decrease");
+    DoAccessibleAction(bar->SpinKey(), "Decrease");
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(downs, 2);
+    bar->SpinKey()->SetEnabled(false);
+    DoAccessibleAction(bar->SpinKey(), "Increase");
+    EXPECT_EQ(ups, 1) << "a disabled spin button does nothing";
+}
+
+// A tab control with one row reads out as Qt cannot: which tab is selected, and focused only
+// where it has the focus; a hidden one's tabs do not show.
+TEST_F(Keyboard, OneRowOfTabsSaysWhichIsSelected) {
+    auto* pages = new TPageControl(form.get());
+    pages->SetParent(form.get());
+    pages->SetBounds(0, 0, 300, 200);
+    for (const char* name : {"General", "Advanced"}) {
+        auto* sheet = new TTabSheet(form.get());
+        sheet->SetCaption(name);
+        sheet->SetParent(pages);
+    }
+    pages->SetActivePageIndex(0);
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(0, 210, 100, 21);
+    form->Show();
+    Application().ProcessMessages();
+    edit->SetFocus();
+    Application().ProcessMessages();
+    EXPECT_EQ(AccessibleChildren(pages), (std::vector<std::string>{"General (selected)", "Advanced"}));
+    PressKeyInWindow(form.get(), VK_TAB, TShiftState{ssShift});  // from the field back to the tabs
+    PressKeyInWindow(form.get(), VK_RIGHT);
+    EXPECT_EQ(pages->ActivePageIndex(), 1);
+    EXPECT_EQ(AccessibleChildren(pages), (std::vector<std::string>{"General", "Advanced (selected) (focused)"}));
+    pages->SetVisible(false);
+    EXPECT_EQ(AccessibleChildren(pages), (std::vector<std::string>{"General (invisible)", "Advanced (selected) (invisible)"}));
+}
+
+// A one-of list box is chosen with the arrow keys as with the mouse.
+TEST_F(Keyboard, ListBoxItemsAreChosenWithTheArrows) {
+    TINISection* s = Section("S");
+    auto* pick = Add<TINIEntryOneOfStrings>(s, "Pick");
+    for (const char* item : {"a", "b", "c"}) pick->AddItem(item, item);
+    pick->SetEditControl(stListBox);
+    s->SetToDefaults();
+    form->Show();
+    int32_t made = 0;
+    s->CreatePage(form.get(), form.get(), made);
+    Application().ProcessMessages();
+    UserClicks(pick->Control());
+    ASSERT_TRUE(Win(pick)->Focused());
+    const int32_t clicked = pick->AsInteger();
+    PressX11Key(Win(pick), 116, 0xff54);  // Down
+    EXPECT_EQ(pick->AsInteger(), clicked + 1);
+    PressX11Key(Win(pick), 115, 0xff57);  // End
+    EXPECT_EQ(pick->AsString(), "c");
+    static_cast<TListBox*>(pick->Control())->SetItemIndex(0);
+    EXPECT_EQ(pick->AsString(), "c") << "the program's own choice is no click";
 }

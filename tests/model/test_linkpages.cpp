@@ -7,6 +7,7 @@
 #include "entries/INIEntEx.h"
 #include "entries/INIEnt.h"
 #include "model/INIPage.h"
+#include "panels/PnlGroup.h"
 #include "platform/core/DataModule.h"
 #include "platform/core/FormData.h"
 #include "platform/ui/Dialogs.h"
@@ -115,6 +116,7 @@ TEST_F(LinkPage, SubSectionAndSaveListPanelsTakeTheirHeights) {
     EXPECT_TRUE(combo->List()->KeyBar() && combo->List()->KeyBar()->KeyCombo());
     EXPECT_EQ(memo->Control()->Height(), 4 * LineHeight());
     EXPECT_TRUE(memo->List()->KeyBar() && memo->List()->KeyBar()->Memo());
+    EXPECT_EQ(AccessibleName(memo->List()->KeyBar()->Memo()), memo->DisplayLabel()) << "the memo takes the focus and the name";
     const TRect last = all->Control()->BoundsRect();
     EXPECT_EQ(last.Top + last.Height(), 4 + 292);
     form->Show();

@@ -198,3 +198,35 @@ TEST(ComControls, MultiLineTabsWrapAndBringTheChosenRowToThePage) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(tabs->TabRects()[7].Bottom, pageTop - 2);
 }
+
+// Tabs added or removed after the control is shown move the page below them (and are painted
+// again: on a real display nothing else would paint a tab added later).
+TEST(ComControls, MultiLineTabsAddedLaterMoveThePageAndArePainted) {
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 260, 240);
+    auto* tabs = new TTabControl(form.get());
+    tabs->SetParent(form.get());
+    tabs->SetBounds(0, 0, 220, 200);
+    tabs->SetMultiLine(true);
+    auto* page = new TPanel(form.get());
+    page->SetParent(tabs);
+    page->SetAlign(alClient);
+    tabs->Tabs()->Add("Alpha");
+    tabs->SetTabIndex(0);
+    form->Show();
+    Application().ProcessMessages();
+    const int32_t oneRow = page->Top();
+    EXPECT_EQ(oneRow, tabs->DisplayRect().Top);
+    for (int i = 1; i <= 6; ++i) tabs->Tabs()->Add("Section " + std::to_string(i));
+    Application().ProcessMessages();
+    ASSERT_GE(tabs->TabRows(), 2);
+    EXPECT_EQ(page->Top(), tabs->DisplayRect().Top) << "the page moved below the new rows";
+    EXPECT_GT(page->Top(), oneRow);
+    tabs->Tabs()->Delete(6);
+    tabs->Tabs()->Delete(5);
+    tabs->Tabs()->Delete(4);
+    tabs->Tabs()->Delete(3);
+    tabs->Tabs()->Delete(2);
+    tabs->Tabs()->Delete(1);
+    EXPECT_EQ(page->Top(), oneRow) << "back to one row";
+}
