@@ -1671,7 +1671,7 @@ object FDemo: TFDemo
     object CheckBox1: TCheckBox
       Left = 7
       Top = 8
-      Width = 201
+      Width = 240
       Height = 17
       Caption = 'Hide panel before creating pages'
     end

@@ -176,11 +176,16 @@ int32_t TNorvane::CreatePages() {
     tabs->SetAlign(alClient);
     tabs->SetMultiLine(true);
     if (imageList_) tabs->SetImages(imageList_);
+    // Every tab first: the rows they take (more of them with a wider font) decide the
+    // room the pages are laid out in.
     for (int32_t i = 0; i < n; ++i) {
         TINICustomSection* section = Sections(i);
         tabs->Tabs()->Add(section->SectionName());
         if (imageList_ && section->ImageIndex() >= 0 && section->ImageIndex() < imageList_->Count())
             tabs->SetTabImage(i, section->ImageIndex());
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        TINICustomSection* section = Sections(i);
         if (i == 0 || !createPageOnChange_) {
             auto* host = new TPanel(tabs);
             host->SetBevelOuter(bvNone);

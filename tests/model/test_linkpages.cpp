@@ -6,11 +6,13 @@
 #include "controls/INICtrl.h"
 #include "entries/INIEntEx.h"
 #include "entries/INIEnt.h"
+#include "model/INIMultiSection.h"
 #include "model/INIPage.h"
 #include "panels/PnlGroup.h"
 #include "platform/core/DataModule.h"
 #include "platform/core/FormData.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/UITesting.h"
 
@@ -321,4 +323,38 @@ TEST(NestedPage, TypedTwoLinksDeepAndReadByAnotherProcess) {
         << described;
     EXPECT_NE(norvane::test::ReadFile(dir.File("nested.ini")).find("[Definitions\\Styles\\Special]\nCommand=\"ESC @\"\n"),
               std::string::npos);
+}
+
+// Pages made before the last section tab came are laid out in the room the rows of tabs
+// leave at the end: with a font wide enough for a second row, a linked group made first
+// must not be taller than its place (it would scroll and clip its key bar).
+TEST_F(LinkPage, PagesFitTheRoomLeftByEveryRowOfTabs) {
+    auto* keys = Section<TINIMultiSection>("Keys");
+    Add<TINIEntryString>(keys, "K");
+    Link(holder, keys, "keys");
+    for (int i = 0; i < 12; ++i) {
+        TINISection* s = Section("Section number " + std::to_string(i));
+        s->SetDatabase(root);
+        Add<TINIEntryString>(s, "C");
+    }
+    auto* area = new TPanel(form.get());
+    area->SetParent(form.get());
+    area->SetAlign(alClient);
+    root->SetParent(area);
+    root->SetCreatePageOnChange(false);
+    form->Show();
+    root->CreatePages();
+    Application().ProcessMessages();
+    TTabControl* tabs = root->TabControl();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_GE(tabs->TabRows(), 2);
+    std::function<void(TWinControl*)> check = [&](TWinControl* c) {
+        if (dynamic_cast<TScrollBox*>(c) && c->Showing())
+            EXPECT_EQ(ScrollMaximum(c).Y, 0) << c->ClassName() << " " << c->Name() << " scrolls";
+        for (int32_t i = 0; i < c->ControlCount(); ++i)
+            if (auto* w = dynamic_cast<TWinControl*>(c->Controls(i))) check(w);
+    };
+    check(tabs);
+    ASSERT_NE(keys->KeyBar(), nullptr);
+    EXPECT_TRUE(keys->KeyBar()->Showing());
 }
