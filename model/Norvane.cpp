@@ -430,7 +430,7 @@ void TNorvane::Describe(TStream& stream, int32_t level) {
 
 void TNorvane::Loaded() {
     TComponent::Loaded();
-    if (dirs_->UseRunDirInstead()) dirs_->SetPublic(ProgramDirectory());
+    if (dirs_->UseRunDirInstead()) dirs_->SetPublic(DefaultStoreDirectory());
     else if (dirs_->UseWindowsDirInstead()) dirs_->SetPublic(ConfigDirectory());
     if (onInit_) onInit_(this);
 }

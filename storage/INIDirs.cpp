@@ -6,7 +6,7 @@
 
 namespace norvane {
 
-TDirs::TDirs() { SetPublic(ProgramDirectory()); }
+TDirs::TDirs() { SetPublic(DefaultStoreDirectory()); }
 
 void TDirs::SetPublic(const std::string& value) {
     if (group_ == public_) SetGroup(value);
@@ -21,7 +21,7 @@ void TDirs::SetGroup(const std::string& value) {
 void TDirs::SetUseRunDirInstead(bool value) {
     useRunDir_ = value;
     if (!value) return;
-    SetPublic(ProgramDirectory());
+    SetPublic(DefaultStoreDirectory());
     useWindowsDir_ = false;
 }
 
@@ -102,17 +102,17 @@ std::string PrivateSectionPrefix(TPrivateMode mode, const std::string& groupName
 }
 
 std::string& DefaultPublicDir() {
-    static std::string dir = ProgramDirectory();
+    static std::string dir = DefaultStoreDirectory();
     return dir;
 }
 
 std::string& DefaultGroupDir() {
-    static std::string dir = ProgramDirectory();
+    static std::string dir = DefaultStoreDirectory();
     return dir;
 }
 
 std::string& DefaultUserDir() {
-    static std::string dir = ProgramDirectory();
+    static std::string dir = DefaultStoreDirectory();
     return dir;
 }
 

@@ -3,8 +3,9 @@
 //
 //   settings-dialog [--store DIR] [--screenshot FILE]
 //
-// The values are kept in settings-dialog.ini (in DIR, or in the user's configuration
-// folder). With --screenshot the dialog is built offscreen, pictured and closed.
+// The values are kept in settings-dialog.ini, in DIR or else in the user's configuration
+// folder ($XDG_CONFIG_HOME/settings-dialog/, else ~/.config/settings-dialog/). With
+// --screenshot the dialog is built offscreen, pictured and closed.
 
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "entries/INIEnt.h"
 #include "model/INIMultiSection.h"
+#include "platform/core/SysInfo.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -34,8 +36,11 @@ E* AddEntry(TComponent* owner, TINICustomSection* section, const std::string& ke
 // The settings: a General section in two groups and a list of servers, one key each.
 TNorvane* DeclareSettings(TComponent* owner, const std::string& store) {
     auto* root = new TNorvane(owner);
-    root->SetFileName(store.empty() ? "settings-dialog.ini" : store + "/settings-dialog.ini");
+    root->SetFileName("settings-dialog.ini");
+    // In the user's configuration folder (~/.config/settings-dialog/) wherever the program
+    // runs from, not beside it as a build tree or portable copy would have it by default.
     root->Dirs().SetUseRunDirInstead(false);
+    root->Dirs().SetPublic(store.empty() ? ApplicationConfigDirectory() : store);
     root->SetFeatures(TNorvaneFeatures{nfSearchFilter});
 
     auto* general = new TINISection(owner);

@@ -133,7 +133,7 @@ std::string ResolveIniFileName(const std::string& fileName) {
 TIniFile::TIniFile(const std::string& fileName)
     : fileName_(ResolveIniFileName(fileName)),
       doc_(OpenIniFiles().Open(fileName_)),
-      inConfigDirectory_(fileName.find('/') == std::string::npos) {}
+      inConfigDirectory_(fileName_.rfind(ConfigDirectory() + "/", 0) == 0) {}
 
 TIniFile::~TIniFile() {
     // The last user of the file commits what is still pending; an earlier one leaves
@@ -235,12 +235,17 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view ident) {
     if (doc_->Writable()) doc_->Delete(section, ident);
 }
 
+void TIniFile::CreateConfigFolder() const {
+    // The configuration folder, and the application's folder in it, may not exist yet on a
+    // new account or before the application's first save. Folders elsewhere are never
+    // made: a missing one is a mistake (or an unmounted disk) to report, not to paper over.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(fileName_).parent_path(), ec);
+}
+
 void TIniFile::Exclusive(const std::function<void()>& change) {
     if (!doc_->Writable()) WriteError();
-    if (inConfigDirectory_) {
-        std::error_code ec;
-        std::filesystem::create_directories(ConfigDirectory(), ec);
-    }
+    if (inConfigDirectory_) CreateConfigFolder();
     bool changing = false;
     try {
         doc_->Exclusive([&] {
@@ -258,12 +263,7 @@ void TIniFile::Exclusive(const std::function<void()>& change) {
 }
 
 void TIniFile::UpdateFile() {
-    if (inConfigDirectory_ && doc_->HasPendingChanges()) {
-        // The configuration folder is the system's, not the application's: it may not
-        // exist yet on a new account.
-        std::error_code ec;
-        std::filesystem::create_directories(ConfigDirectory(), ec);
-    }
+    if (inConfigDirectory_ && doc_->HasPendingChanges()) CreateConfigFolder();
     try {
         doc_->Commit();
     } catch (const EStoreFailure& e) {

@@ -71,6 +71,7 @@ private:
     std::string fileName_;
     std::shared_ptr<IniDocument> doc_;
     bool inConfigDirectory_;
+    void CreateConfigFolder() const;
 };
 
 // The platform's integer parsing of profile values: optional sign, decimal digits or

@@ -1,11 +1,13 @@
 #include "SysInfo.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 namespace norvane {
@@ -32,6 +34,51 @@ std::string ConfigDirectory() {
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+namespace {
+std::string& ApplicationNameSetting() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+std::string ApplicationName() {
+    if (!ApplicationNameSetting().empty()) return ApplicationNameSetting();
+    std::error_code ec;
+    std::string name = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+    return ec || name.empty() ? std::string("norvane") : name;
+}
+
+void SetApplicationName(const std::string& name) {
+    if (name.find('/') != std::string::npos || name == "." || name == ".." || name.find('\0') != std::string::npos)
+        throw std::invalid_argument("An application name is one folder name, without \"/\": \"" + name + "\"");
+    ApplicationNameSetting() = name;
+}
+
+std::string ApplicationConfigDirectory() { return ConfigDirectory() + "/" + ApplicationName() + "/"; }
+
+bool DirectoryWritable(const std::string& dir) {
+    return !dir.empty() && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+namespace {
+// Folders the system installs programs into: never a place for settings, also for root,
+// who may write anywhere.
+bool SystemProgramFolder(const std::string& dir) {
+    for (const char* prefix : {"/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/opt/", "/snap/"})
+        if (dir.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+}  // namespace
+
+std::string DefaultStoreDirectory() {
+    const std::string program = ProgramDirectory();
+    // The user's own folder: one they can write and own (a build tree, an unpacked
+    // portable program), not a shared folder someone else put the program in.
+    struct stat st {};
+    const bool own = ::stat(program.c_str(), &st) == 0 && st.st_uid == ::geteuid();
+    return own && DirectoryWritable(program) && !SystemProgramFolder(program) ? program : ApplicationConfigDirectory();
 }
 
 std::string ComputerName() {
