@@ -1,5 +1,7 @@
 #include "model/INIEntry.h"
 
+#include "platform/core/Warnings.h"
+
 #include "controls/INICtrl.h"
 #include "model/INIPage.h"
 #include "model/INISection.h"
@@ -45,7 +47,12 @@ void TINIEntry::SetGroupIndex(int32_t index) {
 void TINIEntry::SetGroupName(const std::string& name) {
     if (TINICustomSection* s = Section()) {
         int i = s->IndexOfGroup(name);
-        if (i < 0) return;
+        if (i < 0) {
+            Warn(Format("Entry \"%s\" of section \"%s\" cannot go to the group \"%s\", which its section does not "
+                        "have: it stays in the group \"%s\". Add the group to the section first (AddGroup).",
+                        {FieldName(), s->SectionName(), name, GetGroupName()}));
+            return;
+        }
         groupIndex_ = i;
     }
     groupName_ = name;

@@ -8,6 +8,7 @@
 #include "model/SettingsSearch.h"
 #include "platform/core/FormData.h"
 #include "platform/core/SysInfo.h"
+#include "platform/core/Warnings.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StoreWatcher.h"
@@ -153,7 +154,13 @@ int32_t TNorvane::CreateSectionPage(TComponent* owner, TINICustomSection* sectio
 
 int32_t TNorvane::CreatePages() {
     const int32_t n = SectionCount();
-    if (n == 0 || !parent_) return 0;
+    if (!parent_) {
+        Warn(Format("CreatePages: the root \"%s\" has no Parent to build its pages in: nothing is shown. Set its "
+                    "Parent first.", {Name()}));
+        return 0;
+    }
+    CheckDeclarations();
+    if (n == 0) return 0;
     if (features_.Contains(nfSettingsSearch)) {
         if (settingsSearch_ && settingsSearch_->Parent() != parent_) TComponent::Free(settingsSearch_);
         if (!settingsSearch_) {
@@ -321,7 +328,62 @@ void TNorvane::ForEachSection(TPrivateModes modes, bool expand, const TSectionAc
         }
 }
 
+void TNorvane::CheckDeclarations() {
+    auto once = [this](const std::string& key, const std::string& message) {
+        if (warned_.insert(key).second) Warn(message);
+    };
+    auto named = [](TComponent* c, const std::string& text) {
+        return c->Name().empty() ? Format("\"%s\"", {text}) : Format("\"%s\" (%s)", {text, c->Name()});
+    };
+    if (TComponent* owner = Owner()) {
+        for (int32_t i = 0; i < owner->ComponentCount(); ++i) {
+            auto* s = dynamic_cast<TINICustomSection*>(owner->Components(i));
+            if (!s || s->FindDatabase() || s->IsLinked() || s->GetParentComponent() ||
+                s->ComponentState().Contains(csLoading) || s->ComponentState().Contains(csDestroying))
+                continue;
+            once("unattached " + s->Name() + "|" + s->SectionName(),
+                 Format("Section %s is attached to no root: it is never read or written, and what is typed on its page "
+                        "is lost. Call its SetDatabase with the root (in form data: its Database).",
+                        {named(s, s->SectionName())}));
+        }
+    }
+    std::vector<TINICustomSection*> sections;
+    ForEachSection(AllPrivateModes, true, [&](TINICustomSection* s) { sections.push_back(s); });
+    std::vector<std::pair<std::string, TINICustomSection*>> places;
+    for (TINICustomSection* s : sections) {
+        std::string place;
+        try {
+            place = AnsiLowerCase(s->Destination()) + "|" + s->GetStoreFileName() + "|" + std::to_string(s->PrivateMode()) +
+                    "|" + AnsiLowerCase(s->SectionName());
+        } catch (const Exception&) {
+            continue;
+        }
+        for (const auto& [other, first] : places)
+            if (other == place)
+                once("same place " + place,
+                     Format("Sections %s and %s keep their values in one place (%s \"%s\", section \"%s\"): each writes "
+                            "over the other. Give one of them another SectionName or FileName.",
+                            {named(first, first->SectionName()), named(s, s->SectionName()), s->Destination(),
+                             s->GetStoreFileName(), s->SectionName()}));
+        places.emplace_back(place, s);
+        for (int f = 0; f < s->FieldCount(); ++f) {
+            auto* e = dynamic_cast<TINIEntry*>(s->Fields(f));
+            if (!e) continue;
+            const std::string group = e->GetGroupName();
+            bool known = false;
+            for (int32_t g = 0; g < s->GroupCount() && !known; ++g) known = SameText(s->GetGroupName(g), group);
+            if (!known)
+                once("group " + s->SectionName() + "|" + e->FieldName() + "|" + group,
+                     Format("Entry %s of section \"%s\" names the group \"%s\", which its section does not have: it "
+                            "is on no page. Add the group to the section (SectionGroups, AddGroup) or correct the "
+                            "entry's GroupName.",
+                            {named(e, e->FieldName()), s->SectionName(), group}));
+        }
+    }
+}
+
 void TNorvane::Read() {
+    CheckDeclarations();
     ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Read(); });
     WatchStores();
     if (onAfterRead_) onAfterRead_(this);
@@ -410,6 +472,7 @@ void TNorvane::ReloadValues() {
 }
 
 void TNorvane::Write() {
+    CheckDeclarations();
     if (onBeforeWrite_) onBeforeWrite_(this);
     ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Write(); });
 }

@@ -2,6 +2,8 @@
 // The root of a configuration tree.
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "model/INISection.h"
@@ -185,6 +187,11 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    // Tells (through Warn) of the declarations that would lose values or hide entries
+    // without a word: sections of the root's owner attached to no root, two sections
+    // keeping their values in one place, entries naming a group their section lacks.
+    // Each mistake is told once.
+    void CheckDeclarations();
     std::vector<TComponent*> ScanSet() const;
     bool IsTopLevelSection(TComponent* c) const;
     void ReReadMode(TPrivateMode mode);
@@ -196,6 +203,7 @@ private:
     int32_t distance_ = 2;
     std::string destination_ = "File";
     bool createPageOnChange_ = true;
+    std::set<std::string> warned_;
     std::unique_ptr<TDirs> dirs_;
     std::unique_ptr<TNames> names_;
     std::unique_ptr<TGlyphs> glyphs_;
