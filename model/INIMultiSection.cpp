@@ -439,15 +439,18 @@ TWinControl* TINICustomMultiSection::CreatePage(TComponent* owner, TWinControl* 
         combo->SetDropDownCount(dropDownCount_);
         combo->SetStyle(static_ ? csDropDownList : csDropDown);
         TGlyphs& glyphs = GetDatabase()->Glyphs();
-        auto apply = [](TBitBtn* button, TGlyphDescriptor* glyph, bool visible) {
+        // A tree declared in code has no glyphs from form data: the buttons then show the
+        // desktop's standard pictures (their hints say what they do), not blank squares.
+        auto apply = [](TBitBtn* button, TGlyphDescriptor* glyph, bool visible, TButtonIcon standard) {
             button->SetGlyph(&glyph->GlyphBitmap());
             button->SetNumGlyphs(glyph->NumGlyphs());
             button->SetCaption(glyph->Caption());
+            button->SetStandardIcon(glyph->GlyphBitmap().Empty() && glyph->Caption().empty() ? standard : biNone);
             button->SetVisible(visible);
         };
-        apply(bar->ButtonSave(), glyphs.Save(), buttons_.Contains(isSave));
-        apply(bar->ButtonDelete(), glyphs.Delete(), buttons_.Contains(isDelete));
-        apply(bar->ButtonClear(), glyphs.Clear(), buttons_.Contains(isClear));
+        apply(bar->ButtonSave(), glyphs.Save(), buttons_.Contains(isSave), biAdd);
+        apply(bar->ButtonDelete(), glyphs.Delete(), buttons_.Contains(isDelete), biDelete);
+        apply(bar->ButtonClear(), glyphs.Clear(), buttons_.Contains(isClear), biClear);
     }
     bar->Resize();
     int32_t made = 0;

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -764,11 +765,30 @@ void TBitBtn::SetDefault(bool v) {
     if (Handle()) static_cast<QPushButton*>(Handle())->setDefault(v);
 }
 
+bool TBitBtn::ShowsPicture() const {
+    auto* button = static_cast<QPushButton*>(Handle());
+    return button && !button->icon().isNull() && !button->icon().pixmap(button->iconSize()).isNull();
+}
+
+void TBitBtn::SetStandardIcon(TButtonIcon icon) {
+    standardIcon_ = icon;
+    UpdateIcon();
+}
+
 void TBitBtn::UpdateIcon() {
     auto* button = static_cast<QPushButton*>(Handle());
     if (!button) return;
     if (glyph_.Empty()) {
-        button->setIcon(QIcon());
+        QIcon icon;
+        if (standardIcon_ != biNone) {
+            const char* theme = standardIcon_ == biAdd ? "list-add" : standardIcon_ == biDelete ? "list-remove" : "edit-clear";
+            const QStyle::StandardPixmap own = standardIcon_ == biAdd      ? QStyle::SP_DialogSaveButton
+                                               : standardIcon_ == biDelete ? QStyle::SP_TrashIcon
+                                                                           : QStyle::SP_DialogResetButton;
+            icon = QIcon::fromTheme(QString::fromLatin1(theme), button->style()->standardIcon(own));
+        }
+        button->setIcon(icon);
+        if (!icon.isNull()) button->setIconSize(QSize(16, 16));
         return;
     }
     int width = glyph_.Width() / numGlyphs_;

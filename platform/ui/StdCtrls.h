@@ -213,6 +213,9 @@ private:
 
 // A push button with an optional glyph of several images side by side (up, disabled,
 // down, held down).
+// The standard pictures a button can show without a glyph of its own.
+enum TButtonIcon { biNone, biAdd, biDelete, biClear };
+
 class TBitBtn : public TWinControl {
 public:
     explicit TBitBtn(TComponent* owner = nullptr);
@@ -222,6 +225,11 @@ public:
     void SetGlyph(const TBitmap* bitmap);
     int32_t NumGlyphs() const { return numGlyphs_; }
     void SetNumGlyphs(int32_t n);
+    // A picture of the desktop's icon theme (else the style's own) shown while the button
+    // has no glyph: for buttons made in code, which no form data gave a glyph.
+    void SetStandardIcon(TButtonIcon icon);
+    // Whether the button shows a picture (its glyph or a standard one).
+    bool ShowsPicture() const;
     // The look the platform gave its bit buttons; ours follow the desktop's style in each.
     TButtonStyle Style() const { return style_; }
     void SetStyle(TButtonStyle s) { style_ = s; }
@@ -241,6 +249,7 @@ protected:
 private:
     void UpdateIcon();
     TBitmap glyph_;
+    TButtonIcon standardIcon_ = biNone;
     int32_t numGlyphs_ = 1;
     TButtonStyle style_ = bsAutoDetect;
     TModalResult modalResult_ = mrNone;

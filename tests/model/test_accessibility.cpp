@@ -97,6 +97,10 @@ TEST(Accessibility, KeyBarButtonsAreNamedByTheirHints) {
     ports->CreatePage(form.get(), form.get(), count);
     TPanelList* bar = ports->KeyBar();
     ASSERT_NE(bar, nullptr);
+    SavePictureIfAsked(form.get(), "key-bar-in-code");
+    // Declared in code, no form data gave the buttons glyphs: they show standard pictures.
+    for (TBitBtn* b : {bar->ButtonSave(), bar->ButtonDelete(), bar->ButtonClear()})
+        EXPECT_TRUE(b->ShowsPicture()) << b->Hint();
     EXPECT_EQ(AccessibleName(bar->ButtonSave()), "Save key values");
     EXPECT_EQ(AccessibleName(bar->ButtonDelete()), "Delete key");
     EXPECT_EQ(AccessibleName(bar->ButtonClear()), "Reset key values");
