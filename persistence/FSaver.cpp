@@ -55,7 +55,14 @@ void ApplyPlacement(TForm* form, int32_t state, int32_t left, int32_t top, int32
     form->SetBounds(left, top, width, height);
 }
 
-TFormSaver::TFormSaver(TComponent* owner) : TComponent(owner) {}
+TFormSaver::TFormSaver(TComponent* owner) : TComponent(owner) {
+    // Made in code, it restores just before its form is first shown; from form data, at Loaded.
+    auto* form = dynamic_cast<TForm*>(owner);
+    if (form && !form->ComponentState().Contains(csLoading) && !form->ComponentState().Contains(csReading))
+        form->BeforeFirstShow(this, [this] {
+            if (!form_) Restore();
+        });
+}
 
 const TClassInfo& TFormSaver::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TFormSaver>("TFormSaver", &TComponent::ClassInfo(), [](auto& p) {
@@ -85,6 +92,7 @@ void TFormSaver::Loaded() {
 }
 
 void TFormSaver::BeforeDestruction() {
+    if (auto* form = dynamic_cast<TForm*>(Owner())) form->ForgetFirstShow(this);
     if (!ComponentState().Contains(csDesigning)) {
         try {
             Save();

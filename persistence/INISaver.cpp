@@ -34,6 +34,21 @@ void TINIFormSaver::GetSectionName(const std::string& className, std::string& na
     if (onGetSectionName_) onGetSectionName_(this, name);
 }
 
+namespace {
+// What names a window's record: its class, unless that is the generic one many windows share.
+std::string RecordName(const TForm* form) {
+    return form->ClassName() == "TForm" && !form->Name().empty() ? form->Name() : form->ClassName();
+}
+}  // namespace
+
+TINIFormSaver::TINIFormSaver(TComponent* owner) : TComponent(owner) {
+    auto* form = dynamic_cast<TForm*>(owner);
+    if (form && !form->ComponentState().Contains(csLoading) && !form->ComponentState().Contains(csReading))
+        form->BeforeFirstShow(this, [this] {
+            if (!form_) Restore();
+        });
+}
+
 void TINIFormSaver::Loaded() {
     TComponent::Loaded();
     Restore();
@@ -45,6 +60,7 @@ void TINIFormSaver::Notification(TComponent* component, TOperation operation) {
 }
 
 void TINIFormSaver::BeforeDestruction() {
+    if (auto* form = dynamic_cast<TForm*>(Owner())) form->ForgetFirstShow(this);
     if (form_) {
         const SaverCloseQuery* installed = form_->OnCloseQuery().target<SaverCloseQuery>();
         if (installed && installed->saver == this) form_->SetOnCloseQuery(keptCloseQuery_);
@@ -67,7 +83,7 @@ void TINIFormSaver::RestorePlacement() {
     TForm* form = form_;
     if (!form || !section_) return;
     std::string name;
-    GetSectionName(form->ClassName(), name);
+    GetSectionName(RecordName(form), name);
     section_->SetToDefaults();
     section_->Read();
     if (!section_->SelectExistingKey(name)) return;
@@ -81,7 +97,7 @@ void TINIFormSaver::RestorePlacement() {
 void TINIFormSaver::Store() {
     if (ComponentState().Contains(csDesigning) || !section_ || !form_) return;
     std::string name;
-    GetSectionName(form_->ClassName(), name);
+    GetSectionName(RecordName(form_), name);
     section_->AddKey(name);
     section_->FieldByName("X")->SetAsInteger(form_->Left());
     section_->FieldByName("Y")->SetAsInteger(form_->Top());

@@ -8,10 +8,13 @@ namespace norvane {
 
 // Restores its owner form's placement from Section when the form has been loaded, and
 // stores it whenever the form is asked to close (the form's own close question is asked
-// afterwards). The key is the form's class name unless OnGetSectionName says otherwise.
+// afterwards). The key is the form's class name (its name for a plain TForm, so that two
+// plain windows keep a record each) unless OnGetSectionName says otherwise.
 class TINIFormSaver : public TComponent {
 public:
-    explicit TINIFormSaver(TComponent* owner = nullptr) : TComponent(owner) {}
+    // Made in code (its form not being loaded), it restores the placement just before the
+    // form is first shown, as Loaded does for one read from form data.
+    explicit TINIFormSaver(TComponent* owner = nullptr);
 
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }

@@ -383,11 +383,24 @@ void TForm::SetModalResult(TModalResult r) {
     if (r != mrNone && inModal_) Close();
 }
 
+void TForm::BeforeFirstShow(TComponent* who, std::function<void()> action) {
+    beforeFirstShow_.emplace_back(who, std::move(action));
+}
+
+void TForm::ForgetFirstShow(TComponent* who) {
+    std::erase_if(beforeFirstShow_, [who](const auto& entry) { return entry.first == who; });
+}
+
 void TForm::SetVisible(bool value) {
     const bool wasShown = Handle() && !Parent() && Handle()->isVisible();
     TControl::SetVisible(value);
     if (!Handle() || Parent()) return;
     if (value) {
+        if (!wasShown && !beforeFirstShow_.empty()) {
+            auto actions = std::move(beforeFirstShow_);
+            beforeFirstShow_.clear();
+            for (auto& [who, action] : actions) action();
+        }
         UpdateWidgetGeometry();
         Handle()->show();
         if (!wasShown && onShow_) onShow_(this);

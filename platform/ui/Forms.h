@@ -1,7 +1,9 @@
 #pragma once
 // Forms, the application and the screen.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Controls.h"
@@ -115,6 +117,10 @@ public:
 
     const TNotifyEvent& OnCreate() const { return onCreate_; }
     void SetOnCreate(TNotifyEvent h) { onCreate_ = std::move(h); }
+    // Runs action once, just before the form is first shown (components made in code hook
+    // in here where form data would call their Loaded); Forget drops what who asked for.
+    void BeforeFirstShow(TComponent* who, std::function<void()> action);
+    void ForgetFirstShow(TComponent* who);
     // Fired each time the hidden form is shown.
     const TNotifyEvent& OnShow() const { return onShow_; }
     void SetOnShow(TNotifyEvent h) { onShow_ = std::move(h); }
@@ -157,6 +163,7 @@ private:
     TModalResult modalResult_ = mrNone;
     int32_t minTrackWidth_ = 0, minTrackHeight_ = 0;
     TNotifyEvent onCreate_, onClose_, onShow_;
+    std::vector<std::pair<TComponent*, std::function<void()>>> beforeFirstShow_;
     TCloseQueryEvent onCloseQuery_;
     bool inModal_ = false;
     class TMainMenu* menu_ = nullptr;

@@ -97,6 +97,29 @@ TEST_F(FormSaverTest, WritesInOrderAndRestoresNextTime) {
     EXPECT_EQ(again->WindowState(), wsNormal);
 }
 
+// Made in code, with no form data to call Loaded: restored just before the window is
+// first shown, saved when it goes.
+TEST_F(FormSaverTest, MadeInCodeRestoresWhenFirstShown) {
+    auto window = [&](TRect bounds) {
+        Owned<TForm> form(new TForm(nullptr));
+        form->SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+        auto* saver = new TFormSaver(form.get());
+        saver->SetINIFileName(dir.File("place.ini"));
+        return form;
+    };
+    {
+        auto form = window(Rect(10, 20, 410, 320));
+        form->Show();
+        EXPECT_EQ(form->Left(), 10) << "nothing stored yet";
+        form->SetBounds(130, 90, 500, 350);
+    }
+    EXPECT_NE(File().find("Left=130\nTop=90\nWidth=500\nHeight=350"), std::string::npos) << File();
+    auto again = window(Rect(10, 20, 410, 320));
+    EXPECT_EQ(again->Left(), 10) << "not before it is shown: the application may still set it up";
+    again->Show();
+    EXPECT_EQ(again->BoundsRect(), Rect(130, 90, 630, 440));
+}
+
 TEST_F(FormSaverTest, DialogsKeepTheirDesignedSize) {
     for (const char* border : {"bsDialog", "bsSingle"}) {
         WriteFile(dir.File("place.ini"), "[Form\\FormData]\nLeft=10\nTop=20\nWidth=900\nHeight=700\nState=0\n");
@@ -267,6 +290,35 @@ TEST_F(INIFormSaverTest, DefaultsAreNotWrittenAndClassNamesAreKeys) {
     WriteFile(dir.File("forms.ini"), File() + "");
     auto again = OtherWindow(form.get(), bsDialog, Rect(0, 0, 250, 150));
     EXPECT_EQ(again->BoundsRect(), Rect(33, 44, 283, 194));
+}
+
+// Made in code, a saver hooks its window when it is first shown; plain windows (of the
+// generic class) keep a record each, under their names.
+TEST_F(INIFormSaverTest, MadeInCodeAndPlainWindowsKeepARecordEach) {
+    auto main = Load();
+    auto plain = [&](const char* name, TRect bounds) {
+        Owned<TForm> form(new TForm(nullptr));
+        form->SetName(name);
+        form->SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+        (new TINIFormSaver(form.get()))->SetSection(Section(main.get()));
+        return form;
+    };
+    {
+        auto editor = plain("Editor", Rect(10, 10, 310, 210));
+        auto options = plain("Options", Rect(20, 20, 320, 220));
+        editor->Show();
+        options->Show();
+        editor->SetBounds(111, 122, 300, 200);
+        options->SetBounds(211, 222, 300, 200);
+        EXPECT_TRUE(editor->CloseQuery());
+        EXPECT_TRUE(options->CloseQuery());
+    }
+    EXPECT_NE(File().find("[Forms\\Editor]\nX=111\nY=122"), std::string::npos) << File();
+    EXPECT_NE(File().find("[Forms\\Options]\nX=211\nY=222"), std::string::npos) << File();
+    auto editor = plain("Editor", Rect(0, 0, 300, 200));
+    editor->Show();
+    EXPECT_EQ(editor->Left(), 111);
+    EXPECT_EQ(editor->Top(), 122);
 }
 
 TEST_F(INIFormSaverTest, MaximizedAndOffScreenRestores) {
