@@ -19,6 +19,8 @@ public:
     // Every key press but a modifier alone becomes the shortcut and its text; Space or Enter
     // without modifiers clear it. The key is not consumed.
     void KeyDown(uint16_t& key, TShiftState shift) override;
+    // Enter clears the shortcut here; it presses no default button.
+    bool WantsReturn() const override { return true; }
 
 private:
     TShortCut shortCut_ = 0;

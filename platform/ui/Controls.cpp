@@ -1016,6 +1016,11 @@ bool TWinControl::HandleEvent(void* qtEvent) {
                 KeyDown(vk, ShiftFromModifiers(k->modifiers()));
                 if (!alive || vk == 0) return Eat(event);
             }
+            // Enter and Escape that the control left alone press the form's default and
+            // cancel buttons, as the platform's dialog keys do.
+            if (form && (vk == VK_RETURN || vk == VK_ESCAPE) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                form->DialogKey(this, vk))
+                return Eat(event);
             // Alt with a letter or digit is a caption's accelerator: the form gives the focus
             // to the control the caption names.
             if (form && (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) &&

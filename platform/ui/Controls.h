@@ -220,6 +220,9 @@ public:
     // Whether Tab typed in the control is the control's (a memo that takes tabs); otherwise
     // Tab and Shift+Tab always move the focus and the control never sees them.
     virtual bool WantsTabs() const { return false; }
+    // Whether Enter is the control's own (a multi-line text, a shortcut field): elsewhere
+    // Enter presses the form's default button.
+    virtual bool WantsReturn() const { return false; }
     // Turns to the next (or previous) page when the control has pages; false otherwise.
     virtual bool SelectNextPage(bool /*forward*/) { return false; }
     void SetFocus();

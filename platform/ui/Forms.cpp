@@ -383,6 +383,35 @@ void TForm::SetModalResult(TModalResult r) {
     if (r != mrNone && inModal_) Close();
 }
 
+namespace {
+TBitBtn* FindDialogButton(TWinControl* parent, bool isDefault) {
+    for (int32_t i = 0; i < parent->ControlCount(); ++i) {
+        auto* win = dynamic_cast<TWinControl*>(parent->Controls(i));
+        if (!win || !win->Showing() || !win->Enabled()) continue;
+        if (auto* button = dynamic_cast<TBitBtn*>(win); button && (isDefault ? button->Default() : button->Cancel()))
+            return button;
+        if (TBitBtn* found = FindDialogButton(win, isDefault)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool TForm::DialogKey(TWinControl* focused, uint16_t key) {
+    if (key == VK_RETURN) {
+        if (auto* button = dynamic_cast<TBitBtn*>(focused)) {
+            button->Click();
+            return true;
+        }
+        if (focused && focused->WantsReturn()) return false;
+    } else if (key != VK_ESCAPE) {
+        return false;
+    }
+    TBitBtn* button = FindDialogButton(this, key == VK_RETURN);
+    if (!button) return false;
+    button->Click();
+    return true;
+}
+
 void TForm::BeforeFirstShow(TComponent* who, std::function<void()> action) {
     beforeFirstShow_.emplace_back(who, std::move(action));
 }

@@ -120,6 +120,10 @@ public:
     // Runs action once, just before the form is first shown (components made in code hook
     // in here where form data would call their Loaded); Forget drops what who asked for.
     void BeforeFirstShow(TComponent* who, std::function<void()> action);
+    // Enter and Escape that the focused control leaves: Enter presses the focused button,
+    // else the default button; Escape the cancel button (the first shown and enabled one
+    // of each). Whether a button was pressed.
+    bool DialogKey(TWinControl* focused, uint16_t key);
     void ForgetFirstShow(TComponent* who);
     // Fired each time the hidden form is shown.
     const TNotifyEvent& OnShow() const { return onShow_; }

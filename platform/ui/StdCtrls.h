@@ -119,6 +119,7 @@ private:
 
 class TMemo : public TCustomEdit {
 public:
+    bool WantsReturn() const override { return true; }
     explicit TMemo(TComponent* owner = nullptr);
     ~TMemo() override;
     static const TClassInfo& ClassInfo();

@@ -261,3 +261,49 @@ TEST_F(Keyboard, ListBoxItemsAreChosenWithTheArrows) {
     static_cast<TListBox*>(pick->Control())->SetItemIndex(0);
     EXPECT_EQ(pick->AsString(), "c") << "the program's own choice is no click";
 }
+
+// Enter presses the default button unless the focus is on another button or in a text of
+// several lines (or a shortcut field, whose Enter clears it); Escape presses the cancel
+// button; in any form, not only in dialogs.
+TEST_F(Keyboard, EnterAndEscapePressTheFormsButtons) {
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(8, 8, 120, 21);
+    auto* memo = new TMemo(form.get());
+    memo->SetParent(form.get());
+    memo->SetBounds(8, 40, 120, 60);
+    std::vector<std::string> pressed;
+    auto button = [&](const char* caption, int32_t left) {
+        auto* b = new TButton(form.get());
+        b->SetParent(form.get());
+        b->SetCaption(caption);
+        b->SetBounds(left, 120, 75, 25);
+        b->SetOnClick([&pressed, caption](TObject*) { pressed.push_back(caption); });
+        return b;
+    };
+    TButton* ok = button("OK", 8);
+    ok->SetDefault(true);
+    TButton* cancel = button("Cancel", 90);
+    cancel->SetCancel(true);
+    form->Show();
+    Application().ProcessMessages();
+    const uint32_t returnKey = 0xff0d, escapeKey = 0xff1b;
+
+    UserClicks(edit);
+    PressX11Key(edit, 36, returnKey);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"OK"}));
+    PressX11Key(edit, 9, escapeKey);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"OK", "Cancel"}));
+    UserClicks(memo);
+    PressX11Key(memo, 36, returnKey);
+    EXPECT_EQ(pressed.size(), 2u) << "Enter is the memo's own";
+    EXPECT_EQ(memo->Text(), "\n") << "a new line";
+    cancel->SetFocus();
+    Application().ProcessMessages();
+    PressX11Key(cancel, 36, returnKey);
+    EXPECT_EQ(pressed.back(), "Cancel") << "the focused button, not the default one";
+    ok->SetEnabled(false);
+    UserClicks(edit);
+    PressX11Key(edit, 36, returnKey);
+    EXPECT_EQ(pressed.size(), 3u) << "a disabled default button is not pressed";
+}
