@@ -470,8 +470,18 @@ class Walk:
             r.press("Tab")
         check(describe(r, r.focused) == "push button 'Create all pages'", "Tab never reached Create all pages")
         r.press("space")
-        r.pump(1.0)
-        self.root = self.root_tab_list()
+        # Building every page takes a while on a loaded machine (or under the sanitizers).
+        end = time.time() + 60
+        while True:
+            r.pump(0.2)
+            try:
+                self.root = self.root_tab_list()
+                if len(self.tabs(self.root)) >= 2 and len([p for p in self.pages(self.root) if r.showing(p)]) == 1:
+                    break
+            except Failure:
+                pass
+            check(time.time() < end, "Create all pages made no section tabs within a minute")
+        r.pump(0.5)
         tabs = self.tabs(self.root)
         names = [t.name for t in tabs]
         check(len(tabs) >= 2 and all(names), "the section tabs are not all named: %s" % names)
