@@ -23,6 +23,7 @@ const TClassInfo& TINICustomSection::ClassInfo() {
         p.Boolean("ParentDestination", &S::ParentDestination, &S::SetParentDestination, true);
         p.Enumeration("PrivateMode", {"pmPublic", "pmGroupPrivate", "pmUserPrivate"}, &S::PrivateMode, &S::SetPrivateMode, pmPublic);
         p.String("SectionName", &S::SectionName, &S::SetSectionName);
+        p.String("Caption", &S::CaptionSet, &S::SetCaption);
         p.Integer("PrivilegLevel", &S::PrivilegLevel, &S::SetPrivilegLevel, 0);
         p.template Event<TNotifyEvent>("OnInit", &S::OnInit, &S::SetOnInit);
         p.template Event<TNotifyEvent>("OnCalcFields", &S::OnCalcFields, &S::SetOnCalcFields);

@@ -30,6 +30,12 @@ public:
 
     const std::string& SectionName() const { return sectionName_; }
     void SetSectionName(const std::string& name) { sectionName_ = name; }
+    // What people read for the section (its tab, the settings search): the caption given,
+    // else the SectionName. Unlike SectionName it can be made readable or translated
+    // without moving stored values.
+    std::string Caption() const { return caption_.empty() ? sectionName_ : caption_; }
+    const std::string& CaptionSet() const { return caption_; }
+    void SetCaption(const std::string& caption) { caption_ = caption; }
     int32_t PrivilegLevel() const { return privilegLevel_; }
     void SetPrivilegLevel(int32_t level);
     const std::string& ParentPath() const { return parentPath_; }
@@ -157,6 +163,7 @@ private:
     int32_t BuildGroupInto(TComponent* owner, TWinControl* area, int32_t groupIndex);
 
     std::string sectionName_;
+    std::string caption_;
     int32_t privilegLevel_ = 0;
     std::string parentPath_;
     std::unique_ptr<TStringList> groups_;

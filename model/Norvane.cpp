@@ -187,7 +187,7 @@ int32_t TNorvane::CreatePages() {
     // room the pages are laid out in.
     for (int32_t i = 0; i < n; ++i) {
         TINICustomSection* section = Sections(i);
-        tabs->Tabs()->Add(section->SectionName());
+        tabs->Tabs()->Add(section->Caption());
         if (imageList_ && section->ImageIndex() >= 0 && section->ImageIndex() < imageList_->Count())
             tabs->SetTabImage(i, section->ImageIndex());
     }

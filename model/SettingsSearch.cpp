@@ -30,7 +30,7 @@ void TSettingsIndex::Build(TNorvane* root) {
     if (!root) return;
     for (int32_t i = 0; i < root->SectionCount(); ++i) {
         TINICustomSection* section = root->Sections(i);
-        Add(section, section, section->SectionName(), 0);
+        Add(section, section, section->Caption(), 0);
     }
 }
 

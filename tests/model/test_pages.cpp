@@ -636,6 +636,12 @@ TEST_F(PageTest, RootPagesWithAndWithoutBuildingOnTabChange) {
     TTabControl* tabs = root->TabControl();
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->Tabs()->ToVector(), (std::vector<std::string>{"First", "Second"}));
+    FreeComponent()(tabs);
+    second->SetCaption("Second things");
+    EXPECT_EQ(second->SectionName(), "Second") << "the caption is what people read; the store name stays";
+    EXPECT_EQ(root->CreatePages(), 1);
+    tabs = root->TabControl();
+    EXPECT_EQ(tabs->Tabs()->ToVector(), (std::vector<std::string>{"First", "Second things"}));
     EXPECT_TRUE(tabs->TabHasImage(0));
     EXPECT_FALSE(tabs->TabHasImage(1)) << "an image index beyond the list: no image";
     ASSERT_EQ(tabs->ControlCount(), 1) << "one host panel";
