@@ -55,13 +55,20 @@ void ApplyPlacement(TForm* form, int32_t state, int32_t left, int32_t top, int32
     form->SetBounds(left, top, width, height);
 }
 
-TFormSaver::TFormSaver(TComponent* owner) : TComponent(owner) {
-    // Made in code, it restores just before its form is first shown; from form data, at Loaded.
-    auto* form = dynamic_cast<TForm*>(owner);
+void RestoreAtFirstShow(TComponent* saver, std::function<void()> restore) {
+    auto* form = dynamic_cast<TForm*>(saver->Owner());
     if (form && !form->ComponentState().Contains(csLoading) && !form->ComponentState().Contains(csReading))
-        form->BeforeFirstShow(this, [this] {
-            if (!form_) Restore();
-        });
+        form->BeforeFirstShow(saver, std::move(restore));
+}
+
+void ForgetFirstShow(TComponent* saver) {
+    if (auto* form = dynamic_cast<TForm*>(saver->Owner())) form->ForgetFirstShow(saver);
+}
+
+TFormSaver::TFormSaver(TComponent* owner) : TComponent(owner) {
+    RestoreAtFirstShow(this, [this] {
+        if (!form_) Restore();
+    });
 }
 
 const TClassInfo& TFormSaver::ClassInfo() {
@@ -92,7 +99,7 @@ void TFormSaver::Loaded() {
 }
 
 void TFormSaver::BeforeDestruction() {
-    if (auto* form = dynamic_cast<TForm*>(Owner())) form->ForgetFirstShow(this);
+    ForgetFirstShow(this);
     if (!ComponentState().Contains(csDesigning)) {
         try {
             Save();

@@ -36,6 +36,11 @@ void ApplyPlacement(TForm* form, int32_t state, int32_t left, int32_t top, int32
 // Restores its owner form's state, position and size when the form has been loaded, and
 // writes them back when the form goes. The record is "Form\" + SectionName in the file
 // INIFileName, placed by PrivateMode in the default directories.
+// A saver made in code (its form not being read from form data, which calls Loaded) runs
+// restore just before its owner form is first shown; ForgetFirstShow undoes it.
+void RestoreAtFirstShow(TComponent* saver, std::function<void()> restore);
+void ForgetFirstShow(TComponent* saver);
+
 class TFormSaver : public TComponent {
 public:
     explicit TFormSaver(TComponent* owner = nullptr);

@@ -42,11 +42,9 @@ std::string RecordName(const TForm* form) {
 }  // namespace
 
 TINIFormSaver::TINIFormSaver(TComponent* owner) : TComponent(owner) {
-    auto* form = dynamic_cast<TForm*>(owner);
-    if (form && !form->ComponentState().Contains(csLoading) && !form->ComponentState().Contains(csReading))
-        form->BeforeFirstShow(this, [this] {
-            if (!form_) Restore();
-        });
+    RestoreAtFirstShow(this, [this] {
+        if (!form_) Restore();
+    });
 }
 
 void TINIFormSaver::Loaded() {
@@ -60,7 +58,7 @@ void TINIFormSaver::Notification(TComponent* component, TOperation operation) {
 }
 
 void TINIFormSaver::BeforeDestruction() {
-    if (auto* form = dynamic_cast<TForm*>(Owner())) form->ForgetFirstShow(this);
+    ForgetFirstShow(this);
     if (form_) {
         const SaverCloseQuery* installed = form_->OnCloseQuery().target<SaverCloseQuery>();
         if (installed && installed->saver == this) form_->SetOnCloseQuery(keptCloseQuery_);

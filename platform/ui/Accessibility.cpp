@@ -29,13 +29,18 @@ TTabControl* PaintedTabs(QWidget* widget) {
     return tabs && tabs->MultiLine() ? tabs : nullptr;
 }
 
+// The tab control whose tab bar this is, whichever way it shows its tabs.
+TTabControl* OwnerOfBar(QWidget* bar) {
+    TTabControl* tabs = qobject_cast<QTabBar*>(bar) ? TabsOf(bar->parentWidget()) : nullptr;
+    return tabs && tabs->TabBar() == bar ? tabs : nullptr;
+}
+
 // The tab control a page tab list stands for: a control whose tabs are painted in rows, or
 // the tab bar of a control with one row.
 TTabControl* ControlOfList(QWidget* list) {
     if (TTabControl* tabs = PaintedTabs(list)) return tabs;
-    auto* bar = qobject_cast<QTabBar*>(list);
-    TTabControl* tabs = bar ? TabsOf(bar->parentWidget()) : nullptr;
-    return tabs && !tabs->MultiLine() && tabs->TabBar() == bar ? tabs : nullptr;
+    TTabControl* tabs = OwnerOfBar(list);
+    return tabs && !tabs->MultiLine() ? tabs : nullptr;
 }
 
 // One tab: a page tab that can be chosen. Qt's own tab buttons say "focused" for the current
@@ -124,12 +129,6 @@ private:
 QString ChosenTabName(TTabControl* tabs) {
     if (!tabs || tabs->TabIndex() < 0) return {};
     return QString::fromStdString(WithoutAccelerator(tabs->Tabs()->Get(tabs->TabIndex())));
-}
-
-// The tab control whose tab bar this is, whichever way it shows its tabs.
-TTabControl* OwnerOfBar(QWidget* bar) {
-    TTabControl* tabs = qobject_cast<QTabBar*>(bar) ? TabsOf(bar->parentWidget()) : nullptr;
-    return tabs && tabs->TabBar() == bar ? tabs : nullptr;
 }
 
 // The tab bar of a tab control with one row: a page tab list of its tabs (its scroll
