@@ -1,5 +1,8 @@
 #include "INIDecl.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "platform/core/SysUtils.h"
 
 namespace norvane {
@@ -67,5 +70,35 @@ std::unique_ptr<TINIStream> CreateStream(const std::string& computer, const std:
 }
 
 const TStringList& StreamRegistry() { return Unit().streams; }
+
+}  // namespace norvane
+
+namespace norvane {
+
+TListenerId TChangeListeners::Add(TChangeListener listener) {
+    static std::atomic<TListenerId> next{1};
+    const TListenerId id = next++;
+    list_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+bool TChangeListeners::Remove(TListenerId id) {
+    auto it = std::find_if(list_.begin(), list_.end(), [id](const auto& l) { return l.first == id; });
+    if (it == list_.end()) return false;
+    list_.erase(it);
+    return true;
+}
+
+void TChangeListeners::Notify(TINIField* entry) const {
+    if (list_.empty()) return;
+    std::vector<TListenerId> ids;
+    ids.reserve(list_.size());
+    for (const auto& l : list_) ids.push_back(l.first);
+    for (TListenerId id : ids) {
+        auto it = std::find_if(list_.begin(), list_.end(), [id](const auto& l) { return l.first == id; });
+        // A copy: the listener may remove itself while it runs.
+        if (it != list_.end()) TChangeListener(it->second)(entry);
+    }
+}
 
 }  // namespace norvane

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/INIMessages.h"
 #include "platform/core/Classes.h"
@@ -29,6 +31,28 @@ inline constexpr TMultiSectionButtons AllMultiSectionButtons{isSave, isClear, is
 using TINIFieldNotifyEvent = std::function<void(TINIField* sender)>;
 using TStoreItNotifyEvent = std::function<void(TINIField* sender, bool& store)>;
 using TButtonClickEvent = std::function<void(TObject* sender, TMultiSectionButton button)>;
+
+// Listeners of value changes, besides the one OnChange handler an entry has. Entries and
+// sections tell theirs of the entry that changed; a root tells its own of changes made
+// outside a read, and once with no entry after a read, a write or a reload.
+using TChangeListener = std::function<void(TINIField* entry)>;
+// Names one subscription; ids are never reused, so removing an id twice or at the wrong
+// object does nothing.
+using TListenerId = uint64_t;
+
+class TChangeListeners {
+public:
+    TListenerId Add(TChangeListener listener);
+    // Whether the id was subscribed here.
+    bool Remove(TListenerId id);
+    bool Empty() const { return list_.empty(); }
+    // Each listener in subscription order; one removed by an earlier listener is not
+    // called, one added meanwhile waits for the next change.
+    void Notify(TINIField* entry) const;
+
+private:
+    std::vector<std::pair<TListenerId, TChangeListener>> list_;
+};
 
 class EINIError : public Exception {
 public:

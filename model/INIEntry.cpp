@@ -114,6 +114,8 @@ void TINIEntry::WriteEntryIn(WriteMode mode) {
     if (!IsAccessible(root ? root->UserPrivilegLevel() : 0)) return;
     try {
         if (onBeforeWrite_) onBeforeWrite_(this);
+        // Left out or written, the store holds the value once the pass commits.
+        savePending_ = true;
         if (mode != WriteMode::Whole && !GetModified()) return;
         const bool store = ShouldStore() || forceWrite_;
         if (mode == WriteMode::Changed && StoreHolds(store)) {
@@ -125,9 +127,21 @@ void TINIEntry::WriteEntryIn(WriteMode mode) {
             EraseValue();
         }
         SetConflicting(false);
+    } catch (const EStoreRefusal&) {
+        // The store takes nothing at all: the pass fails and says why, rather than
+        // committing nothing and passing for a success.
+        savePending_ = false;
+        throw;
     } catch (...) {
         // One entry that cannot be written must not stop the others.
+        savePending_ = false;
     }
+}
+
+void TINIEntry::PassEnded(bool committed) {
+    if (savePending_ && committed) NoteSaved();
+    savePending_ = false;
+    PassCommitted(committed);
 }
 
 bool TINIEntry::ShouldStore() {

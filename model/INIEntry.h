@@ -136,6 +136,9 @@ public:
     // The pass that wrote or erased the entry's value has committed, or has failed to;
     // only a committed write changes what the store is known to hold.
     virtual void PassCommitted(bool /*committed*/) {}
+    // The end of a pass over the entry's section: what a committed write left in the
+    // store is the saved value now; then PassCommitted.
+    void PassEnded(bool committed);
 
     void Assign(const TPersistent* source) override;
     void Loaded() override;
@@ -173,6 +176,7 @@ private:
     std::string markSuffix_;  // what follows the caption now
     bool marked_ = false;
     bool conflicting_ = false;
+    bool savePending_ = false;
     TPopupMenu* resetMenu_ = nullptr;
     void AttachResetMenu();
 };
@@ -203,10 +207,6 @@ public:
     void ReadValue() override;
     void Assign(const TPersistent* source) override;
 
-    // The value as the store keeps it, and a stored text taken in. Both are the value's
-    // own text unless a type keeps a form that does not depend on the locale.
-    virtual std::string StoredText() const { return GetAsString(); }
-    virtual void SetStoredText(const std::string& text) { SetAsString(text); }
 
     bool StoreHolds(bool store) const override;
     void PassCommitted(bool committed) override;

@@ -534,6 +534,7 @@ void TINICustomMultiSection::KeyBarKeyDown(TObject* /*sender*/, uint16_t& key, T
 
 void TINICustomMultiSection::KeySelected() {
     if (!keyBarSync_ || !keyBar_) return;
+    TNorvane::TChangeBatch batch(FindDatabase());
     keysChanged_ = true;
     WriteKey(itemIndex_);
     SelectKey(keyBar_->NameText());

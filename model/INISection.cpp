@@ -183,7 +183,7 @@ void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& a
         ~ResetStream() { table->SetStream(nullptr); }
     } reset{this};
     auto committed = [this](bool done) {
-        ForEachEntry(&done, [](TINIEntry* e, void* d) { e->PassCommitted(*static_cast<bool*>(d)); });
+        ForEachEntry(&done, [](TINIEntry* e, void* d) { e->PassEnded(*static_cast<bool*>(d)); });
     };
     try {
         ForEachEntry(data, action);
@@ -210,10 +210,12 @@ void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& a
 void TINICustomSection::ReadEntries() {
     ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->ReadEntry(); });
     if (onCalcFields_) onCalcFields_(this);
+    PassDone();
 }
 
 void TINICustomSection::WriteEntries() {
     ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->WriteEntry(); });
+    PassDone();
 }
 
 void TINICustomSection::EraseEntries() {
@@ -226,10 +228,16 @@ void TINICustomSection::EraseEntries() {
 
 void TINICustomSection::WriteEntriesWhole() {
     ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->WriteEntryWhole(); });
+    PassDone();
 }
 
 void TINICustomSection::WriteEntriesAs(const std::string& /*name*/) {
     ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->WriteEntryForced(); });
+    PassDone();
+}
+
+void TINICustomSection::PassDone() {
+    if (TNorvane* root = FindDatabase()) root->StoresPassed();
 }
 
 void TINICustomSection::Read() {
@@ -284,6 +292,47 @@ void TINICustomSection::RestoreDefaults() {
 
 void TINICustomSection::ExchangeConnected(bool toEntry) {
     ForEachEntry(&toEntry, [](TINIEntry* e, void* d) { e->ExchangeConnected(*static_cast<bool*>(d)); });
+}
+
+// --- changes ---------------------------------------------------------------------------------
+
+void TINICustomSection::FieldChanged(TINIField* field) {
+    listeners_.Notify(field);
+    if (TINIEntry* link = LinkEntry()) {
+        if (TINITable* holder = link->Table()) holder->FieldChanged(field);
+    } else if (TNorvane* root = Database()) {
+        root->EntryChanged(field);
+    }
+}
+
+template <class F>
+bool TINICustomSection::AnyVisibleEntry(const F& f) const {
+    TNorvane* root = FindDatabase();
+    const int32_t level = root ? root->UserPrivilegLevel() : 0;
+    for (int i = 0; i < FieldCount(); ++i) {
+        auto* e = dynamic_cast<TINIEntry*>(Fields(i));
+        if (!e || !e->IsAccessible(level)) continue;
+        if (f(e)) return true;
+        if (TINICustomSection* linked = e->LinkedSection())
+            if (linked->AnyVisibleEntry(f)) return true;
+    }
+    return false;
+}
+
+bool TINICustomSection::HasUnsavedChanges() const {
+    return AnyVisibleEntry([](TINIEntry* e) { return e->Unsaved(); });
+}
+
+void TINICustomSection::RevertToSaved() {
+    AnyVisibleEntry([](TINIEntry* e) {
+        if (e->Unsaved()) {
+            e->SetConflicting(false);
+            // Through the type's own way in, as a read takes the text.
+            e->SetStoredText(e->SavedText());
+            e->ShowValue();
+        }
+        return false;
+    });
 }
 
 // --- attachment and lifetime -------------------------------------------------------------

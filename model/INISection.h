@@ -146,6 +146,19 @@ public:
     TFormValue SectionGroupsValue() const;
     void SetSectionGroupsValue(const TFormValue& value);
 
+    // Listeners of every change of an entry's value on the section, its linked sections'
+    // entries included and reads' changes too; each is told the entry.
+    TListenerId AddChangeListener(TChangeListener listener) { return listeners_.Add(std::move(listener)); }
+    bool RemoveChangeListener(TListenerId id) { return listeners_.Remove(id); }
+    // Tells the section's listeners, then its holder's (a linked section) or its root's.
+    void FieldChanged(TINIField* field) override;
+    // Whether an entry the user may see (linked sections' included) holds another value
+    // than the store does as this program last read or wrote it.
+    bool HasUnsavedChanges() const;
+    // Puts those entries back to the stored values (one change each) and shows them;
+    // nothing is read or written.
+    void RevertToSaved();
+
     // The windowed controls a person reaches with Tab on the section's page, in layout
     // order; a linked section's controls stand at its link's place.
     virtual void CollectTabOrder(std::vector<TWinControl*>& order) const;
@@ -157,6 +170,8 @@ protected:
     void BuildGroups(TComponent* owner, TWinControl* page, int32_t& count);
 
 private:
+    // A read or write pass has ended: the root tells its listeners (once per pass of its own).
+    void PassDone();
     void Detach();
     void BuildTiles(TComponent* owner, TWinControl* page, int32_t& count);
     void BuildCascade(TComponent* owner, TWinControl* page, int32_t& count);
@@ -176,6 +191,10 @@ private:
     TNotifyEvent onInit_, onCalcFields_, onBeforeEdit_, onAfterEdit_, onBeforeWrite_, onAfterRead_;
     TWinControl* editPanel_ = nullptr;
     TPopupMenu* pageMenu_ = nullptr;  // owned: "Reset page to defaults" on the page
+    TChangeListeners listeners_;
+    // The section's own entries and its linked sections', those the user may see.
+    template <class F>
+    bool AnyVisibleEntry(const F& f) const;
 };
 
 // The ordinary section an application declares.

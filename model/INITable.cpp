@@ -279,6 +279,8 @@ void TINIField::Change() {
     modified_ = true;
     if (!reading_) edited_ = true;
     if (onChange_) onChange_(this);
+    listeners_.Notify(this);
+    if (table_) table_->FieldChanged(this);
 }
 
 void TINIField::FieldNameChanged() {

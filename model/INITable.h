@@ -93,6 +93,9 @@ public:
     void GetChildren(const TGetChildProc& proc, TComponent* root) const override;
     void Notification(TComponent* component, TOperation operation) override;
 
+    // A field of this table changed its value (after its own OnChange and listeners).
+    virtual void FieldChanged(TINIField* /*field*/) {}
+
 protected:
     void BeforeDestruction() override;
     void SetDatabaseField(TNorvane* root) { database_ = root; }
@@ -150,6 +153,10 @@ public:
 
     const TINIFieldNotifyEvent& OnChange() const { return onChange_; }
     void SetOnChange(TINIFieldNotifyEvent handler) { onChange_ = std::move(handler); }
+    // More listeners of every change of the value, reads' included, told after OnChange;
+    // OnChange stays the one handler it is.
+    TListenerId AddChangeListener(TChangeListener listener) { return listeners_.Add(std::move(listener)); }
+    bool RemoveChangeListener(TListenerId id) { return listeners_.Remove(id); }
     const TINIFieldNotifyEvent& OnFieldNameChange() const { return onFieldNameChange_; }
     void SetOnFieldNameChange(TINIFieldNotifyEvent handler) { onFieldNameChange_ = std::move(handler); }
 
@@ -168,7 +175,25 @@ public:
     void EndReading() {
         reading_ = false;
         readText_ = AsString();
+        NoteSaved();
     }
+    // Between BeginReading and EndReading.
+    bool Reading() const { return reading_; }
+    // The value the store holds as this program last read or wrote it: whether the value
+    // differs from it. Before the first read or write nothing is known and nothing differs.
+    bool Unsaved() const { return savedKnown_ && StoredText() != saved_; }
+    // That value in its stored form, and whether it is known.
+    const std::string& SavedText() const { return saved_; }
+    bool HasSavedValue() const { return savedKnown_; }
+    // The value now is what the store holds (read, or written by a committed pass).
+    void NoteSaved() {
+        saved_ = StoredText();
+        savedKnown_ = true;
+    }
+    // The value as a store keeps it, and a stored text taken in as a read takes it. Both
+    // are the value's own text unless a type keeps a form free of the locale.
+    virtual std::string StoredText() const { return GetAsString(); }
+    virtual void SetStoredText(const std::string& text) { SetAsString(text); }
     // The value as the last read left it, in text.
     const std::string& ReadText() const { return readText_; }
 
@@ -236,8 +261,11 @@ private:
     bool edited_ = false;
     std::string readText_;
     bool reading_ = false;
+    bool savedKnown_ = false;
     TVariant value_, defaultValue_;
+    std::string saved_;
     TINIFieldNotifyEvent onChange_, onFieldNameChange_;
+    TChangeListeners listeners_;
 
     friend class TINIEntry;
     friend class TINITable;

@@ -382,7 +382,47 @@ void TNorvane::CheckDeclarations() {
     }
 }
 
+TNorvane::TChangeBatch::TChangeBatch(TNorvane* root) : root_(root) {
+    if (root_) ++root_->batchDepth_;
+}
+
+TNorvane::TChangeBatch::~TChangeBatch() {
+    if (!root_ || --root_->batchDepth_ > 0 || !root_->batchChanged_) return;
+    root_->batchChanged_ = false;
+    try {
+        root_->listeners_.Notify(nullptr);
+    } catch (...) {
+        // A destructor never throws; a listener's failure ends here.
+    }
+}
+
+void TNorvane::EntryChanged(TINIField* entry) {
+    if (entry->Reading() || listeners_.Empty()) return;
+    if (batchDepth_ > 0) batchChanged_ = true;
+    else listeners_.Notify(entry);
+}
+
+void TNorvane::StoresPassed() {
+    if (listeners_.Empty()) return;
+    if (batchDepth_ > 0) batchChanged_ = true;
+    else listeners_.Notify(nullptr);
+}
+
+bool TNorvane::HasUnsavedChanges() const {
+    bool unsaved = false;
+    const_cast<TNorvane*>(this)->ForEachSection(privateModes_, true, [&](TINICustomSection* s) {
+        if (!unsaved) unsaved = s->HasUnsavedChanges();
+    });
+    return unsaved;
+}
+
+void TNorvane::RevertToSaved() {
+    TChangeBatch batch(this);
+    ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->RevertToSaved(); });
+}
+
 void TNorvane::Read() {
+    TChangeBatch batch(this);
     CheckDeclarations();
     ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Read(); });
     WatchStores();
@@ -457,6 +497,7 @@ void TNorvane::StoresChanged(const std::vector<std::string>& files) {
 }
 
 void TNorvane::ReloadValues() {
+    TChangeBatch batch(this);
     struct Reload {
         bool& flag;
         ~Reload() { flag = false; }
@@ -472,6 +513,7 @@ void TNorvane::ReloadValues() {
 }
 
 void TNorvane::Write() {
+    TChangeBatch batch(this);
     CheckDeclarations();
     if (onBeforeWrite_) onBeforeWrite_(this);
     ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Write(); });

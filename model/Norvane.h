@@ -173,6 +173,34 @@ public:
     void Write();
     virtual void Describe(TStream& stream, int32_t level);
 
+    // Whether a value the user may see holds anything else than the store does as this
+    // program last read or wrote it (what a Write would save, what RevertToSaved undoes).
+    bool HasUnsavedChanges() const;
+    // Puts back every shown section's values as last read or written: one change (and one
+    // OnChange) per value that differs, the pages showing them; nothing is read.
+    void RevertToSaved();
+
+    // Listeners of the values as a whole: told of each entry a person or the application
+    // changes, and once, with no entry, after a read, a write or a reload (and after a
+    // section's own pass). Changes a read makes are that read's.
+    TListenerId AddChangeListener(TChangeListener listener) { return listeners_.Add(std::move(listener)); }
+    bool RemoveChangeListener(TListenerId id) { return listeners_.Remove(id); }
+    // Told by the sections: an entry's value changed; a pass over a store has ended.
+    void EntryChanged(TINIField* entry);
+    void StoresPassed();
+    // While one lives, the root's listeners wait and are told once at its end (with no
+    // entry) when anything happened meanwhile.
+    class TChangeBatch {
+    public:
+        explicit TChangeBatch(TNorvane* root);
+        ~TChangeBatch();
+        TChangeBatch(const TChangeBatch&) = delete;
+        TChangeBatch& operator=(const TChangeBatch&) = delete;
+
+    private:
+        TNorvane* root_;
+    };
+
     using TSectionAction = std::function<void(TINICustomSection* section)>;
     // The top-level sections of this root with a mode in modes (expanded: user-private
     // takes group-private along, and group-private public), in the order of the owner's
@@ -222,6 +250,9 @@ private:
     TNotifyEvent onInit_, onAfterRead_, onBeforeWrite_;
     bool destroying_ = false;
     bool reloading_ = false;
+    TChangeListeners listeners_;
+    int32_t batchDepth_ = 0;
+    bool batchChanged_ = false;
 };
 
 }  // namespace norvane

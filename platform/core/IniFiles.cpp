@@ -153,7 +153,7 @@ void TIniFile::WriteError(const std::string& reason) const {
     std::string message = Format("Unable to write to %s", {fileName_});
     if (!doc_->Refusal().empty()) message += ": " + doc_->Refusal();
     else if (!reason.empty()) message += ": " + reason;
-    throw EIniFileException(message);
+    throw EIniFileUnwritable(message);
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view def) const {

@@ -309,7 +309,7 @@ void TRegistry::CopyKey(const std::string& source, const std::string& dest) {
         for (const auto& [name, raw] : list)
             if (HasLineBreak(name)) throw ERegistryException(Format("Failed to set data for '%s'", {name}));
     if (!sections.empty() && !Hive().Writable())
-        throw ERegistryException(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
+        throw ERegistryUnwritable(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
     std::string saved = current_;
     for (size_t i = 0; i < sections.size(); ++i) {
         const std::string& section = sections[i];
@@ -350,7 +350,7 @@ void TRegistry::CheckWrite(const std::string& name, const std::string& value) {
     if (HasLineBreak(name) || HasLineBreak(value))
         throw ERegistryException(Format("Failed to set data for '%s'", {name}));
     if (!Hive().Writable())
-        throw ERegistryException(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
+        throw ERegistryUnwritable(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
@@ -418,7 +418,7 @@ void TRegistry::Exclusive(const std::function<void()>& change) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (!Hive().Writable())
-        throw ERegistryException(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
+        throw ERegistryUnwritable(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
     bool changing = false;
     try {
         Hive().Exclusive([&] {

@@ -39,6 +39,10 @@ class ERegistryException : public Exception {
 public:
     using Exception::Exception;
 };
+class ERegistryUnwritable : public ERegistryException, public EStoreRefusal {
+public:
+    using ERegistryException::ERegistryException;
+};
 
 enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 

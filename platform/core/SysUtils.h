@@ -42,6 +42,18 @@ NORVANE_EXCEPTION(EComponentError, Exception);   // bad or duplicate component n
 
 #undef NORVANE_EXCEPTION
 
+// Marks the refusal of a whole store (it cannot be written at all: a folder in its place,
+// text that did not decode, a hive that cannot be replaced), as against one name or value
+// refused: nothing else of that store can be written either.
+class EStoreRefusal {
+public:
+    virtual ~EStoreRefusal() = default;
+};
+class EIniFileUnwritable : public EIniFileException, public EStoreRefusal {
+public:
+    using EIniFileException::EIniFileException;
+};
+
 // One argument of Format: a text or an integer.
 class FormatArg {
 public:

@@ -349,8 +349,9 @@ TEST_F(LinkPage, PagesFitTheRoomLeftByEveryRowOfTabs) {
     ASSERT_NE(tabs, nullptr);
     ASSERT_GE(tabs->TabRows(), 2);
     std::function<void(TWinControl*)> check = [&](TWinControl* c) {
-        if (dynamic_cast<TScrollBox*>(c) && c->Showing())
+        if (dynamic_cast<TScrollBox*>(c) && c->Showing()) {
             EXPECT_EQ(ScrollMaximum(c).Y, 0) << c->ClassName() << " " << c->Name() << " scrolls";
+        }
         for (int32_t i = 0; i < c->ControlCount(); ++i)
             if (auto* w = dynamic_cast<TWinControl*>(c->Controls(i))) check(w);
     };

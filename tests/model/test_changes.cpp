@@ -1,0 +1,177 @@
+// What changed since the store was last read or written, putting it back, and the
+// listeners an application subscribes to entries, sections and the root.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "entries/INIEnt.h"
+#include "model/INILink.h"
+#include "model/Norvane.h"
+#include "platform/core/DataModule.h"
+
+using namespace norvane;
+
+namespace {
+
+// A root over app.ini: General (Name, Count, Ratio, Theme) with a linked Mail section
+// (Notify) stored below it.
+struct MailTree {
+    norvane::test::TempDir dir;
+    TDataModule module{nullptr};
+    TNorvane* root = new TNorvane(&module);
+    TINISection* general = new TINISection(&module);
+    TINISection* mail = new TINISection(&module);
+    TINIEntryString* name = Add<TINIEntryString>(general, "Name");
+    TINIEntryInteger* count = Add<TINIEntryInteger>(general, "Count");
+    TINIEntryFloat* ratio = Add<TINIEntryFloat>(general, "Ratio");
+    TINIEntryOneOfStrings* theme = Add<TINIEntryOneOfStrings>(general, "Theme");
+    TINIEntrySubSection* link = Add<TINIEntrySubSection>(general, "lnkMail");
+    TINIEntryBoolean* notify = Add<TINIEntryBoolean>(mail, "Notify");
+
+    MailTree() {
+        root->SetFileName("app.ini");
+        root->Dirs().SetUseRunDirInstead(false);
+        root->Dirs().SetPublic(dir.Path().string());
+        general->SetSectionName("General");
+        general->SetDatabase(root);
+        mail->SetSectionName("Mail");
+        link->SetSection(mail);
+        name->SetDefaultAsString("Ann");
+        count->SetDefaultAsInteger(3);
+        ratio->SetDefaultAsFloat(1.5);
+        theme->AddItem("light", "Light");
+        theme->AddItem("dark", "Dark");
+        theme->SetDefaultAsString("light");
+        notify->SetDefaultAsBoolean(true);
+        general->SetToDefaults();
+        mail->SetToDefaults();
+    }
+    template <class E>
+    E* Add(TINISection* section, const char* key) {
+        auto* e = new E(&module);
+        e->SetFieldName(key);
+        e->SetTable(section);
+        return e;
+    }
+    std::string File() const { return dir.File("app.ini"); }
+};
+
+}  // namespace
+
+TEST(Changes, TheRootKnowsWhatDiffersFromTheStoreAndPutsItBack) {
+    MailTree t;
+    norvane::test::WriteFile(t.File(), "[General]\nName=Bo\nRatio=2.5\nTheme=dark\n[General\\Mail]\nNotify=0\n");
+    t.name->SetAsString("Set before any read");
+    EXPECT_FALSE(t.root->HasUnsavedChanges()) << "nothing is known before the first read";
+    t.root->Read();
+    EXPECT_FALSE(t.root->HasUnsavedChanges());
+
+    int nameChanges = 0, countChanges = 0;
+    t.name->SetOnChange([&](TINIField*) { ++nameChanges; });
+    t.count->SetOnChange([&](TINIField*) { ++countChanges; });
+
+    // Each kind of value, the linked section's too; typing a value back is no change.
+    struct Case {
+        const char* what;
+        std::function<void()> change, back;
+    } cases[] = {
+        {"string", [&] { t.name->SetAsString("Cy"); }, [&] { t.name->SetAsString("Bo"); }},
+        {"integer", [&] { t.count->SetAsInteger(4); }, [&] { t.count->SetAsInteger(3); }},
+        {"float", [&] { t.ratio->SetAsFloat(2.25); }, [&] { t.ratio->SetAsFloat(2.5); }},
+        {"one of", [&] { t.theme->SetAsString("light"); }, [&] { t.theme->SetAsString("dark"); }},
+        {"linked boolean", [&] { t.notify->SetAsBoolean(true); }, [&] { t.notify->SetAsBoolean(false); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_TRUE(t.root->HasUnsavedChanges()) << c.what;
+        EXPECT_TRUE(t.general->HasUnsavedChanges()) << c.what;
+        c.back();
+        EXPECT_FALSE(t.root->HasUnsavedChanges()) << c.what;
+    }
+
+    // Put back: the values as read, one OnChange for each value that really changes.
+    t.name->SetAsString("Cy");
+    t.name->SetAsString("Di");
+    t.theme->SetAsString("light");
+    t.notify->SetAsBoolean(true);
+    nameChanges = countChanges = 0;
+    t.root->RevertToSaved();
+    EXPECT_EQ(t.name->AsString(), "Bo");
+    EXPECT_EQ(t.theme->AsString(), "dark");
+    EXPECT_FALSE(t.notify->AsBoolean());
+    EXPECT_EQ(nameChanges, 1);
+    EXPECT_EQ(countChanges, 0);
+    EXPECT_FALSE(t.root->HasUnsavedChanges());
+
+    // What a write stored is what the store holds now; nothing is left to save.
+    t.count->SetAsInteger(7);
+    t.notify->SetAsBoolean(true);
+    t.root->Write();
+    EXPECT_FALSE(t.root->HasUnsavedChanges());
+    const std::string text = norvane::test::ReadFile(t.File());
+    EXPECT_NE(text.find("Count=7"), std::string::npos) << text;
+    t.count->SetAsInteger(8);
+    t.root->RevertToSaved();
+    EXPECT_EQ(t.count->AsInteger(), 7) << "put back to what was written, not to what was read";
+}
+
+TEST(Changes, AFailedWriteLeavesTheChangesUnsaved) {
+    MailTree t;
+    t.root->Read();
+    t.name->SetAsString("Cy");
+    // A folder in the file's place: the commit cannot replace it.
+    std::filesystem::create_directory(t.File());
+    EXPECT_THROW(t.root->Write(), Exception);
+    EXPECT_TRUE(t.root->HasUnsavedChanges());
+}
+
+TEST(Changes, ListenersOfEntriesSectionsAndTheRootEachWithAHandle) {
+    MailTree t;
+    norvane::test::WriteFile(t.File(), "[General]\nName=Bo\nCount=5\n");
+    std::vector<std::string> heard;
+    auto say = [&](const char* who) {
+        return [&heard, who](TINIField* e) { heard.push_back(std::string(who) + ":" + (e ? e->FieldName() : "-")); };
+    };
+    int onChange = 0;
+    t.name->SetOnChange([&](TINIField*) { ++onChange; });
+    const TListenerId first = t.name->AddChangeListener(say("a"));
+    const TListenerId second = t.name->AddChangeListener(say("b"));
+    t.general->AddChangeListener(say("section"));
+    const TListenerId whole = t.root->AddChangeListener(say("root"));
+    // A listener that unsubscribes itself hears the first change only.
+    TListenerId once = 0;
+    once = t.notify->AddChangeListener([&](TINIField*) {
+        heard.push_back("once");
+        t.notify->RemoveChangeListener(once);
+    });
+
+    t.name->SetAsString("Cy");
+    EXPECT_EQ(onChange, 1) << "OnChange stays the application's own handler";
+    EXPECT_EQ(heard, (std::vector<std::string>{"a:Name", "b:Name", "section:Name", "root:Name"}));
+
+    heard.clear();
+    EXPECT_TRUE(t.name->RemoveChangeListener(first));
+    EXPECT_FALSE(t.name->RemoveChangeListener(first)) << "a handle unsubscribes once";
+    EXPECT_FALSE(t.general->RemoveChangeListener(second)) << "another object's handle does nothing";
+    t.notify->SetAsBoolean(false);
+    t.notify->SetAsBoolean(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"once", "section:Notify", "root:Notify", "section:Notify",
+                                               "root:Notify"}))
+        << "a linked section's entries are their holder's too";
+
+    // A read tells entries and sections of each value it sets, and the root once.
+    heard.clear();
+    t.root->Read();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "root:-"), 1);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& h) { return h.rfind("root:", 0) == 0; }), 1);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "section:Count"), heard.end());
+    heard.clear();
+    t.name->SetAsString("Di");
+    t.root->Write();
+    EXPECT_EQ(heard.back(), "root:-");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "root:-"), 1) << "one word for a whole write";
+
+    EXPECT_TRUE(t.root->RemoveChangeListener(whole));
+    heard.clear();
+    t.root->Read();
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& h) { return h.rfind("root:", 0) == 0; }), 0);
+}
