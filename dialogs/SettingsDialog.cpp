@@ -1,0 +1,218 @@
+#include "dialogs/SettingsDialog.h"
+
+#include "model/Norvane.h"
+#include "persistence/FSaver.h"
+#include "platform/core/IniFiles.h"
+#include "platform/core/SysInfo.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "storage/INIDirs.h"
+
+namespace norvane {
+
+namespace {
+constexpr int32_t kButtonWidth = 92, kButtonHeight = 26, kGap = 8;
+const char* const kPlacementRecord = "SettingsDialog";
+
+TBitBtn* AddButton(TSettingsDialog* form, TWinControl* parent, int32_t index, const std::string& caption,
+                   const std::string& hint, std::function<void()> action) {
+    auto* b = new TBitBtn(form);
+    b->SetParent(parent);
+    b->SetCaption(caption);
+    b->SetHint(hint);
+    b->SetBounds(kGap + index * (kButtonWidth + kGap), kGap, kButtonWidth, kButtonHeight);
+    b->SetOnClick([action = std::move(action)](TObject*) { action(); });
+    return b;
+}
+
+TPanel* AddPanel(TComponent* owner, TWinControl* parent, TAlign align, int32_t size) {
+    auto* p = new TPanel(owner);
+    p->SetParent(parent);
+    p->SetCaption("");
+    p->SetBevelOuter(bvNone);
+    p->SetAlign(align);
+    if (align == alBottom) p->SetHeight(size);
+    else p->SetWidth(size);
+    return p;
+}
+}  // namespace
+
+const TClassInfo& TSettingsDialog::ClassInfo() {
+    static const TClassInfo info = TClassInfo::Define<TSettingsDialog>("TSettingsDialog", &TForm::ClassInfo(), [](auto&) {});
+    return info;
+}
+
+TSettingsDialog::TSettingsDialog(TComponent* owner) : TForm(owner) {
+    SetCaption("Settings");
+    SetBounds(120, 100, 600, 460);
+    SetMinTrackSize(420, 260);
+    bar_ = AddPanel(this, this, alBottom, kButtonHeight + 2 * kGap);
+    TPanel* left = AddPanel(this, bar_, alLeft, 2 * (kButtonWidth + kGap) + kGap);
+    TPanel* right = AddPanel(this, bar_, alRight, 3 * (kButtonWidth + kGap) + kGap);
+    defaults_ = AddButton(this, left, 0, "&Defaults", "Put the defaults on the page shown", [this] { RestorePageDefaults(); });
+    allDefaults_ = AddButton(this, left, 1, "A&ll defaults", "Put the defaults on every page", [this] { RestoreAllDefaults(); });
+    ok_ = AddButton(this, right, 0, "OK", "Save the settings and close", [this] { Ok(); });
+    apply_ = AddButton(this, right, 1, "&Apply", "Save the settings", [this] { Apply(); });
+    cancel_ = AddButton(this, right, 2, "Cancel", "Put back the settings as saved and close", [this] { Cancel(); });
+    ok_->SetDefault(true);
+    cancel_->SetCancel(true);
+    pages_ = AddPanel(this, this, alClient, 0);
+    UpdateButtons();
+}
+
+TSettingsDialog::~TSettingsDialog() { Unsubscribe(); }
+
+void TSettingsDialog::Unsubscribe() {
+    if (root_ && listener_) root_->RemoveChangeListener(listener_);
+    listener_ = 0;
+}
+
+void TSettingsDialog::SetSettings(TNorvane* root) {
+    if (root == root_) return;
+    Unsubscribe();
+    if (root_) RemoveFreeNotification(root_);
+    root_ = root;
+    built_ = false;
+    if (root_) {
+        FreeNotification(root_);
+        listener_ = root_->AddChangeListener([this](TINIField*) { UpdateButtons(); });
+    }
+    UpdateButtons();
+}
+
+void TSettingsDialog::Notification(TComponent* component, TOperation operation) {
+    TForm::Notification(component, operation);
+    if (operation == opRemove && component == root_) {
+        root_ = nullptr;
+        listener_ = 0;
+        built_ = false;
+    }
+}
+
+void TSettingsDialog::UpdateButtons() {
+    const bool any = root_ != nullptr;
+    apply_->SetEnabled(any && root_->HasUnsavedChanges());
+    defaults_->SetEnabled(any);
+    allDefaults_->SetEnabled(any);
+}
+
+TINICustomSection* TSettingsDialog::ShownSection() const {
+    if (!root_ || root_->SectionCount() == 0) return nullptr;
+    TTabControl* tabs = root_->TabControl();
+    const int32_t index = tabs && root_->SectionCount() > 1 ? tabs->TabIndex() : 0;
+    return index >= 0 && index < root_->SectionCount() ? root_->Sections(index) : nullptr;
+}
+
+void TSettingsDialog::Open() {
+    if (!placed_) {
+        placed_ = true;
+        RestorePlacement();
+    }
+    if (root_ && !built_) {
+        root_->SetParent(pages_);
+        root_->CreatePages();
+        built_ = true;
+    } else if (root_) {
+        root_->ForEachSection(root_->PrivateModes(), true, [](TINICustomSection* s) { s->ShowValues(); });
+    }
+    UpdateButtons();
+    Show();
+}
+
+bool TSettingsDialog::Execute() {
+    Open();
+    const TModalResult result = ShowModal();
+    // Closed another way than by OK (the close box, the window manager): as Cancel.
+    if (result != mrOk && root_) root_->RevertToSaved();
+    return result == mrOk;
+}
+
+bool TSettingsDialog::Apply() {
+    if (!root_) return true;
+    try {
+        root_->Write();
+    } catch (const Exception& e) {
+        // What was typed stays on the pages: the person may free the store and try again.
+        MessageBox(e.Message(), WithoutAccelerator(Caption()));
+        UpdateButtons();
+        return false;
+    }
+    UpdateButtons();
+    return true;
+}
+
+void TSettingsDialog::Ok() {
+    if (!Apply()) return;
+    closing_ = true;
+    SavePlacement();
+    SetModalResult(mrOk);
+    if (Visible()) Close();
+    closing_ = false;
+}
+
+void TSettingsDialog::Cancel() {
+    if (root_) root_->RevertToSaved();
+    closing_ = true;
+    SavePlacement();
+    SetModalResult(mrCancel);
+    if (Visible()) Close();
+    closing_ = false;
+}
+
+bool TSettingsDialog::CloseQuery() {
+    if (!TForm::CloseQuery()) return false;
+    if (!closing_) {
+        // The close box: the values go back as Cancel puts them.
+        if (root_) root_->RevertToSaved();
+        SavePlacement();
+    }
+    return true;
+}
+
+void TSettingsDialog::RestorePageDefaults() {
+    if (TINICustomSection* section = ShownSection()) section->RestoreDefaults();
+}
+
+void TSettingsDialog::RestoreAllDefaults() {
+    if (!root_) return;
+    TNorvane::TChangeBatch batch(root_);
+    root_->ForEachSection(root_->PrivateModes(), true, [](TINICustomSection* s) { s->RestoreDefaults(); });
+}
+
+std::string TSettingsDialog::PlacementFile() const {
+    if (!placementFile_.empty()) return placementFile_;
+    if (root_ && root_->Destination() == "File" && !root_->FileName().empty()) {
+        const TDirs& dirs = root_->Dirs();
+        return ExpandPrivateFileName(pmUserPrivate, dirs.Public(), dirs.Group(), dirs.User(), root_->FileName());
+    }
+    return DefaultStoreDirectory() + ApplicationName() + ".ini";
+}
+
+void TSettingsDialog::RestorePlacement() {
+    try {
+        TIniFile ini(PlacementFile());
+        if (!ini.SectionExists(kPlacementRecord)) return;
+        ApplyPlacement(this, ini.ReadInteger(kPlacementRecord, "State", WindowState()),
+                       ini.ReadInteger(kPlacementRecord, "Left", Left()), ini.ReadInteger(kPlacementRecord, "Top", Top()),
+                       ini.ReadInteger(kPlacementRecord, "Width", Width()),
+                       ini.ReadInteger(kPlacementRecord, "Height", Height()), true);
+    } catch (const Exception&) {
+        // A place that cannot be read leaves the dialog where it was designed.
+    }
+}
+
+void TSettingsDialog::SavePlacement() {
+    try {
+        TIniFile ini(PlacementFile());
+        ini.WriteInteger(kPlacementRecord, "Left", Left());
+        ini.WriteInteger(kPlacementRecord, "Top", Top());
+        ini.WriteInteger(kPlacementRecord, "Width", Width());
+        ini.WriteInteger(kPlacementRecord, "Height", Height());
+        ini.WriteInteger(kPlacementRecord, "State", WindowState());
+        ini.UpdateFile();
+    } catch (const Exception&) {
+        // The place is a comfort; the settings themselves were saved or put back.
+    }
+}
+
+}  // namespace norvane

@@ -1,0 +1,157 @@
+// The ready settings dialog as a person uses it: typing, Apply, Escape, Defaults, Enter,
+// the window's place, and a store that refuses the values.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "TestSupport.h"
+#include "dialogs/SettingsDialog.h"
+#include "entries/INIEnt.h"
+#include "model/Norvane.h"
+#include "platform/core/DataModule.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/UITesting.h"
+
+using namespace norvane;
+using namespace norvane::uitest;
+using norvane::test::ReadFile;
+using norvane::test::WriteFile;
+
+namespace {
+
+// General (Name, Count) and Mail (Notify) in app.ini.
+struct Settings {
+    norvane::test::TempDir dir;
+    TDataModule module{nullptr};
+    TNorvane* root = new TNorvane(&module);
+    TINIEntryString* name = nullptr;
+    TINIEntryInteger* count = nullptr;
+    TINIEntryBoolean* notify = nullptr;
+
+    Settings() {
+        root->SetFileName("app.ini");
+        root->Dirs().SetUseRunDirInstead(false);
+        root->Dirs().SetPublic(dir.Path().string());
+        TINISection* general = AddSection("General");
+        TINISection* mail = AddSection("Mail");
+        name = Add<TINIEntryString>(general, "Name");
+        name->SetDefaultAsString("Ann");
+        count = Add<TINIEntryInteger>(general, "Count");
+        count->SetIMinValue(0);
+        count->SetIMaxValue(1000);
+        count->SetDefaultAsInteger(3);
+        notify = Add<TINIEntryBoolean>(mail, "Notify");
+        notify->SetDefaultAsBoolean(true);
+        for (TINICustomSection* s : root->AttachedSections()) s->SetToDefaults();
+        WriteFile(File(), "[General]\nName=Bo\n[Mail]\nNotify=0\n");
+        root->Read();
+    }
+    TINISection* AddSection(const char* name) {
+        auto* s = new TINISection(&module);
+        s->SetSectionName(name);
+        s->SetDatabase(root);
+        return s;
+    }
+    template <class E>
+    E* Add(TINISection* section, const char* key) {
+        auto* e = new E(&module);
+        e->SetFieldName(key);
+        e->SetTable(section);
+        return e;
+    }
+    std::string File() const { return dir.File("app.ini"); }
+};
+
+}  // namespace
+
+TEST(SettingsDialog, ApplyEscapeDefaultsAndEnterAsAPersonUsesThem) {
+    Settings s;
+    TSettingsDialog dialog;
+    dialog.SetSettings(s.root);
+    dialog.Open();
+    Application().ProcessMessages();
+    SavePictureIfAsked(&dialog, "settings-dialog");
+    ASSERT_NE(s.name->Control(), nullptr);
+    EXPECT_FALSE(dialog.ApplyButton()->Enabled()) << "nothing to apply yet";
+
+    UserClicks(s.name->Control());
+    TypeText(s.name->Control(), "x");
+    EXPECT_EQ(s.name->AsString(), "Box");
+    EXPECT_TRUE(dialog.ApplyButton()->Enabled());
+    ClickButton(dialog.ApplyButton());
+    EXPECT_NE(ReadFile(s.File()).find("[General]\nName=\"Box\"\n"), std::string::npos);
+    EXPECT_FALSE(dialog.ApplyButton()->Enabled());
+
+    // Escape puts back what was applied, one change for the value that changed.
+    UserClicks(s.count->Control());
+    TypeText(s.count->Control(), "5");
+    ASSERT_NE(s.count->AsInteger(), 3);
+    int countChanges = 0, nameChanges = 0;
+    s.count->SetOnChange([&](TINIField*) { ++countChanges; });
+    s.name->SetOnChange([&](TINIField*) { ++nameChanges; });
+    PressKeyInWindow(&dialog, VK_ESCAPE);
+    EXPECT_EQ(s.count->AsInteger(), 3);
+    EXPECT_EQ(s.count->Control()->Text(), "3") << "the page shows it";
+    EXPECT_EQ(countChanges, 1);
+    EXPECT_EQ(nameChanges, 0);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_EQ(ReadFile(s.File()).find("Count"), std::string::npos);
+
+    // Defaults on the page shown only, then on every page; Enter is OK and saves them.
+    dialog.Open();
+    UserSelectsTab(s.root->TabControl(), 1);
+    ASSERT_EQ(dialog.ShownSection()->SectionName(), "Mail");
+    ClickButton(dialog.DefaultsButton());
+    EXPECT_TRUE(s.notify->AsBoolean());
+    EXPECT_EQ(s.name->AsString(), "Box");
+    EXPECT_TRUE(dialog.ApplyButton()->Enabled());
+    ClickButton(dialog.AllDefaultsButton());
+    EXPECT_EQ(s.name->AsString(), "Ann");
+    bool ok = false;
+    Later([&] {
+        UserClicks(s.notify->Control());  // a check box: Enter is no toggle there
+        ClickButton(s.notify->Control());
+        PressKeyInWindow(&dialog, VK_RETURN);
+    });
+    ok = dialog.Execute();
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(s.notify->AsBoolean());
+    EXPECT_NE(ReadFile(s.File()).find("[General]\n[Mail]\nNotify=No\n"), std::string::npos)
+        << "defaults are not stored: " << ReadFile(s.File());
+}
+
+TEST(SettingsDialog, KeepsItsPlaceAndSaysWhyAStoreRefusedTheValues) {
+    Settings s;
+    {
+        TSettingsDialog dialog;
+        dialog.SetSettings(s.root);
+        dialog.Open();
+        UserPlacesWindow(&dialog, 60, 50, 640, 480);
+        Application().ProcessMessages();
+        ClickButton(dialog.CancelButton());
+    }
+    EXPECT_NE(ReadFile(s.File()).find("[SettingsDialog]"), std::string::npos);
+    TSettingsDialog again;
+    again.SetSettings(s.root);
+    again.Open();
+    Application().ProcessMessages();
+    EXPECT_EQ(again.Width(), 640 + again.FrameSize().X);
+    EXPECT_EQ(again.Height(), 480 + again.FrameSize().Y);
+
+    UserClicks(s.name->Control());
+    TypeText(s.name->Control(), "y");
+    const std::string before = ReadFile(s.File());
+    ::chmod(s.File().c_str(), 0444);
+    const int boxes = MessageBoxCount();
+    ClickButton(again.OkButton());
+    ::chmod(s.File().c_str(), 0644);
+    EXPECT_EQ(MessageBoxCount(), boxes + 1);
+    EXPECT_NE(LastMessageBoxText().find("Unable to write to " + s.File()), std::string::npos) << LastMessageBoxText();
+    EXPECT_TRUE(again.Visible()) << "the dialog stays open";
+    EXPECT_EQ(s.name->AsString(), "Boy") << "nothing typed is lost";
+    EXPECT_TRUE(again.ApplyButton()->Enabled());
+    EXPECT_EQ(ReadFile(s.File()), before);
+    ClickButton(again.OkButton());
+    EXPECT_NE(ReadFile(s.File()).find("Name=\"Boy\""), std::string::npos) << ReadFile(s.File());
+}
