@@ -16,12 +16,12 @@
 #include <functional>
 #include <vector>
 
-#include "controls/INICtrl.h"
-#include "entries/INIEntEx.h"
-#include "entries/INIEnt.h"
-#include "model/SettingsSearch.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/SettingsSearch.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 

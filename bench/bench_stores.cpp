@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/IniFiles.h"
+#include "norvane/platform/core/IniFiles.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

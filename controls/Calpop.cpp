@@ -1,10 +1,10 @@
-#include "controls/Calpop.h"
+#include "norvane/controls/Calpop.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "controls/Dateedit.h"
-#include "platform/core/Conversions.h"
+#include "norvane/controls/Dateedit.h"
+#include "norvane/platform/core/Conversions.h"
 
 namespace norvane {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ui/Forms.h"
+#include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
 

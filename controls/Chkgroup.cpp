@@ -1,10 +1,10 @@
-#include "controls/Chkgroup.h"
+#include "norvane/controls/Chkgroup.h"
 
 #include <algorithm>
 
-#include "controls/Cmbcolor.h"
-#include "controls/ShortCut.h"
-#include "platform/core/FormData.h"
+#include "norvane/controls/Cmbcolor.h"
+#include "norvane/controls/ShortCut.h"
+#include "norvane/platform/core/FormData.h"
 
 namespace norvane {
 

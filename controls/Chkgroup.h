@@ -2,7 +2,7 @@
 // A scrolling column of check boxes, one per line of Items, that reports each click with
 // the item's index and the box's new state.
 
-#include "platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/ExtCtrls.h"
 
 namespace norvane {
 

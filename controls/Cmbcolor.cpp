@@ -1,7 +1,7 @@
-#include "controls/Cmbcolor.h"
+#include "norvane/controls/Cmbcolor.h"
 
-#include "platform/core/Conversions.h"
-#include "platform/core/FormData.h"
+#include "norvane/platform/core/Conversions.h"
+#include "norvane/platform/core/FormData.h"
 
 namespace norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A drop-down list of the 16 basic colours, each item a swatch and the colour's name.
 
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

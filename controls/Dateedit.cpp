@@ -1,13 +1,13 @@
-#include "controls/Dateedit.h"
+#include "norvane/controls/Dateedit.h"
 
-#include "controls/Calpop.h"
+#include "norvane/controls/Calpop.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "platform/core/Conversions.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
+#include "norvane/platform/core/Conversions.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
 

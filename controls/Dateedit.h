@@ -2,8 +2,8 @@
 // An edit for a calendar date in the fixed form "dd.MM.yyyy.", with a small button at its
 // right end.
 
-#include "platform/core/Conversions.h"
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/core/Conversions.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The bound date edit.
 
-#include "controls/Dateedit.h"
-#include "controls/INICtrl.h"
+#include "norvane/controls/Dateedit.h"
+#include "norvane/controls/INICtrl.h"
 
 namespace norvane {
 

@@ -1,11 +1,11 @@
-#include "controls/INICtrl.h"
+#include "norvane/controls/INICtrl.h"
 
-#include "controls/INICtrEx.h"
-#include "model/INIEntry.h"
-#include "platform/core/Conversions.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
-#include "storage/INIUtils.h"
+#include "norvane/controls/INICtrEx.h"
+#include "norvane/model/INIEntry.h"
+#include "norvane/platform/core/Conversions.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/storage/INIUtils.h"
 
 namespace norvane {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "controls/Chkgroup.h"
-#include "controls/Cmbcolor.h"
-#include "controls/ShortCut.h"
-#include "platform/core/Variants.h"
-#include "platform/ui/ExtCtrls.h"
+#include "norvane/controls/Chkgroup.h"
+#include "norvane/controls/Cmbcolor.h"
+#include "norvane/controls/ShortCut.h"
+#include "norvane/platform/core/Variants.h"
+#include "norvane/platform/ui/ExtCtrls.h"
 
 namespace norvane {
 

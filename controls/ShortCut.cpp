@@ -1,7 +1,7 @@
-#include "controls/ShortCut.h"
+#include "norvane/controls/ShortCut.h"
 
-#include "platform/core/FormData.h"
-#include "storage/INIUtils.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/storage/INIUtils.h"
 
 namespace norvane {
 

@@ -2,8 +2,8 @@
 // An edit in which a shortcut is defined by pressing it, and a check box that can lend
 // its keyboard to one and show the shortcut after its caption.
 
-#include "platform/ui/ShortCuts.h"
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/ShortCuts.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

@@ -4,14 +4,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "persistence/INISaver.h"
-#include "persistence/INISecEx.h"
-#include "platform/core/Registry.h"
-#include "platform/core/FormData.h"
-#include "platform/core/SysInfo.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Menus.h"
-#include "search/FFindSec.h"
+#include "norvane/persistence/INISaver.h"
+#include "norvane/persistence/INISecEx.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/search/FFindSec.h"
 
 namespace norvane {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "entries/INIEnt.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

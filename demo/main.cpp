@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "demo/Unit1.h"
-#include "model/SettingsSearch.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/UITesting.h"
-#include "platform/core/SysInfo.h"
+#include "norvane/model/SettingsSearch.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/UITesting.h"
+#include "norvane/platform/core/SysInfo.h"
 
 using namespace norvane;
 

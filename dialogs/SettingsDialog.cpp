@@ -1,12 +1,12 @@
-#include "dialogs/SettingsDialog.h"
+#include "norvane/dialogs/SettingsDialog.h"
 
-#include "model/Norvane.h"
-#include "persistence/FSaver.h"
-#include "platform/core/IniFiles.h"
-#include "platform/core/SysInfo.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/StdCtrls.h"
-#include "storage/INIDirs.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/persistence/FSaver.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/storage/INIDirs.h"
 
 namespace norvane {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/INIDecl.h"
-#include "platform/ui/Forms.h"
+#include "norvane/model/INIDecl.h"
+#include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
 

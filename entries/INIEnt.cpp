@@ -1,14 +1,14 @@
-#include "entries/INIEnt.h"
+#include "norvane/entries/INIEnt.h"
 
 #include <cmath>
 
-#include "controls/INICtrEx.h"
-#include "entries/INIEntEx.h"
-#include "model/INIPage.h"
-#include "platform/core/DataModule.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/StdCtrls.h"
-#include "storage/INIUtils.h"
+#include "norvane/controls/INICtrEx.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/storage/INIUtils.h"
 
 namespace norvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The scalar entries: integer, colour, floating-point, string and Boolean.
 
-#include "controls/INICtrl.h"
-#include "model/INISec.h"
-#include "platform/ui/Menus.h"
-#include "platform/core/Conversions.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/model/INISec.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/core/Conversions.h"
 
 namespace norvane {
 

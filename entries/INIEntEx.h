@@ -2,7 +2,7 @@
 // The date entry: a string entry whose text is a date; the font and printer name entries:
 // one of the installed fonts or printers.
 
-#include "entries/INIEnt.h"
+#include "norvane/entries/INIEnt.h"
 
 namespace norvane {
 

@@ -1,11 +1,11 @@
 // The entries that choose from a list: one of the items, any of them, a font, a printer.
-#include "controls/INICtrl.h"
-#include "entries/INIEnt.h"
-#include "entries/INIEntEx.h"
-#include "model/INIPage.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Forms.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Dialogs.h"
+#include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
 

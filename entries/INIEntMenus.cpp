@@ -1,10 +1,10 @@
 // The entries bound to a menu (whether an item shows, its shortcut) and the entries that
 // only shape a page (separator, next column, button, paint box).
-#include "controls/INICtrl.h"
-#include "entries/INIEnt.h"
-#include "model/INIPage.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/ExtCtrls.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/ExtCtrls.h"
 
 namespace norvane {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/core/FormData.h"
-#include "platform/core/Graphics.h"  // TBitmap: binary data through a persistent object
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Graphics.h"  // TBitmap: binary data through a persistent object
 
 using namespace norvane;
 

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/core/Registry.h"
-#include "platform/core/SectionedText.h"
-#include "platform/core/SysInfo.h"
-#include "platform/core/SysUtils.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SectionedText.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/core/SysUtils.h"
 
 using namespace norvane;
 

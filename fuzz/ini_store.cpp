@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/core/IniFiles.h"
-#include "platform/core/SectionedText.h"
-#include "platform/core/SysUtils.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/SectionedText.h"
+#include "norvane/platform/core/SysUtils.h"
 
 using namespace norvane;
 

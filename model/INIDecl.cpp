@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/core/SysUtils.h"
+#include "norvane/platform/core/SysUtils.h"
 
 namespace norvane {
 

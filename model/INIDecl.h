@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/INIMessages.h"
-#include "platform/core/Classes.h"
-#include "platform/core/Sets.h"
-#include "storage/INIStream.h"
+#include "norvane/model/INIMessages.h"
+#include "norvane/platform/core/Classes.h"
+#include "norvane/platform/core/Sets.h"
+#include "norvane/storage/INIStream.h"
 
 namespace norvane {
 

@@ -1,13 +1,13 @@
-#include "model/INIEntry.h"
+#include "norvane/model/INIEntry.h"
 
-#include "platform/core/Warnings.h"
+#include "norvane/platform/core/Warnings.h"
 
-#include "controls/INICtrl.h"
-#include "model/INIPage.h"
-#include "model/INISection.h"
-#include "model/Norvane.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Menus.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/model/INISection.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Menus.h"
 
 namespace norvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Entries: the items of a section, and the entries that keep a value in the store.
 
-#include "model/INITable.h"
-#include "platform/core/FormData.h"
+#include "norvane/model/INITable.h"
+#include "norvane/platform/core/FormData.h"
 
 namespace norvane {
 

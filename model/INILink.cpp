@@ -1,10 +1,10 @@
-#include "model/INILink.h"
+#include "norvane/model/INILink.h"
 
-#include "model/INIPage.h"
-#include "model/Norvane.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/StdCtrls.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

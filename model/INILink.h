@@ -3,7 +3,7 @@
 // linked section is read, written, erased, described and shown with the section that
 // holds the link, and its values are stored below that section's name.
 
-#include "model/INIMultiSection.h"
+#include "norvane/model/INIMultiSection.h"
 
 namespace norvane {
 

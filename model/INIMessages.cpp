@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/core/SysUtils.h"
+#include "norvane/platform/core/SysUtils.h"
 
 namespace norvane {
 

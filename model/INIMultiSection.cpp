@@ -1,12 +1,12 @@
-#include "model/INIMultiSection.h"
+#include "norvane/model/INIMultiSection.h"
 
 #include <algorithm>
 
-#include "model/INIPage.h"
-#include "model/Norvane.h"
-#include "panels/MisPanel.h"
-#include "platform/core/FormData.h"
-#include "storage/INIUtils.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/storage/INIUtils.h"
 
 namespace norvane {
 

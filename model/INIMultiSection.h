@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/INISection.h"
-#include "panels/PnlGroup.h"
+#include "norvane/model/INISection.h"
+#include "norvane/panels/PnlGroup.h"
 
 namespace norvane {
 

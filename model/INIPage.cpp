@@ -1,11 +1,11 @@
-#include "model/INIPage.h"
+#include "norvane/model/INIPage.h"
 
-#include "platform/ui/Menus.h"
+#include "norvane/platform/ui/Menus.h"
 
-#include "platform/core/FormData.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Forms.h"
-#include "panels/PnlGroup.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/panels/PnlGroup.h"
 
 namespace norvane {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "model/INIDecl.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/StdCtrls.h"
+#include "norvane/model/INIDecl.h"
+#include "norvane/platform/ui/Controls.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

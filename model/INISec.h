@@ -1,11 +1,11 @@
 #pragma once
 // The configuration model core.
 
-#include "model/INIDecl.h"
-#include "model/INIEntry.h"
-#include "model/INILink.h"
-#include "model/INIMessages.h"
-#include "model/INIMultiSection.h"
-#include "model/INISection.h"
-#include "model/INITable.h"
-#include "model/Norvane.h"
+#include "norvane/model/INIDecl.h"
+#include "norvane/model/INIEntry.h"
+#include "norvane/model/INILink.h"
+#include "norvane/model/INIMessages.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/model/INISection.h"
+#include "norvane/model/INITable.h"
+#include "norvane/model/Norvane.h"

@@ -1,12 +1,12 @@
-#include "model/INISection.h"
+#include "norvane/model/INISection.h"
 
 #include <algorithm>
 
-#include "model/INILink.h"
-#include "model/Norvane.h"
-#include "platform/core/FormData.h"
-#include "storage/INIDirs.h"
-#include "storage/INIUtils.h"
+#include "norvane/model/INILink.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/storage/INIDirs.h"
+#include "norvane/storage/INIUtils.h"
 
 namespace norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sections: the unit of storage (one store section, one pass) and of presentation.
 
-#include "model/INIEntry.h"
+#include "norvane/model/INIEntry.h"
 
 namespace norvane {
 

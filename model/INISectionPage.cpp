@@ -1,12 +1,12 @@
 // A section's page: tiled group panels or cascaded tab sheets, each group's entries laid
 // out in columns and rows by one cursor.
-#include "model/INIPage.h"
-#include "model/INISection.h"
-#include "model/Norvane.h"
-#include "panels/MisPanel.h"
-#include "panels/PnlGroup.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Menus.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/model/INISection.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/panels/PnlGroup.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Menus.h"
 
 namespace norvane {
 

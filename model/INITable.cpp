@@ -1,8 +1,8 @@
-#include "model/INITable.h"
+#include "norvane/model/INITable.h"
 
-#include "model/INIEntry.h"
-#include "model/Norvane.h"
-#include "platform/core/FormData.h"
+#include "norvane/model/INIEntry.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/platform/core/FormData.h"
 
 namespace norvane {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/INIDecl.h"
-#include "platform/core/Streams.h"
-#include "platform/core/Variants.h"
+#include "norvane/model/INIDecl.h"
+#include "norvane/platform/core/Streams.h"
+#include "norvane/platform/core/Variants.h"
 
 namespace norvane {
 

@@ -1,17 +1,17 @@
-#include "model/Norvane.h"
+#include "norvane/model/Norvane.h"
 
 #include <algorithm>
 
-#include "model/INIMultiSection.h"
-#include "model/INIPage.h"
-#include "model/SearchForm.h"
-#include "model/SettingsSearch.h"
-#include "platform/core/FormData.h"
-#include "platform/core/SysInfo.h"
-#include "platform/core/Warnings.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/StoreWatcher.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/model/SearchForm.h"
+#include "norvane/model/SettingsSearch.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/core/Warnings.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/StoreWatcher.h"
 
 namespace norvane {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/INISection.h"
-#include "platform/core/Graphics.h"
-#include "storage/INIDirs.h"
+#include "norvane/model/INISection.h"
+#include "norvane/platform/core/Graphics.h"
+#include "norvane/storage/INIDirs.h"
 
 namespace norvane {
 

@@ -2,7 +2,7 @@
 // The window the root opens over a multi-section's keys (F5 in its key combo): a dialog
 // class derived from it and registered as SearchFormClass is made once per root.
 
-#include "platform/ui/Forms.h"
+#include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
 

@@ -1,15 +1,15 @@
-#include "model/SettingsSearch.h"
+#include "norvane/model/SettingsSearch.h"
 
 #include <algorithm>
 
-#include "model/INIEntry.h"
-#include "model/INILink.h"
-#include "model/INIMultiSection.h"
-#include "model/INISection.h"
-#include "model/Norvane.h"
-#include "platform/core/SysUtils.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Forms.h"
+#include "norvane/model/INIEntry.h"
+#include "norvane/model/INILink.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/model/INISection.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/platform/core/SysUtils.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
 

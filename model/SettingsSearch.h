@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

@@ -1,6 +1,6 @@
-#include "panels/MisPanel.h"
+#include "norvane/panels/MisPanel.h"
 
-#include "platform/core/FormData.h"
+#include "norvane/platform/core/FormData.h"
 
 namespace norvane {
 

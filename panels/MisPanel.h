@@ -1,7 +1,7 @@
 #pragma once
 // Panels that arrange their children in a grid of rows and equal cells.
 
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

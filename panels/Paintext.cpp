@@ -1,6 +1,6 @@
-#include "panels/Paintext.h"
+#include "norvane/panels/Paintext.h"
 
-#include "platform/core/FormData.h"
+#include "norvane/platform/core/FormData.h"
 
 namespace norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A paint box that draws one block of text with margins, alignment and a shadow.
 
-#include "platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/ExtCtrls.h"
 
 namespace norvane {
 

@@ -1,7 +1,7 @@
-#include "panels/PnlGroup.h"
+#include "norvane/panels/PnlGroup.h"
 
-#include "panels/MisPanel.h"
-#include "platform/core/FormData.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/platform/core/FormData.h"
 
 namespace norvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The titled group panels of a section page and the page control of cascaded groups.
 
-#include "panels/Paintext.h"
-#include "platform/ui/ComCtrls.h"
+#include "norvane/panels/Paintext.h"
+#include "norvane/platform/ui/ComCtrls.h"
 
 namespace norvane {
 

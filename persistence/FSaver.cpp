@@ -1,10 +1,10 @@
-#include "persistence/FSaver.h"
+#include "norvane/persistence/FSaver.h"
 
 #include <algorithm>
 
-#include "platform/core/FormData.h"
-#include "platform/core/IniFiles.h"
-#include "storage/INIDirs.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/storage/INIDirs.h"
 
 namespace norvane {
 

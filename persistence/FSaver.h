@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "model/INIDecl.h"
-#include "platform/ui/Forms.h"
+#include "norvane/model/INIDecl.h"
+#include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
 

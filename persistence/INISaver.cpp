@@ -1,6 +1,6 @@
-#include "persistence/INISaver.h"
+#include "norvane/persistence/INISaver.h"
 
-#include "platform/core/FormData.h"
+#include "norvane/platform/core/FormData.h"
 
 namespace norvane {
 

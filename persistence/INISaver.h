@@ -1,8 +1,8 @@
 #pragma once
 // A form's window placement kept as a key of a multi-section form saver.
 
-#include "persistence/FSaver.h"
-#include "persistence/INISecEx.h"
+#include "norvane/persistence/FSaver.h"
+#include "norvane/persistence/INISecEx.h"
 
 namespace norvane {
 

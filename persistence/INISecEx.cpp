@@ -1,10 +1,10 @@
-#include "persistence/INISecEx.h"
+#include "norvane/persistence/INISecEx.h"
 
-#include "persistence/INISaver.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Forms.h"
+#include "norvane/persistence/INISaver.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Dialogs.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
 

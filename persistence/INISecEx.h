@@ -1,10 +1,10 @@
 #pragma once
 // Ready-made sections: window placements as keys of a multi-section, and one font.
 
-#include "entries/INIEntEx.h"
-#include "entries/INIEnt.h"
-#include "model/INIMultiSection.h"
-#include "platform/ui/UIGraphics.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/platform/ui/UIGraphics.h"
 
 namespace norvane {
 

@@ -1,17 +1,17 @@
-#include "search/FFindSec.h"
+#include "norvane/search/FFindSec.h"
 
 #include <utility>
 #include <vector>
 
-#include "model/INILink.h"
-#include "model/Norvane.h"
-#include "panels/MisPanel.h"
-#include "persistence/FSaver.h"
-#include "persistence/INISecEx.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/StdCtrls.h"
+#include "norvane/model/INILink.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/persistence/FSaver.h"
+#include "norvane/persistence/INISecEx.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

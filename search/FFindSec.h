@@ -3,7 +3,7 @@
 // one column per grid entry, so that a person finds a key by its values and makes it the
 // current key. Modeless; one per root, opened with F5 in a multi-section's key combo.
 
-#include "model/SearchForm.h"
+#include "norvane/model/SearchForm.h"
 
 namespace norvane {
 

@@ -1,8 +1,8 @@
 #include "INIDirs.h"
 
-#include "platform/core/FormData.h"
-#include "platform/core/SysInfo.h"
-#include "storage/INIUtils.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/storage/INIUtils.h"
 
 namespace norvane {
 

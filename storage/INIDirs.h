@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/core/Classes.h"
-#include "storage/INIStream.h"
+#include "norvane/platform/core/Classes.h"
+#include "norvane/storage/INIStream.h"
 
 namespace norvane {
 

@@ -3,10 +3,10 @@
 #include "INIUtils.h"
 #include <algorithm>
 
-#include "platform/core/Conversions.h"
-#include "platform/core/IniFiles.h"
-#include "platform/core/Registry.h"
-#include "platform/core/StoreFile.h"
+#include "norvane/platform/core/Conversions.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/StoreFile.h"
 
 namespace norvane {
 

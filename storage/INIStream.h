@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Classes.h"
-#include "platform/core/Sets.h"
+#include "norvane/platform/core/Classes.h"
+#include "norvane/platform/core/Sets.h"
 
 namespace norvane {
 

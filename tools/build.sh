@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$root/build"
-flags=()
+# The project's own build: the library with its tests, demo and benchmarks.
+flags=(-DNORVANE_TESTS=ON -DNORVANE_DEMO=ON -DNORVANE_BENCH=ON)
 if [[ "${1:-}" == "--sanitize" ]]; then
   dir="$root/build-asan"
   flags+=(-DNORVANE_SANITIZE=ON -DNORVANE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)

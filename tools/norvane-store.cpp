@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/INIDecl.h"
-#include "platform/core/IniFiles.h"
-#include "platform/core/Registry.h"
+#include "norvane/model/INIDecl.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/Registry.h"
 
 using namespace norvane;
 

@@ -13,17 +13,17 @@
 #include <iostream>
 #include <sstream>
 
-#include "controls/INICtrl.h"
-#include "entries/INIEnt.h"
-#include "panels/MisPanel.h"
-#include "persistence/INISecEx.h"
-#include "platform/core/Registry.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Forms.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/persistence/INISecEx.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Forms.h"
 
 using namespace norvane;
 

@@ -1,5 +1,5 @@
-// A small application's settings, declared in code: read at start, edited in a dialog of
-// pages, written when the person presses OK.
+// A small application's settings, declared in code: read at start, edited in the ready
+// settings dialog (OK, Apply, Cancel, Defaults), written by OK or Apply.
 //
 //   settings-dialog [--store DIR] [--screenshot FILE]
 //
@@ -12,11 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "entries/INIEnt.h"
-#include "model/INIMultiSection.h"
-#include "platform/core/SysInfo.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
+#include <norvane/Norvane.h>
 
 using namespace norvane;
 
@@ -94,37 +90,14 @@ int main(int argc, char** argv) {
     if (!screenshot.empty()) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     try {
         Application();
-        TForm dialog;
+        TSettingsDialog dialog;
         dialog.SetCaption("Settings");
-        dialog.SetBounds(100, 100, 520, 380);
-        auto* buttons = new TPanel(&dialog);
-        buttons->SetParent(&dialog);
-        buttons->SetAlign(alBottom);
-        buttons->SetHeight(40);
-        buttons->SetCaption("");
-        auto* ok = new TBitBtn(&dialog);
-        ok->SetParent(buttons);
-        ok->SetCaption("OK");
-        ok->SetDefault(true);
-        ok->SetBounds(330, 7, 80, 26);
-        ok->SetModalResult(mrOk);
-        auto* cancel = new TBitBtn(&dialog);
-        cancel->SetParent(buttons);
-        cancel->SetCaption("Cancel");
-        cancel->SetBounds(420, 7, 80, 26);
-        cancel->SetModalResult(mrCancel);
-        auto* pages = new TPanel(&dialog);
-        pages->SetParent(&dialog);
-        pages->SetAlign(alClient);
-        pages->SetCaption("");
-
         TNorvane* settings = DeclareSettings(&dialog, store);
         settings->Read();
-        settings->SetParent(pages);
-        dialog.Show();
-        settings->CreatePages();
+        dialog.SetSettings(settings);
 
         if (!screenshot.empty()) {
+            dialog.Open();
             Application().ProcessMessages();
             if (!dialog.SaveScreenshot(screenshot)) {
                 std::cerr << "Cannot save the picture to " << screenshot << "\n";
@@ -132,7 +105,9 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
-        if (dialog.ShowModal() == mrOk) settings->Write();
+        // OK writes the values; Cancel or Escape puts back what was read.
+        const bool saved = dialog.Execute();
+        std::cout << (saved ? "Saved.\n" : "Nothing saved.\n");
         return 0;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/core/SysUtils.h"
+#include "norvane/platform/core/SysUtils.h"
 
 namespace norvane {
 

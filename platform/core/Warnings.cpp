@@ -1,4 +1,4 @@
-#include "platform/core/Warnings.h"
+#include "norvane/platform/core/Warnings.h"
 
 #include <cstdio>
 

@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QTabBar>
 
-#include "platform/ui/Accessibility.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/QtBridge.h"
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/Accessibility.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/QtBridge.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 namespace norvane {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/ComCtrls.h"
 
 #include <functional>
 
@@ -11,10 +11,10 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
-#include "platform/core/FormData.h"
-#include "platform/ui/Accessibility.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Accessibility.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 class QTabBar;
 class QTreeWidget;

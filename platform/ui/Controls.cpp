@@ -1,4 +1,4 @@
-#include "platform/ui/Controls.h"
+#include "norvane/platform/ui/Controls.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -18,10 +18,10 @@
 
 #include <algorithm>
 
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

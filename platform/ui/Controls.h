@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/UIGraphics.h"
-#include "platform/ui/UITypes.h"
+#include "norvane/platform/ui/UIGraphics.h"
+#include "norvane/platform/ui/UITypes.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Dialogs.h"
+#include "norvane/platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,9 +18,9 @@
 
 #include <memory>
 
-#include "platform/core/Conversions.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/Conversions.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/ui/UIGraphics.h"
+#include "norvane/platform/ui/UIGraphics.h"
 
 namespace norvane {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/ExtCtrls.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -13,9 +13,9 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

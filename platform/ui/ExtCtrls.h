@@ -2,7 +2,7 @@
 // More controls: bevels, paint boxes, scroll boxes, radio groups, spin edits and buttons,
 // list boxes and mask edits.
 
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 class QScrollArea;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "platform/ui/Forms.h"
+#include "norvane/platform/ui/Forms.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,11 +21,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/core/FormData.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/Accessibility.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/Accessibility.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/Controls.h"
+#include "norvane/platform/ui/Controls.h"
 
 class QMenuBar;
 

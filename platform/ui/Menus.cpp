@@ -1,4 +1,4 @@
-#include "platform/ui/Menus.h"
+#include "norvane/platform/ui/Menus.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/core/FormData.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

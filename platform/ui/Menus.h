@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Controls.h"
-#include "platform/ui/ShortCuts.h"
+#include "norvane/platform/ui/Controls.h"
+#include "norvane/platform/ui/ShortCuts.h"
 
 class QAction;
 class QMenu;

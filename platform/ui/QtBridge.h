@@ -9,8 +9,8 @@
 
 class QApplication;
 
-#include "platform/ui/UIGraphics.h"
-#include "platform/ui/UITypes.h"
+#include "norvane/platform/ui/UIGraphics.h"
+#include "norvane/platform/ui/UITypes.h"
 
 class QKeyEvent;
 

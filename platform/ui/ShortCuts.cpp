@@ -1,6 +1,6 @@
-#include "platform/ui/ShortCuts.h"
+#include "norvane/platform/ui/ShortCuts.h"
 
-#include "platform/core/SysUtils.h"
+#include "norvane/platform/core/SysUtils.h"
 
 namespace norvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/UITypes.h"
+#include "norvane/platform/ui/UITypes.h"
 
 namespace norvane {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 #include <QBitmap>
 #include <QCheckBox>
@@ -16,9 +16,9 @@
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Controls.h"
+#include "norvane/platform/ui/Controls.h"
 
 class QLineEdit;
 class QPlainTextEdit;

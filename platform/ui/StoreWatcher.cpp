@@ -1,4 +1,4 @@
-#include "platform/ui/StoreWatcher.h"
+#include "norvane/platform/ui/StoreWatcher.h"
 
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/core/StoreFile.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/StoreFile.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Classes.h"
+#include "norvane/platform/core/Classes.h"
 
 namespace norvane {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/UIGraphics.h"
+#include "norvane/platform/ui/UIGraphics.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/core/FormData.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 namespace norvane {
 

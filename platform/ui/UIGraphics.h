@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Conversions.h"
-#include "platform/core/Graphics.h"
-#include "platform/ui/UITypes.h"
+#include "norvane/platform/core/Conversions.h"
+#include "norvane/platform/core/Graphics.h"
+#include "norvane/platform/ui/UITypes.h"
 
 class QPainter;
 class QPaintDevice;

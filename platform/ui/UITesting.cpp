@@ -1,4 +1,4 @@
-#include "platform/ui/UITesting.h"
+#include "norvane/platform/ui/UITesting.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -24,8 +24,8 @@
 
 #include <cstdlib>
 
-#include "platform/ui/Forms.h"
-#include "platform/ui/QtBridge.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/QtBridge.h"
 
 // Qt's own entries for tests that deliver keys and mouse clicks as the window system does
 // (QtGui exports them for its test library).

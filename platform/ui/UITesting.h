@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Menus.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Controls.h"
+#include "norvane/platform/ui/Menus.h"
 
 namespace norvane::uitest {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/core/Classes.h"
-#include "platform/core/Sets.h"
+#include "norvane/platform/core/Classes.h"
+#include "norvane/platform/core/Sets.h"
 
 namespace norvane {
 

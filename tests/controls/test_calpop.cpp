@@ -2,10 +2,10 @@
 
 #include "TestSupport.h"
 
-#include "controls/Calpop.h"
-#include "controls/Dateedit.h"
-#include "platform/core/Conversions.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/controls/Calpop.h"
+#include "norvane/controls/Dateedit.h"
+#include "norvane/platform/core/Conversions.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;

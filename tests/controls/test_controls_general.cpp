@@ -2,11 +2,11 @@
 
 #include "TestSupport.h"
 
-#include "controls/Chkgroup.h"
-#include "controls/Cmbcolor.h"
-#include "controls/ShortCut.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/controls/Chkgroup.h"
+#include "norvane/controls/Cmbcolor.h"
+#include "norvane/controls/ShortCut.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;

@@ -4,13 +4,13 @@
 #include "demo/Unit1.h"
 #include <algorithm>
 
-#include "entries/INIEnt.h"
-#include "model/INIMultiSection.h"
-#include "panels/PnlGroup.h"
-#include "platform/core/Registry.h"
-#include "platform/core/SysInfo.h"
-#include "platform/ui/UITesting.h"
-#include "search/FFindSec.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/panels/PnlGroup.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/ui/UITesting.h"
+#include "norvane/search/FFindSec.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;

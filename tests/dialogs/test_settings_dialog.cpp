@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 
 #include "TestSupport.h"
-#include "dialogs/SettingsDialog.h"
-#include "entries/INIEnt.h"
-#include "model/Norvane.h"
-#include "platform/core/DataModule.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/dialogs/SettingsDialog.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using namespace norvane::uitest;

@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "TestSupport.h"
-#include "entries/INIEntEx.h"
-#include "entries/INIEnt.h"
-#include "platform/core/DataModule.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Forms.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Forms.h"
 
 using namespace norvane;
 using norvane::test::Owned;

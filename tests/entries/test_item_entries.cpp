@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "entries/INIEntEx.h"
-#include "entries/INIEnt.h"
-#include "platform/core/DataModule.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
 
 using namespace norvane;
 using norvane::test::ReadFile;

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "entries/INIEntEx.h"
-#include "platform/core/DataModule.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/platform/core/DataModule.h"
 
 using namespace norvane;
 using norvane::test::ReadFile;

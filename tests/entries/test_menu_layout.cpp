@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "controls/INICtrl.h"
-#include "entries/INIEnt.h"
-#include "model/INIPage.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::Owned;

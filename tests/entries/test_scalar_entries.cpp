@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "entries/INIEntEx.h"
-#include "entries/INIEnt.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/entries/INIEnt.h"
 
 using namespace norvane;
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "entries/INIEnt.h"
-#include "model/Norvane.h"
-#include "platform/core/DataModule.h"
-#include "platform/core/SysInfo.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/SysInfo.h"
 
 using namespace norvane;
 

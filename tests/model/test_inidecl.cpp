@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "model/INISec.h"
+#include "norvane/model/INISec.h"
 
 using namespace norvane;
 

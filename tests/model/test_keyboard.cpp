@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "controls/INICtrEx.h"
-#include "entries/INIEnt.h"
-#include "entries/INIEntEx.h"
-#include "model/INIMultiSection.h"
-#include "panels/PnlGroup.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/controls/INICtrEx.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/panels/PnlGroup.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::Owned;

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "controls/INICtrl.h"
-#include "entries/INIEntEx.h"
-#include "entries/INIEnt.h"
-#include "model/INIMultiSection.h"
-#include "model/INIPage.h"
-#include "panels/PnlGroup.h"
-#include "platform/core/DataModule.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/panels/PnlGroup.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Dialogs.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::Owned;

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "entries/INIEnt.h"
-#include "model/INISec.h"
-#include "platform/core/DataModule.h"
-#include "platform/core/FormData.h"
-#include "platform/core/SysInfo.h"
-#include "platform/core/Registry.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INISec.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/core/Registry.h"
 
 using namespace norvane;
 

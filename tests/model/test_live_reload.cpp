@@ -9,16 +9,16 @@
 #include <thread>
 
 #include "TestSupport.h"
-#include "entries/INIEnt.h"
-#include "model/INIMultiSection.h"
-#include "panels/PnlGroup.h"
-#include "platform/core/IniFiles.h"
-#include "platform/core/Registry.h"
-#include "platform/core/StoreFile.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/StoreWatcher.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/panels/PnlGroup.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/StoreFile.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/StoreWatcher.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::Owned;

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "TestSupport.h"
-#include "entries/INIEnt.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::Owned;

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "TestSupport.h"
-#include "entries/INIEnt.h"
-#include "platform/core/DataModule.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/platform/core/DataModule.h"
 
 using namespace norvane;
 using norvane::test::ReadFile;

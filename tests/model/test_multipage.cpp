@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "controls/INICtrl.h"
-#include "entries/INIEnt.h"
-#include "model/INIMultiSection.h"
-#include "panels/MisPanel.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::Owned;

@@ -5,16 +5,16 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "controls/INICtrEx.h"
-#include "controls/INICtrl.h"
-#include "entries/INIEntEx.h"
-#include "entries/INIEnt.h"
-#include "model/INIPage.h"
-#include "panels/MisPanel.h"
-#include "panels/PnlGroup.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/controls/INICtrEx.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/panels/PnlGroup.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;

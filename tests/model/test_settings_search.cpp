@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "entries/INIEnt.h"
-#include "entries/INIEntEx.h"
-#include "model/INIMultiSection.h"
-#include "model/SettingsSearch.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/model/SettingsSearch.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::Owned;

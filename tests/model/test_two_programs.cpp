@@ -9,10 +9,10 @@
 #include <set>
 
 #include "TestSupport.h"
-#include "entries/INIEnt.h"
-#include "platform/core/DataModule.h"
-#include "platform/core/Registry.h"
-#include "platform/core/SysInfo.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
 
 using namespace norvane;
 using norvane::test::ReadFile;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "entries/INIEnt.h"
-#include "model/Norvane.h"
-#include "platform/core/DataModule.h"
-#include "platform/core/Warnings.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/Warnings.h"
 
 using namespace norvane;
 

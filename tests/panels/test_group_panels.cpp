@@ -2,9 +2,9 @@
 
 #include "TestSupport.h"
 
-#include "panels/PnlGroup.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/panels/PnlGroup.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;

@@ -4,10 +4,10 @@
 
 #include "TestSupport.h"
 
-#include "panels/MisPanel.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/StdCtrls.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/StdCtrls.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "entries/INIEnt.h"
-#include "persistence/INISecEx.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/persistence/INISecEx.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 

@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "TestSupport.h"
-#include "model/INIPage.h"
-#include "persistence/FSaver.h"
-#include "persistence/INISaver.h"
-#include "persistence/INISecEx.h"
-#include "platform/core/DataModule.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/model/INIPage.h"
+#include "norvane/persistence/FSaver.h"
+#include "norvane/persistence/INISaver.h"
+#include "norvane/persistence/INISecEx.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::Owned;

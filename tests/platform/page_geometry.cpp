@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "entries/INIEnt.h"
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 

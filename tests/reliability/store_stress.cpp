@@ -22,9 +22,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/IniFiles.h"
-#include "platform/core/Registry.h"
-#include "platform/core/SysInfo.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
 
 using namespace norvane;
 

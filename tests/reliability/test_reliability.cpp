@@ -10,9 +10,9 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "platform/core/IniFiles.h"
-#include "platform/core/Registry.h"
-#include "platform/core/SysInfo.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
 
 using namespace norvane;
 using norvane::test::ReadFile;

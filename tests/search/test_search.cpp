@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "controls/INICtrl.h"
-#include "entries/INIEnt.h"
-#include "model/INILink.h"
-#include "panels/MisPanel.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/UITesting.h"
-#include "search/FFindSec.h"
-#include "platform/core/SysInfo.h"
-#include "storage/INIDirs.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/model/INILink.h"
+#include "norvane/panels/MisPanel.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/ui/UITesting.h"
+#include "norvane/search/FFindSec.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/storage/INIDirs.h"
 
 using namespace norvane;
 using norvane::test::Owned;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/SysInfo.h"
-#include "storage/INIDirs.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/storage/INIDirs.h"
 
 using namespace norvane;
 

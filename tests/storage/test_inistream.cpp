@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "model/INIDecl.h"
-#include "storage/INIStream.h"
+#include "norvane/model/INIDecl.h"
+#include "norvane/storage/INIStream.h"
 
 using namespace norvane;
 using test::ReadFile;

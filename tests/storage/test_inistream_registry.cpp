@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "model/INIDecl.h"
-#include "platform/core/Registry.h"
-#include "platform/core/SysInfo.h"
+#include "norvane/model/INIDecl.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
 
 using namespace norvane;
 using norvane::test::ReadFile;

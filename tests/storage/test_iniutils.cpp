@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "storage/INIUtils.h"
+#include "norvane/storage/INIUtils.h"
 
 using namespace norvane;
 

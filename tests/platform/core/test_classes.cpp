@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Classes.h"
+#include "norvane/platform/core/Classes.h"
 
 using namespace norvane;
 

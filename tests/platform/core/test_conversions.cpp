@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Conversions.h"
+#include "norvane/platform/core/Conversions.h"
 
 using namespace norvane;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/FormData.h"
+#include "norvane/platform/core/FormData.h"
 
 using namespace norvane;
 

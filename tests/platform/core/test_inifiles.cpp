@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "platform/core/IniFiles.h"
-#include "platform/core/SectionedText.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/SectionedText.h"
 
 using namespace norvane;
 using test::ReadFile;

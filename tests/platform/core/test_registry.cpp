@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "platform/core/Registry.h"
-#include "platform/core/SysInfo.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
 
 using namespace norvane;
 using norvane::test::ReadFile;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "platform/core/Streams.h"
+#include "norvane/platform/core/Streams.h"
 
 using namespace norvane;
 

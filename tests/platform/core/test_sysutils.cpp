@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/SysUtils.h"
+#include "norvane/platform/core/SysUtils.h"
 
 using namespace norvane;
 

@@ -2,11 +2,11 @@
 
 #include "TestSupport.h"
 
-#include "platform/core/FormData.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;

@@ -5,11 +5,11 @@
 
 #include "TestSupport.h"
 
-#include "platform/core/FormData.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/ShortCuts.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/UITesting.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/ShortCuts.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;

@@ -1,7 +1,7 @@
 // The user-interface tests run headless on Qt's offscreen platform, with one application.
 #include <gtest/gtest.h>
 
-#include "platform/ui/UITesting.h"
+#include "norvane/platform/ui/UITesting.h"
 
 int main(int argc, char** argv) {
     norvane::uitest::InitApplication(argc, argv);

@@ -1,0 +1,35 @@
+#pragma once
+// The whole public API in one header: #include <norvane/Norvane.h>.
+//
+// The root, sections, links and every entry type; the bound controls and page panels;
+// the placement savers and the font section; the search dialog and the ready settings
+// dialog; class registration and form data; the runtime's forms, controls, files and
+// system facts an application uses with them.
+
+#include "norvane/controls/INICtrEx.h"
+#include "norvane/controls/INICtrl.h"
+#include "norvane/dialogs/SettingsDialog.h"
+#include "norvane/entries/INIEnt.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/model/INILink.h"
+#include "norvane/model/INIMultiSection.h"
+#include "norvane/model/INISection.h"
+#include "norvane/model/Norvane.h"
+#include "norvane/model/SettingsSearch.h"
+#include "norvane/persistence/FSaver.h"
+#include "norvane/persistence/INISaver.h"
+#include "norvane/persistence/INISecEx.h"
+#include "norvane/platform/core/DataModule.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/core/Warnings.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Dialogs.h"
+#include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/Menus.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/search/FFindSec.h"
+#include "norvane/storage/INIDirs.h"
