@@ -5,6 +5,7 @@
 #include "norvane/model/INILink.h"
 #include "norvane/model/Norvane.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Warnings.h"
 #include "norvane/storage/INIDirs.h"
 #include "norvane/storage/INIUtils.h"
 
@@ -34,6 +35,10 @@ const TClassInfo& TINICustomSection::ClassInfo() {
         p.Custom("SectionGroups", [](S& s, const TFormValue& v) { s.SetSectionGroupsValue(v); },
                  [](const S& s) { return s.SectionGroupsValue(); },
                  [](const S& s) { return s.Groups().Count() > 0 && s.StoresGroups(); });
+        // After SectionGroups, whose groups it names.
+        p.Custom("GroupTitles", [](S& s, const TFormValue& v) { s.SetGroupTitlesValue(v); },
+                 [](const S& s) { return s.GroupTitlesValue(); },
+                 [](const S& s) { return !s.GroupTitlesValue().list.empty(); });
     });
     return info;
 }
@@ -133,6 +138,47 @@ void TINICustomSection::SetSectionGroupsValue(const TFormValue& value) {
 
 void TINICustomSection::AddGroup(const std::string& name, int32_t columns, bool rowWise) {
     groups_->AddObject(name, new TGroupInfo((std::clamp(columns, 1, 127)) | (rowWise ? 0x80 : 0)));
+}
+
+std::string TINICustomSection::GroupTitle(int32_t index) const {
+    if (index >= 0 && index < groups_->Count())
+        if (auto* info = static_cast<TGroupInfo*>(groups_->GetObject(index)); info && !info->Title().empty())
+            return info->Title();
+    return GetGroupName(index);
+}
+
+bool TINICustomSection::SetGroupTitle(const std::string& groupName, const std::string& title) {
+    const int32_t index = groups_->Count() > 0 ? IndexOfGroup(groupName) : -1;
+    if (index < 0) {
+        Warn(Format("Section \"%s\" has no group \"%s\" to give the title \"%s\": add the group first "
+                    "(AddGroup, or SectionGroups in form data).",
+                    {Caption(), groupName, title}));
+        return false;
+    }
+    auto* info = static_cast<TGroupInfo*>(groups_->GetObject(index));
+    if (!info) {
+        // A group named without columns (Groups() filled by hand) gets its info now.
+        info = new TGroupInfo(1);
+        groups_->PutObject(index, info);
+    }
+    info->SetTitle(title);
+    return true;
+}
+
+TFormValue TINICustomSection::GroupTitlesValue() const {
+    std::vector<TFormValue> pairs;
+    for (int i = 0; i < groups_->Count(); ++i)
+        if (auto* info = static_cast<TGroupInfo*>(groups_->GetObject(i)); info && !info->Title().empty()) {
+            pairs.push_back(TFormValue::String(GetGroupName(i)));
+            pairs.push_back(TFormValue::String(info->Title()));
+        }
+    return TFormValue::List(std::move(pairs));
+}
+
+void TINICustomSection::SetGroupTitlesValue(const TFormValue& value) {
+    if (value.kind != TFormValue::vaList || value.list.size() % 2 != 0)
+        throw EConvertError("Invalid property value: pairs of a group name and its title are expected");
+    for (size_t i = 0; i < value.list.size(); i += 2) SetGroupTitle(value.list[i].AsString(), value.list[i + 1].AsString());
 }
 
 // --- where a pass goes -------------------------------------------------------------------

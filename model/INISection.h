@@ -15,9 +15,13 @@ public:
     explicit TGroupInfo(int32_t number) : number_(number) {}
     int32_t Number() const { return number_; }
     void SetNumber(int32_t number) { number_ = number; }
+    // What people read for the group; empty: its name.
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
 
 private:
     int32_t number_;
+    std::string title_;
 };
 
 class TINICustomSection : public TINITable {
@@ -83,6 +87,16 @@ public:
     void RenameGroup(int32_t index, const std::string& newName);
     // A group after the others: its columns (1..127), filled row by row when rowWise.
     void AddGroup(const std::string& name, int32_t columns = 1, bool rowWise = false);
+    // What people read for a group (its title on the page, its tab, the settings search):
+    // the title given, else its name. Entries bind to the name, which the title leaves
+    // alone, so a title can be made readable or translated without touching them.
+    std::string GroupTitle(int32_t index) const;
+    // Gives the named group a title (an empty one goes back to the name); false, and the
+    // mistake told, when the section has no such group.
+    bool SetGroupTitle(const std::string& groupName, const std::string& title);
+    // GroupTitles as form data: (name, title) pairs of the groups with a title.
+    TFormValue GroupTitlesValue() const;
+    void SetGroupTitlesValue(const TFormValue& value);
 
     // Where a pass goes.
     std::string GetStoreFileName() const;

@@ -98,7 +98,7 @@ void TINICustomSection::BuildTiles(TComponent* owner, TWinControl* page, int32_t
         format.Include(dtLeft);
         group->TitleBox()->SetTextFormat(format);
         PlaceGroupTitle(group, GroupTitlePosition() == gtpTop);
-        group->SetTitleContext(GetGroupName(i));
+        group->SetTitleContext(GroupTitle(i));
         if (GroupCount() == 1 && !AlwaysShowGroup()) {
             group->TitleBox()->Hide();
             group->TitleLine()->Hide();
@@ -129,7 +129,7 @@ void TINICustomSection::BuildCascade(TComponent* owner, TWinControl* page, int32
             if (GroupHasEntries(GetGroupName(i)) != 1) continue;
             auto* sheet = new TTabSheet(cascade);
             sheet->SetPageControl(cascade);
-            sheet->SetCaption(GetGroupName(i));
+            sheet->SetCaption(GroupTitle(i));
             sheet->SetAlign(alClient);
             // A sheet is laid out when it is shown; its area must have its size now.
             cascade->SetActivePage(sheet);

@@ -51,8 +51,11 @@ void TSettingsIndex::Add(TINICustomSection* section, TINICustomSection* page, co
         caption = WithoutAccelerator(caption);
         // A group named like the step before it (a linked section's one group) says nothing new.
         std::string path = here;
-        const std::string group = entry->GetGroupName();
-        if (!group.empty() && group != UntitledName && !EndsWith(path, group)) path += kPathSeparator + group;
+        const std::string groupName = entry->GetGroupName();
+        const int32_t groupIndex = section->IndexOfGroup(groupName);
+        const std::string group = groupIndex >= 0 ? section->GroupTitle(groupIndex) : groupName;
+        if (!group.empty() && (groupName != UntitledName || group != groupName) && !EndsWith(path, group))
+            path += kPathSeparator + group;
         if (TINICustomSection* linked = entry->LinkedSection()) {
             // The nested page is known by its section's name.
             const std::string name = linked->SectionName().empty() ? caption : linked->SectionName();

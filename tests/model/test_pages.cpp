@@ -15,6 +15,9 @@
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/Forms.h"
 #include "norvane/platform/ui/UITesting.h"
+#include "norvane/model/SettingsSearch.h"
+#include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Warnings.h"
 
 using namespace norvane;
 using norvane::test::FreeComponent;
@@ -667,4 +670,49 @@ TEST_F(PageTest, RootPagesWithAndWithoutBuildingOnTabChange) {
     EXPECT_EQ(tabs->Controls(tabs->ControlCount() - 1)->Tag(), 1) << "the chosen page in front";
     EXPECT_NE(a->Control(), nullptr) << "nothing rebuilt";
     SavePictureIfAsked(form.get(), "root-pages");
+}
+
+TEST_F(PageTest, GroupTitlesAreReadWhereTheNameWas) {
+    std::vector<std::string> warnings;
+    SetWarningHandler([&](const std::string& m) { warnings.push_back(m); });
+    struct Restore {
+        ~Restore() { SetWarningHandler(nullptr); }
+    } restore;
+    TINISection* s = AddSection("Modem", {{1, "Port"}, {1, "Line"}});
+    AddEntry<TINIEntryString>(s, "Speed", "Port");
+    AddEntry<TINIEntryString>(s, "Dial", "Line");
+    EXPECT_TRUE(s->SetGroupTitle("port", "Serial port"));
+    EXPECT_FALSE(s->SetGroupTitle("Nowhere", "Lost"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"Nowhere\""), std::string::npos) << warnings[0];
+    EXPECT_EQ(s->GroupTitle(0), "Serial port");
+    EXPECT_EQ(s->GroupTitle(1), "Line") << "no title: the name";
+    EXPECT_EQ(s->GetGroupName(0), "Port") << "entries still bind to the name";
+
+    Show();
+    int32_t count = 0;
+    TWinControl* page = s->CreatePage(form.get(), form.get(), count);
+    EXPECT_EQ(ChildOf<TPanelGroup>(page, 0)->TitleContext(), "Serial port");
+    EXPECT_EQ(count, 2) << "the entries of the titled group are on it";
+    FreeComponent()(page);
+    s->SetGroupType(gtCascade);
+    page = s->CreatePage(form.get(), form.get(), count);
+    auto* cascade = ChildOf<TPanelGroupCascade>(page);
+    ASSERT_TRUE(cascade);
+    EXPECT_EQ(cascade->Pages(0)->Caption(), "Serial port");
+    FreeComponent()(page);
+
+    TSettingsIndex index;
+    index.Build(root);
+    std::vector<TSettingsHit> hits = index.Find("Speed");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NE(hits[0].path.find("Serial port"), std::string::npos) << hits[0].path;
+
+    // In form data after the groups it names, and read back.
+    const std::string text = WriteComponentText(form.get());
+    EXPECT_NE(text.find("GroupTitles = ('Port', 'Serial port')"), std::string::npos) << text;
+    TINISection copy;
+    copy.SetSectionGroupsValue(s->SectionGroupsValue());
+    copy.SetGroupTitlesValue(s->GroupTitlesValue());
+    EXPECT_EQ(copy.GroupTitle(0), "Serial port");
 }
