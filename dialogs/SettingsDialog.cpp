@@ -2,7 +2,6 @@
 
 #include "norvane/model/Norvane.h"
 #include "norvane/persistence/FSaver.h"
-#include "norvane/platform/core/IniFiles.h"
 #include "norvane/platform/core/SysInfo.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/StdCtrls.h"
@@ -57,6 +56,8 @@ TSettingsDialog::TSettingsDialog(TComponent* owner) : TForm(owner) {
     ok_->SetDefault(true);
     cancel_->SetCancel(true);
     pages_ = AddPanel(this, this, alClient, 0);
+    placement_ = new TFormSaver(this);
+    placement_->SetOnGetSectionName([](TObject*, std::string& name) { name = kPlacementRecord; });
     UpdateButtons();
 }
 
@@ -104,10 +105,8 @@ TINICustomSection* TSettingsDialog::ShownSection() const {
 }
 
 void TSettingsDialog::Open() {
-    if (!placed_) {
-        placed_ = true;
-        RestorePlacement();
-    }
+    // Read at the first show (the saver restores then), written at each close.
+    placement_->SetINIFileName(PlacementFile());
     if (root_ && !built_) {
         root_->SetParent(pages_);
         root_->CreatePages();
@@ -188,28 +187,9 @@ std::string TSettingsDialog::PlacementFile() const {
     return DefaultStoreDirectory() + ApplicationName() + ".ini";
 }
 
-void TSettingsDialog::RestorePlacement() {
-    try {
-        TIniFile ini(PlacementFile());
-        if (!ini.SectionExists(kPlacementRecord)) return;
-        ApplyPlacement(this, ini.ReadInteger(kPlacementRecord, "State", WindowState()),
-                       ini.ReadInteger(kPlacementRecord, "Left", Left()), ini.ReadInteger(kPlacementRecord, "Top", Top()),
-                       ini.ReadInteger(kPlacementRecord, "Width", Width()),
-                       ini.ReadInteger(kPlacementRecord, "Height", Height()), true);
-    } catch (const Exception&) {
-        // A place that cannot be read leaves the dialog where it was designed.
-    }
-}
-
 void TSettingsDialog::SavePlacement() {
     try {
-        TIniFile ini(PlacementFile());
-        ini.WriteInteger(kPlacementRecord, "Left", Left());
-        ini.WriteInteger(kPlacementRecord, "Top", Top());
-        ini.WriteInteger(kPlacementRecord, "Width", Width());
-        ini.WriteInteger(kPlacementRecord, "Height", Height());
-        ini.WriteInteger(kPlacementRecord, "State", WindowState());
-        ini.UpdateFile();
+        placement_->Save();
     } catch (const Exception&) {
         // The place is a comfort; the settings themselves were saved or put back.
     }

@@ -9,6 +9,7 @@
 namespace norvane {
 
 class TNorvane;
+class TFormSaver;
 class TBitBtn;
 class TPanel;
 class TINICustomSection;
@@ -61,13 +62,14 @@ public:
     // in the registry.
     std::string PlacementFile() const;
     void SetPlacementFile(const std::string& file) { placementFile_ = file; }
+    // Keeps the place: restores it at the first show, saves it at each close.
+    TFormSaver* PlacementSaver() const { return placement_; }
 
     void Notification(TComponent* component, TOperation operation) override;
     bool CloseQuery() override;
 
 private:
     void UpdateButtons();
-    void RestorePlacement();
     void SavePlacement();
     void Unsubscribe();
 
@@ -76,9 +78,9 @@ private:
     TPanel* pages_ = nullptr;
     TPanel* bar_ = nullptr;
     TBitBtn *ok_ = nullptr, *apply_ = nullptr, *cancel_ = nullptr, *defaults_ = nullptr, *allDefaults_ = nullptr;
+    TFormSaver* placement_ = nullptr;
     std::string placementFile_;
     bool built_ = false;
-    bool placed_ = false;
     bool closing_ = false;
 };
 

@@ -64,13 +64,16 @@ public:
 
     TForm* Form() const { return form_; }
     void Loaded() override;
+    // The stored placement onto the owner form, and the form's placement into the file
+    // (raising when the file cannot be written): for a form that keeps its place at other
+    // moments than its load and its end, as a dialog closed and shown again does.
+    void Restore();
+    void Save();
 
 protected:
     void BeforeDestruction() override;
 
 private:
-    void Restore();
-    void Save();
 
     TOnGetSectionName onGetSectionName_;
     TPrivateMode privateMode_ = pmPublic;

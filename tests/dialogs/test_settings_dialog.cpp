@@ -4,11 +4,10 @@
 
 #include <sys/stat.h>
 
-#include "TestSupport.h"
+#include "TestTree.h"
 #include "norvane/dialogs/SettingsDialog.h"
 #include "norvane/entries/INIEnt.h"
 #include "norvane/model/Norvane.h"
-#include "norvane/platform/core/DataModule.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/StdCtrls.h"
 #include "norvane/platform/ui/UITesting.h"
@@ -20,19 +19,13 @@ using norvane::test::WriteFile;
 
 namespace {
 
-// General (Name, Count) and Mail (Notify) in app.ini.
-struct Settings {
-    norvane::test::TempDir dir;
-    TDataModule module{nullptr};
-    TNorvane* root = new TNorvane(&module);
+// General (Name, Count) and Mail (Notify) in app.ini, read.
+struct Settings : norvane::test::TestTree {
     TINIEntryString* name = nullptr;
     TINIEntryInteger* count = nullptr;
     TINIEntryBoolean* notify = nullptr;
 
     Settings() {
-        root->SetFileName("app.ini");
-        root->Dirs().SetUseRunDirInstead(false);
-        root->Dirs().SetPublic(dir.Path().string());
         TINISection* general = AddSection("General");
         TINISection* mail = AddSection("Mail");
         name = Add<TINIEntryString>(general, "Name");
@@ -47,20 +40,6 @@ struct Settings {
         WriteFile(File(), "[General]\nName=Bo\n[Mail]\nNotify=0\n");
         root->Read();
     }
-    TINISection* AddSection(const char* name) {
-        auto* s = new TINISection(&module);
-        s->SetSectionName(name);
-        s->SetDatabase(root);
-        return s;
-    }
-    template <class E>
-    E* Add(TINISection* section, const char* key) {
-        auto* e = new E(&module);
-        e->SetFieldName(key);
-        e->SetTable(section);
-        return e;
-    }
-    std::string File() const { return dir.File("app.ini"); }
 };
 
 }  // namespace

@@ -2,24 +2,18 @@
 // listeners an application subscribes to entries, sections and the root.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "TestTree.h"
 #include "norvane/entries/INIEnt.h"
 #include "norvane/model/INILink.h"
-#include "norvane/model/Norvane.h"
-#include "norvane/platform/core/DataModule.h"
 
 using namespace norvane;
 
 namespace {
 
-// A root over app.ini: General (Name, Count, Ratio, Theme) with a linked Mail section
-// (Notify) stored below it.
-struct MailTree {
-    norvane::test::TempDir dir;
-    TDataModule module{nullptr};
-    TNorvane* root = new TNorvane(&module);
-    TINISection* general = new TINISection(&module);
-    TINISection* mail = new TINISection(&module);
+// General (Name, Count, Ratio, Theme) with a linked Mail section (Notify) stored below it.
+struct MailTree : norvane::test::TestTree {
+    TINISection* general = AddSection("General");
+    TINISection* mail = AddSection("Mail", false);
     TINIEntryString* name = Add<TINIEntryString>(general, "Name");
     TINIEntryInteger* count = Add<TINIEntryInteger>(general, "Count");
     TINIEntryFloat* ratio = Add<TINIEntryFloat>(general, "Ratio");
@@ -28,12 +22,6 @@ struct MailTree {
     TINIEntryBoolean* notify = Add<TINIEntryBoolean>(mail, "Notify");
 
     MailTree() {
-        root->SetFileName("app.ini");
-        root->Dirs().SetUseRunDirInstead(false);
-        root->Dirs().SetPublic(dir.Path().string());
-        general->SetSectionName("General");
-        general->SetDatabase(root);
-        mail->SetSectionName("Mail");
         link->SetSection(mail);
         name->SetDefaultAsString("Ann");
         count->SetDefaultAsInteger(3);
@@ -45,14 +33,6 @@ struct MailTree {
         general->SetToDefaults();
         mail->SetToDefaults();
     }
-    template <class E>
-    E* Add(TINISection* section, const char* key) {
-        auto* e = new E(&module);
-        e->SetFieldName(key);
-        e->SetTable(section);
-        return e;
-    }
-    std::string File() const { return dir.File("app.ini"); }
 };
 
 }  // namespace
