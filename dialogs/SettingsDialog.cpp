@@ -105,6 +105,11 @@ TINICustomSection* TSettingsDialog::ShownSection() const {
 }
 
 void TSettingsDialog::Open() {
+    Prepare();
+    Show();
+}
+
+void TSettingsDialog::Prepare() {
     // Read at the first show (the saver restores then), written at each close.
     placement_->SetINIFileName(PlacementFile());
     if (root_ && !built_) {
@@ -115,11 +120,26 @@ void TSettingsDialog::Open() {
         root_->ForEachSection(root_->PrivateModes(), true, [](TINICustomSection* s) { s->ShowValues(); });
     }
     UpdateButtons();
-    Show();
+}
+
+void TSettingsDialog::SetVisible(bool value) {
+    const bool wasVisible = Visible();
+    TForm::SetVisible(value);
+    if (!value || wasVisible) return;
+    TINICustomSection* shown = ShownSection();
+    if (!(shown && shown->EditPanel() && shown->EditPanel()->SelectFirst())) pages_->SelectFirst();
+}
+
+bool TSettingsDialog::SelectNextPage(bool forward) {
+    TTabControl* tabs = root_ ? root_->TabControl() : nullptr;
+    return tabs && tabs->SelectNextPage(forward);
 }
 
 bool TSettingsDialog::Execute() {
-    Open();
+    Prepare();
+    // A window shown already would not become modal: the windows behind it would still
+    // take keys and clicks.
+    if (Visible()) Hide();
     const TModalResult result = ShowModal();
     // Closed another way than by OK (the close box, the window manager): as Cancel.
     if (result != mrOk && root_) root_->RevertToSaved();

@@ -35,7 +35,7 @@ public:
     // Shows the dialog until the person closes it; whether they pressed OK (the values
     // are written then). The application reads the values before, as it does at start.
     bool Execute();
-    // Builds the pages and shows the dialog without waiting (Execute does this first).
+    // Builds the pages and shows the dialog without waiting.
     void Open();
 
     // What the buttons do.
@@ -67,8 +67,15 @@ public:
 
     void Notification(TComponent* component, TOperation operation) override;
     bool CloseQuery() override;
+    // Shown, the page's first control has the focus.
+    void SetVisible(bool value) override;
+    // Ctrl+Tab and Ctrl+PgDn (back: Ctrl+Shift+Tab, Ctrl+PgUp) turn the section tabs from
+    // anywhere in the dialog, its buttons included.
+    bool SelectNextPage(bool forward) override;
 
 private:
+    // The pages built (or showing the values again) and the buttons up to date.
+    void Prepare();
     void UpdateButtons();
     void SavePlacement();
     void Unsubscribe();

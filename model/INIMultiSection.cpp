@@ -198,13 +198,22 @@ void TINICustomMultiSection::Next() {
 }
 
 void TINICustomMultiSection::BeginIterate() {
+    if (iterating_) return;
     iterating_ = true;
     savedIndex_ = itemIndex_;
+    // Every key read is a pass: the root's listeners hear once, when the walk ends.
+    iterationRoot_ = FindDatabase();
+    if (iterationRoot_) iterationRoot_->BeginChanges();
 }
 
 void TINICustomMultiSection::EndIterate() {
     if (!iterating_) return;
     iterating_ = false;
+    // The walk's own changes end here; the batch keeps the listeners' one word until the
+    // current key is back.
+    TNorvane::TChangeBatch batch(iterationRoot_);
+    if (iterationRoot_) iterationRoot_->EndChanges();
+    iterationRoot_ = nullptr;
     SetItemIndex(savedIndex_);
     if (keyBar_) {
         TUpdateScope update(keyBar_->Items());
@@ -575,6 +584,7 @@ void TINICustomMultiSection::MoveKeyUp() {
 }
 
 void TINICustomMultiSection::SaveCurrentKey() {
+    TNorvane::TChangeBatch batch(FindDatabase());
     StoreKeys();
     SaveKey(TrimBlanks(keyBar_ ? keyBar_->NameText() : CurrentKey()));
 }
@@ -618,6 +628,7 @@ void TINICustomMultiSection::InsertKey(const std::string& name) {
 }
 
 void TINICustomMultiSection::DeleteCurrentKey() {
+    TNorvane::TChangeBatch batch(FindDatabase());
     int32_t index = itemIndex_;
     std::string name = CurrentKey();
     if (!IsDeletable(index)) return;
@@ -643,6 +654,7 @@ void TINICustomMultiSection::RemoveFromKeyBar(int32_t index) {
 }
 
 void TINICustomMultiSection::ClearValues() {
+    TNorvane::TChangeBatch batch(FindDatabase());
     SetToDefaults();
     ShowValues();
 }

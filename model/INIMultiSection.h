@@ -174,6 +174,7 @@ private:
     // program added since then is told apart from what this one deleted.
     std::unique_ptr<TStringList> storedKeys_;
     int32_t itemIndex_ = -1, savedIndex_ = -1;
+    TNorvane* iterationRoot_ = nullptr;  // told of the walk's end, from BeginIterate to EndIterate
     int32_t dropDownCount_ = 8;
     bool static_ = false, sorted_ = false, eof_ = true, keysChanged_ = false, iterating_ = false;
     bool keyBarSync_ = true, baseNameOnly_ = false;

@@ -383,29 +383,44 @@ void TNorvane::CheckDeclarations() {
 }
 
 TNorvane::TChangeBatch::TChangeBatch(TNorvane* root) : root_(root) {
-    if (root_) ++root_->batchDepth_;
+    if (root_) root_->BeginChanges();
 }
 
 TNorvane::TChangeBatch::~TChangeBatch() {
-    if (!root_ || --root_->batchDepth_ > 0 || !root_->batchChanged_) return;
-    root_->batchChanged_ = false;
+    if (!root_) return;
     try {
-        root_->listeners_.Notify(nullptr);
+        root_->EndChanges();
     } catch (...) {
         // A destructor never throws; a listener's failure ends here.
     }
 }
 
+void TNorvane::EndChanges() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchChanged_) return;
+    batchChanged_ = false;
+    Notify(nullptr);
+}
+
+void TNorvane::Notify(TINIField* entry) {
+    if (notifying_) return;
+    if (batchDepth_ > 0) {
+        batchChanged_ = true;
+        return;
+    }
+    notifying_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{notifying_};
+    listeners_.Notify(entry);
+}
+
 void TNorvane::EntryChanged(TINIField* entry) {
-    if (entry->Reading() || listeners_.Empty()) return;
-    if (batchDepth_ > 0) batchChanged_ = true;
-    else listeners_.Notify(entry);
+    if (!entry->Reading() && !listeners_.Empty()) Notify(entry);
 }
 
 void TNorvane::StoresPassed() {
-    if (listeners_.Empty()) return;
-    if (batchDepth_ > 0) batchChanged_ = true;
-    else listeners_.Notify(nullptr);
+    if (!listeners_.Empty()) Notify(nullptr);
 }
 
 bool TNorvane::HasUnsavedChanges() const {

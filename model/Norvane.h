@@ -188,8 +188,11 @@ public:
     // Told by the sections: an entry's value changed; a pass over a store has ended.
     void EntryChanged(TINIField* entry);
     void StoresPassed();
-    // While one lives, the root's listeners wait and are told once at its end (with no
-    // entry) when anything happened meanwhile.
+    // Between the two, the root's listeners wait and are told once at the end (with no
+    // entry) when anything happened meanwhile; pairs nest.
+    void BeginChanges() { ++batchDepth_; }
+    void EndChanges();
+    // A BeginChanges and EndChanges around its life.
     class TChangeBatch {
     public:
         explicit TChangeBatch(TNorvane* root);
@@ -253,6 +256,10 @@ private:
     TChangeListeners listeners_;
     int32_t batchDepth_ = 0;
     bool batchChanged_ = false;
+    // While the listeners are told: what they read or change themselves is not told again
+    // (a listener that reads would otherwise be called back without end).
+    bool notifying_ = false;
+    void Notify(TINIField* entry);
 };
 
 }  // namespace norvane

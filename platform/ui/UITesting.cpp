@@ -370,6 +370,11 @@ bool WindowStaysOnTop(TControl* window) {
 
 bool WindowShown(TControl* window) { return window->Handle() && window->Handle()->isVisible(); }
 
+bool WindowBlocksOthers(TControl* window) {
+    return window->Handle() && window->Handle()->windowHandle() &&
+           QGuiApplication::modalWindow() == window->Handle()->windowHandle();
+}
+
 std::string ListViewCell(TListView* list, int32_t row, int32_t column) {
     QTreeWidgetItem* item = list->Tree()->topLevelItem(row);
     return item ? item->text(column).toStdString() : std::string();

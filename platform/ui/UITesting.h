@@ -82,6 +82,8 @@ void DoAccessibleAction(TControl* control, const std::string& action);
 bool WindowStaysOnTop(TControl* window);
 // Whether the window is on the screen (not hidden by the window system).
 bool WindowShown(TControl* window);
+// Whether the window is the application's modal window now: the others take no input.
+bool WindowBlocksOthers(TControl* window);
 // A key press as the window system delivers it to the active window: it goes through
 // Qt's shortcuts first (a menu item's shortcut fires there), then to the focused control.
 void PressKeyInWindow(TControl* window, uint16_t vk, TShiftState shift = {});

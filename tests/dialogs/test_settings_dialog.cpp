@@ -54,6 +54,20 @@ TEST(SettingsDialog, ApplyEscapeDefaultsAndEnterAsAPersonUsesThem) {
     ASSERT_NE(s.name->Control(), nullptr);
     EXPECT_FALSE(dialog.ApplyButton()->Enabled()) << "nothing to apply yet";
 
+    // The keyboard: the page's first field has the focus; Tab leaves the page's last field
+    // for the buttons; Ctrl+Tab turns the sections from the buttons too.
+    auto* nameField = dynamic_cast<TWinControl*>(s.name->Control());
+    auto* countField = dynamic_cast<TWinControl*>(s.count->Control());
+    EXPECT_TRUE(nameField->Focused());
+    countField->SetFocus();
+    PressX11Key(countField, 23, 0xff09);  // Tab as X11 delivers it
+    Application().ProcessMessages();
+    EXPECT_TRUE(dialog.DefaultsButton()->Focused());
+    PressKeyInWindow(&dialog, VK_TAB, TShiftState{ssCtrl});
+    EXPECT_EQ(s.root->TabControl()->TabIndex(), 1);
+    PressKeyInWindow(&dialog, VK_TAB, TShiftState{ssCtrl, ssShift});
+    EXPECT_EQ(s.root->TabControl()->TabIndex(), 0);
+
     UserClicks(s.name->Control());
     TypeText(s.name->Control(), "x");
     EXPECT_EQ(s.name->AsString(), "Box");
@@ -88,13 +102,16 @@ TEST(SettingsDialog, ApplyEscapeDefaultsAndEnterAsAPersonUsesThem) {
     ClickButton(dialog.AllDefaultsButton());
     EXPECT_EQ(s.name->AsString(), "Ann");
     bool ok = false;
+    bool modal = false;
     Later([&] {
+        modal = WindowBlocksOthers(&dialog);  // shown already by Open: it must be made modal all the same
         UserClicks(s.notify->Control());  // a check box: Enter is no toggle there
         ClickButton(s.notify->Control());
         PressKeyInWindow(&dialog, VK_RETURN);
     });
     ok = dialog.Execute();
     EXPECT_TRUE(ok);
+    EXPECT_TRUE(modal) << "the windows behind the dialog take no keys";
     EXPECT_FALSE(s.notify->AsBoolean());
     EXPECT_NE(ReadFile(s.File()).find("[General]\n[Mail]\nNotify=No\n"), std::string::npos)
         << "defaults are not stored: " << ReadFile(s.File());

@@ -5,6 +5,7 @@
 #include "TestTree.h"
 #include "norvane/entries/INIEnt.h"
 #include "norvane/model/INILink.h"
+#include "norvane/model/INIMultiSection.h"
 
 using namespace norvane;
 
@@ -154,4 +155,38 @@ TEST(Changes, ListenersOfEntriesSectionsAndTheRootEachWithAHandle) {
     heard.clear();
     t.root->Read();
     EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& h) { return h.rfind("root:", 0) == 0; }), 0);
+}
+
+TEST(Changes, ARootListenerThatReadsIsToldOncePerOperation) {
+    norvane::test::TestTree t;
+    auto* accounts = new TINIMultiSection(&t.module);
+    accounts->SetSectionName("Accounts");
+    accounts->SetDatabase(t.root);
+    auto* address = t.Add<TINIEntryString>(accounts, "Address");
+    norvane::test::WriteFile(t.File(), "[Accounts]\n0=Work\n1=Home\nLast=2\n[Accounts\\Work]\nAddress=w@x\n"
+                                       "[Accounts\\Home]\nAddress=h@x\n");
+    // Reading every key on each word, as a window listing the accounts does: each key read
+    // is a pass of its own, which must not call the listener back.
+    int told = 0;
+    std::vector<std::string> listed;
+    t.root->AddChangeListener([&](TINIField* entry) {
+        ++told;
+        if (entry) return;
+        listed.clear();
+        accounts->BeginIterate();
+        for (accounts->First(); !accounts->Eof(); accounts->Next()) listed.push_back(address->AsString());
+        accounts->EndIterate();
+    });
+    t.root->Read();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(listed, (std::vector<std::string>{"w@x", "h@x"}));
+    EXPECT_EQ(accounts->CurrentKey(), "Work") << "the walk puts the current key back";
+
+    told = 0;
+    address->SetAsString("work@x");
+    EXPECT_EQ(told, 1);
+    accounts->SaveCurrentKey();
+    EXPECT_EQ(told, 2) << "a save of a key is one word, however many passes it takes";
+    EXPECT_EQ(listed, (std::vector<std::string>{"work@x", "h@x"}));
+    EXPECT_EQ(address->AsString(), "work@x");
 }
