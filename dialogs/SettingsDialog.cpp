@@ -76,7 +76,13 @@ void TSettingsDialog::SetSettings(TNorvane* root) {
     built_ = false;
     if (root_) {
         FreeNotification(root_);
-        listener_ = root_->AddChangeListener([this](TINIField*) { UpdateButtons(); });
+        listener_ = root_->AddChangeListener([this](TINIField* entry) {
+            // A keystroke that leaves its value unsaved needs no walk through every entry.
+            auto* changed = dynamic_cast<TINIEntry*>(entry);
+            if (changed && changed->Unsaved() && changed->IsAccessible(root_->UserPrivilegLevel()))
+                apply_->SetEnabled(true);
+            else UpdateButtons();
+        });
     }
     UpdateButtons();
 }
