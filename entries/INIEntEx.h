@@ -40,13 +40,26 @@ public:
 };
 
 // One of the printers the system knows, by name; none known is an empty list.
+//
+// Asking the print system for its printers loads its plugin and talks to the print server
+// (tens of milliseconds, more where the server is slow), so it is not done while a form
+// loads: the list is fetched when the entry's control is made, or by FetchPrinters. Until
+// then Items is empty and a stored name is taken as it is.
 class TINIEntryPrinterName : public TINIEntryCustomOneOfStrings {
 public:
     explicit TINIEntryPrinterName(TComponent* owner = nullptr) : TINIEntryCustomOneOfStrings(owner) {}
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    // Forgets the list: the printers are asked for again when next needed (no OnInit).
     void DoInit() override;
+    // Puts the printers the system knows now into Items (once until the next DoInit).
+    void FetchPrinters();
+    bool PrintersFetched() const { return fetched_; }
+    TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
     bool StoreItemLists() const override { return false; }
+
+private:
+    bool fetched_ = false;
 };
 
 }  // namespace norvane

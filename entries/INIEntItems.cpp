@@ -339,9 +339,18 @@ const TClassInfo& TINIEntryPrinterName::ClassInfo() {
     return info;
 }
 
-void TINIEntryPrinterName::DoInit() {
+void TINIEntryPrinterName::DoInit() { fetched_ = false; }
+
+void TINIEntryPrinterName::FetchPrinters() {
+    if (fetched_) return;
+    fetched_ = true;
     const TStringList& printers = PrinterNames();
     AssignItems(&printers, &printers);
+}
+
+TControl* TINIEntryPrinterName::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
+    FetchPrinters();
+    return TINIEntryCustomOneOfStrings::GetWinControl(owner, parent, info);
 }
 
 }  // namespace norvane

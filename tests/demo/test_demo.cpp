@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "norvane/entries/INIEnt.h"
+#include "norvane/entries/INIEntEx.h"
+#include "norvane/platform/ui/Dialogs.h"
 #include "norvane/model/INIMultiSection.h"
 #include "norvane/panels/PnlGroup.h"
 #include "norvane/platform/core/Registry.h"
@@ -124,6 +126,27 @@ TEST_F(DemoWindow, CreatingPagesReplacesThePageAreaAndShowsItAgain) {
     form->BitBtn3Click(form.get());
     EXPECT_EQ(form->pnlEdit()->ControlCount(), 0) << "nothing selected: the area is cleared";
     EXPECT_TRUE(form->pnlEdit()->Visible());
+}
+
+// The print system is asked for its printers only when a page shows the list: starting the
+// window and reading every value never talk to the print server.
+TEST_F(DemoWindow, PrintersAreAskedForWhenTheirPageIsBuilt) {
+    auto form = Open();
+    form->Show();
+    form->Norvane()->Read();
+    auto* printer = dynamic_cast<TINIEntryPrinterName*>(form->FindComponent("secPrinterWinName"));
+    ASSERT_TRUE(printer);
+    EXPECT_FALSE(printer->PrintersFetched());
+    EXPECT_EQ(printer->Items()->Count(), 0);
+
+    form->ComboBox1()->SetItemIndex(form->ComboBox1()->Items()->IndexOf("secPrinter"));
+    form->BitBtn3Click(form.get());
+    ASSERT_NE(printer->Control(), nullptr);
+    EXPECT_TRUE(printer->PrintersFetched());
+    EXPECT_EQ(printer->Items()->ToVector(), PrinterNames().ToVector());
+    auto* combo = dynamic_cast<TComboBox*>(printer->Control());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->Items()->ToVector(), PrinterNames().ToVector());
 }
 
 // The two multi-sections on the Definitions page: fixed ports a person can only edit, paper

@@ -180,6 +180,9 @@ TEST_F(LinkPage, FontAndPrinterNamesOnAPage) {
     auto* printer = Add<TINIEntryPrinterName>(holder, "Printer");
     font->DoInit();
     printer->DoInit();
+    EXPECT_FALSE(printer->PrintersFetched()) << "asked for when the control is made";
+    printer->SetStoredText("Office laser on floor 3");
+    EXPECT_EQ(printer->AsString(), "Office laser on floor 3") << "kept as stored while no list is known";
     font->SetAsString(Screen().Fonts().Get(Screen().Fonts().Count() - 1));
     Build(400, 300);
     auto* fonts = dynamic_cast<TCfgComboBox*>(font->Control());
@@ -189,6 +192,9 @@ TEST_F(LinkPage, FontAndPrinterNamesOnAPage) {
     auto* printers = dynamic_cast<TCfgComboBox*>(printer->Control());
     ASSERT_TRUE(printers);
     EXPECT_EQ(printers->Items()->ToVector(), PrinterNames().ToVector());
+    EXPECT_TRUE(printer->PrintersFetched());
+    EXPECT_EQ(printer->AsString(), PrinterNames().Count() ? PrinterNames().Get(0) : "Office laser on floor 3")
+        << "a name that is no printer becomes the first, as any unknown value";
     UserChoosesItem(fonts, 0);
     EXPECT_EQ(font->AsString(), Screen().Fonts().Get(0));
 }
