@@ -1,6 +1,7 @@
 // How long a section page of 500 entries takes to build, against making the same Qt widgets
-// with the same geometry by hand. Run on the offscreen platform by tools/bench.sh; prints the
-// median of several rounds of each and, last, "pages/direct: R".
+// with the same geometry by hand, after the settings search over 5,000 entries. Run on the
+// offscreen platform by tools/bench.sh; prints the median of several rounds of each and,
+// last, "pages/direct: R".
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,13 +180,14 @@ int SearchBench() {
     std::vector<double> keystrokes, indexBuilds;
     for (int round = 0; round < 10; ++round) {
         box->Search("");
+        Application().ProcessMessages();  // the pause before a person types again
         for (size_t n = 1; n <= typed.size(); ++n) keystrokes.push_back(TimeMs([&] { box->Search(typed.substr(0, n)); }));
         TSettingsIndex index;
         indexBuilds.push_back(TimeMs([&] { index.Build(root); }));
         Application().ProcessMessages();
     }
     std::sort(keystrokes.begin(), keystrokes.end());
-    std::printf("\nsettings search over 5000 entries, %zu keystrokes\n", keystrokes.size());
+    std::printf("settings search over 5000 entries, %zu keystrokes\n", keystrokes.size());
     std::printf("keystroke: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms (a frame: 16.7 ms)\n",
                 Median(keystrokes), keystrokes[keystrokes.size() * 95 / 100], keystrokes.back());
     std::printf("index build: median %.2f ms\n", Median(indexBuilds));
@@ -198,6 +200,7 @@ int SearchBench() {
 int main(int argc, char** argv) {
     uitest::InitApplication(argc, argv);
     RegisterNorvaneClasses();
+    SearchBench();
     auto* form = new TForm(nullptr);
     form->SetBounds(0, 0, 1208, 827);
     auto* root = new TNorvane(form);
@@ -234,10 +237,10 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
     double p = Median(pages), d = Median(direct);
-    std::printf("page of %d entries in %d groups (%zu widgets), median of %d rounds\n", kEntries, kGroups, plan.size(), kRounds);
+    std::printf("\npage of %d entries in %d groups (%zu widgets), median of %d rounds\n", kEntries, kGroups, plan.size(), kRounds);
     std::printf("pages:  %.2f ms\n", p);
     std::printf("direct: %.2f ms\n", d);
     std::printf("pages/direct: %.2f\n", p / d);
     TComponent::Free(form);
-    return SearchBench();
+    return 0;
 }

@@ -170,6 +170,8 @@ int32_t TNorvane::CreatePages() {
             settingsSearch_->SetParent(parent_);
             settingsSearch_->SetAlign(alTop);
         }
+        // Its entries are gathered once the pages stand, not at the first keystroke.
+        settingsSearch_->PrepareLater();
     }
     if (n == 1) {
         int32_t count = CreateSectionPage(this, Sections(0), parent_);

@@ -99,6 +99,7 @@ TSettingsSearch::TSettingsSearch(TComponent* owner) : TPanel(owner) {
     const int32_t lineHeight = box_->StyleSizeHint().Y;
     SetHeight((lineHeight > 0 ? lineHeight : box_->Height()) + 2 * BorderWidth());
     box_->SetOnChange([this](TObject*) { Search(box_->Text()); });
+    box_->SetOnEnter([this](TObject*) { PrepareLater(); });
     box_->SetOnKeyDown([this](TObject*, uint16_t& key, TShiftState) {
         if (key == VK_ESCAPE) {
             box_->SetText("");
@@ -136,41 +137,33 @@ void TSettingsSearch::Notification(TComponent* component, TOperation operation) 
         root_ = nullptr;
         index_ = TSettingsIndex();
         hits_.clear();
+        prepared_ = false;
     }
     if (component == results_) results_ = nullptr;
 }
 
+void TSettingsSearch::PrepareIndex() {
+    if (prepared_) return;
+    index_.Build(root_);
+    prepared_ = true;
+    EnsureResults();
+}
+
+void TSettingsSearch::PrepareLater() {
+    prepared_ = false;
+    CallLater([this] { PrepareIndex(); });
+}
+
 void TSettingsSearch::Search(const std::string& text) {
-    // The entries are gathered again when a search starts: pages, keys and links may have
-    // changed since the last one.
-    if (hits_.empty() || index_.Size() == 0) index_.Build(root_);
+    // A search looks at the entries as they were gathered before it started.
+    PrepareIndex();
     hits_ = index_.Find(text);
+    if (text.empty()) PrepareLater();  // the search ended: the next one gathers afresh
     if (hits_.empty()) {
         HideResults();
         return;
     }
-    if (!results_) {
-        results_ = new TListView(nullptr);
-        FreeNotification(results_);
-        results_->SetViewStyle(vsReport);
-        results_->SetReadOnly(true);
-        results_->AddColumn("Setting", 200, true);
-        results_->AddColumn("Value", 160);
-        results_->SetAccessibleName("Settings found");
-        results_->SetOnDblClick([this](TObject*) {
-            if (TListItem* item = results_->Selected()) Choose(item->Index());
-        });
-        results_->SetOnKeyDown([this](TObject*, uint16_t& key, TShiftState) {
-            if (key == VK_RETURN) {
-                if (TListItem* item = results_->Selected()) Choose(item->Index());
-                key = 0;
-            } else if (key == VK_ESCAPE) {
-                box_->SetFocus();
-                HideResults();
-                key = 0;
-            }
-        });
-    }
+    EnsureResults();
     results_->BeginUpdate();
     results_->ClearItems();
     for (const TSettingsHit& hit : hits_) {
@@ -181,6 +174,30 @@ void TSettingsSearch::Search(const std::string& text) {
     }
     results_->EndUpdate();
     PlaceResults();
+}
+
+void TSettingsSearch::EnsureResults() {
+    if (results_) return;
+    results_ = new TListView(nullptr);
+    FreeNotification(results_);
+    results_->SetViewStyle(vsReport);
+    results_->SetReadOnly(true);
+    results_->AddColumn("Setting", 200, true);
+    results_->AddColumn("Value", 160);
+    results_->SetAccessibleName("Settings found");
+    results_->SetOnDblClick([this](TObject*) {
+        if (TListItem* item = results_->Selected()) Choose(item->Index());
+    });
+    results_->SetOnKeyDown([this](TObject*, uint16_t& key, TShiftState) {
+        if (key == VK_RETURN) {
+            if (TListItem* item = results_->Selected()) Choose(item->Index());
+            key = 0;
+        } else if (key == VK_ESCAPE) {
+            box_->SetFocus();
+            HideResults();
+            key = 0;
+        }
+    });
 }
 
 void TSettingsSearch::PlaceResults() {

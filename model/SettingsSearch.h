@@ -61,11 +61,22 @@ public:
     const std::vector<TSettingsHit>& Hits() const { return hits_; }
     // What typing in the box does.
     void Search(const std::string& text);
+    // Gathers the entries a search looks at, unless gathered since the last search ended.
+    // Gathering takes milliseconds over thousands of entries, so it is done before the
+    // first keystroke: when the root's pages are made, when the box gets the focus and
+    // when a search ends (each once the message loop runs); Search gathers only when
+    // none of these came first.
+    void PrepareIndex();
+    bool IndexPrepared() const { return prepared_; }
+    // Gathers again once the message loop runs: pages, keys and links may have changed.
+    void PrepareLater();
     // Opens the match of the list's row.
     void Choose(int32_t row);
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // Makes the list of matches, hidden (a list view costs a keystroke's worth to make).
+    void EnsureResults();
     void PlaceResults();
     void HideResults();
     TNorvane* root_ = nullptr;
@@ -73,6 +84,7 @@ private:
     TListView* results_ = nullptr;
     TSettingsIndex index_;
     std::vector<TSettingsHit> hits_;
+    bool prepared_ = false;
 };
 
 }  // namespace norvane

@@ -133,6 +133,25 @@ TEST_F(SettingsSearch, ChoosingAMatchOpensItsPageAndFocusesItsControl) {
     EXPECT_TRUE(static_cast<TWinControl*>(timeout->Control())->Focused());
 }
 
+// Gathering the entries takes milliseconds over a large tree: it happens once the pages
+// stand and after each search, never at a keystroke, and still sees what changed since.
+TEST_F(SettingsSearch, EntriesAreGatheredBeforeTheFirstKeystroke) {
+    EXPECT_TRUE(box->IndexPrepared()) << "gathered once the pages were made";
+    box->Box()->SetFocus();
+    TypeText(box->Box(), "nic");
+    EXPECT_TRUE(box->Hits().empty());
+    auto* late = Add<TINIEntryString>(general, "Nickname", "Nickname");
+    TypeText(box->Box(), "k");
+    EXPECT_TRUE(box->Hits().empty()) << "a search looks at the entries as they were when it started";
+    box->Box()->SetText("");
+    EXPECT_FALSE(box->IndexPrepared());
+    Application().ProcessMessages();
+    EXPECT_TRUE(box->IndexPrepared()) << "gathered again once the search ended, before the next keystroke";
+    TypeText(box->Box(), "nick");
+    ASSERT_EQ(box->Hits().size(), 1u);
+    EXPECT_EQ(box->Hits()[0].entry, late);
+}
+
 // A tree of 5,000 entries is searched at every keystroke; the page benchmark measures it,
 // this only checks that every one of them is found where it should be.
 TEST(SettingsSearchIndex, FindsAmongThousandsOfEntries) {
