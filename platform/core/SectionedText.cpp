@@ -138,16 +138,10 @@ uint32_t SectionedText::Journal(Op::Kind kind, std::string_view section, std::st
     if (journalSections_.empty() || journalSections_.back() != section) journalSections_.push_back(Own(section));
     if (opCount_ == opChunks_.size() * kOpsPerChunk) opChunks_.push_back(std::make_unique<Op[]>(kOpsPerChunk));
     Op& op = opChunks_[opCount_ / kOpsPerChunk][opCount_ % kOpsPerChunk];
+    journalBytes_ += name.size() + raw.size() + 2;
     op = Op{OwnJoined(name, raw).data(), static_cast<uint32_t>(name.size()), static_cast<uint32_t>(raw.size()),
             static_cast<uint32_t>(journalSections_.size() - 1), kind};
     return static_cast<uint32_t>(opCount_++);
-}
-
-bool SectionedText::ReloadAfterCommit() const {
-    if (opCount_ < 256) return false;
-    size_t lines = 0;
-    for (const Section& s : sections_) lines += s.pristine ? s.lineCount : s.lines.size();
-    return opCount_ > lines;
 }
 
 inline std::string_view SectionedText::PhysicalLine(std::string_view all, size_t& pos, Eol& eol) {
@@ -363,12 +357,16 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
     if (s.indexed) {
         // Only where no name comes twice can a line found in passing be the one asked for.
         const uint32_t limit = s.pristine ? static_cast<uint32_t>(s.end - s.begin) : static_cast<uint32_t>(s.lines.size());
-        if (!s.duplicateKeys && s.next != 0 && s.next - 1 < limit && SlotLine(s, s.next, line, decoded) &&
-            SameText(line.name, name)) {
-            const uint32_t value = s.next;
-            raw = RawOf(s, line, value);
-            s.next = NextSlotValue(s, value, line);
-            return value;
+        if (!s.duplicateKeys && s.guessing && s.next != 0 && s.next - 1 < limit) {
+            if (SlotLine(s, s.next, line, decoded) && SameText(line.name, name)) {
+                const uint32_t value = s.next;
+                raw = RawOf(s, line, value);
+                s.next = NextSlotValue(s, value, line);
+                return value;
+            }
+            // Keys asked in another order than the file's: reading the guessed line would
+            // only double each lookup's reading, until the order is the file's again.
+            s.guessing = false;
         }
         const size_t hash = NameHash{}(name);
         const uint32_t tag = SlotTag(hash);
@@ -382,6 +380,7 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
             if (!SameText(line.name, name)) continue;
             if (!live) return 0;
             raw = RawOf(s, line, value);
+            if (value == s.next) s.guessing = true;  // the guess would have hit
             s.next = NextSlotValue(s, value, line);
             return value;
         }
@@ -414,7 +413,7 @@ uint32_t SectionedText::NextSlotValue(const Section& s, uint32_t value, const Li
     return static_cast<uint32_t>(end - s.begin + 1);
 }
 
-bool SectionedText::RecordEdit(Section& s, uint32_t offset, uint32_t op) {
+bool SectionedText::RecordEdit(Section& s, uint32_t offset, uint32_t op, uint32_t valOff) {
     auto it = std::lower_bound(s.edits.begin(), s.edits.end(), offset,
                                [](const Section::Edit& e, uint32_t at) { return e.offset < at; });
     if (it != s.edits.end() && it->offset == offset) {
@@ -428,7 +427,7 @@ bool SectionedText::RecordEdit(Section& s, uint32_t offset, uint32_t op) {
         s.edits.reserve(std::min<size_t>(s.lineCount, 1024));  // a pass often writes every key
         it = s.edits.end();
     }
-    s.edits.insert(it, Section::Edit{offset, op});
+    s.edits.insert(it, Section::Edit{offset, op, valOff});
     return true;
 }
 
@@ -529,7 +528,7 @@ void SectionedText::ApplySet(std::string_view sectionName, std::string_view name
         std::string_view old;
         std::string decoded;
         const uint32_t value = Probe(*s, name, line, old, decoded);
-        if (value && s->pristine && RecordEdit(*s, value - 1, op)) return;
+        if (value && s->pristine && RecordEdit(*s, value - 1, op, line.valOff)) return;
     }
     Materialize(*s);
     int i = FindKey(*s, name);
@@ -668,6 +667,7 @@ void SectionedText::Parse(FileBytes bytes) {
         std::vector<std::unique_ptr<Op[]>>().swap(opChunks_);
         std::vector<std::string_view>().swap(journalSections_);
         opCount_ = committedOps_ = 0;
+        journalBytes_ = 0;
     }
     base_ = std::move(bytes);
     sections_.clear();
@@ -735,6 +735,7 @@ std::string SectionedText::Text() const {
 
 void SectionedText::Serialize(TextSink& out) const {
     if (encoding_ == kUtf8) return WriteText(out);
+    writtenBegins_.clear();
     // UTF-16 is made from the whole text: a piece may end inside a character.
     std::string text, wide;
     StringSink whole(text);
@@ -745,16 +746,23 @@ void SectionedText::Serialize(TextSink& out) const {
 }
 
 void SectionedText::WriteText(TextSink& out) const {
-    if (bom_) out.Put("\xEF\xBB\xBF");
+    size_t written = 0;
+    auto send = [&](std::string_view piece) {
+        out.Put(piece);
+        written += piece.size();
+    };
+    if (bom_) out.Put("\xEF\xBB\xBF");  // not counted: offsets count after it
+    // Lines that go on over several are left to a fresh parse.
+    writtenBegins_.assign(continued_ ? 0 : sections_.size(), 0);
     static constexpr std::string_view eolText[] = {"", "\n", "\r\n"};
     bool any = false, lastBlank = true;
     std::string_view pendingEol;  // a line that had none needs one before the next
     // A line is its text, or a key line's text up to its value and the new value.
     auto emit = [&](std::string_view text, Eol eol, std::string_view value = {}) {
-        if (!pendingEol.empty()) out.Put(pendingEol);
-        out.Put(text);
-        if (!value.empty()) out.Put(value);
-        out.Put(eolText[eol]);
+        if (!pendingEol.empty()) send(pendingEol);
+        send(text);
+        if (!value.empty()) send(value);
+        send(eolText[eol]);
         pendingEol = {};
         // A line ending in a lone carriage return gets a whole CR LF after it: a line feed
         // alone would turn that return into part of the line end, and the line would
@@ -764,29 +772,43 @@ void SectionedText::WriteText(TextSink& out) const {
         any = true;
         lastBlank = TrimBlanksView(text).empty() && TrimBlanksView(value).empty();
     };
-    // Untouched sections that lie one after another in the text go out as they were
-    // read, in one piece; its last line counts as emit's would.
-    size_t runBegin = 0, runEnd = 0;
+    // Sections nobody materialised that lie one after another in the text go out as they
+    // were read, in pieces as long as can be: from one edited line's value to the next's,
+    // with the new values between. No line is read again but to find where an edited one
+    // ends. The run's last line counts as emit's would.
+    size_t runBegin = 0, runEnd = 0, cursor = 0;
+    size_t lastCutLine = std::string_view::npos;  // where the last edited line of the run starts
+    bool lastCutCr = false;                       // whether it ends in a carriage return
+    auto put = [&](std::string_view piece) {
+        if (piece.empty()) return;
+        if (!pendingEol.empty()) send(pendingEol);
+        pendingEol = {};
+        send(piece);
+    };
     auto flushRun = [&] {
         if (runBegin == runEnd) return;
-        if (!pendingEol.empty()) out.Put(pendingEol);
-        pendingEol = {};
-        const std::string_view run = text_.substr(runBegin, runEnd - runBegin);
-        out.Put(run);
+        put(text_.substr(cursor, runEnd - cursor));
         any = true;
-        std::string_view last;
-        if (run.back() == '\n') {
-            const std::string_view body = run.substr(0, run.size() - 1);
-            const size_t nl = body.rfind('\n');
-            last = nl == std::string_view::npos ? body : body.substr(nl + 1);
-            if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+        const std::string_view run = text_.substr(runBegin, runEnd - runBegin);
+        const bool ended = run.back() == '\n';
+        const std::string_view body = ended ? run.substr(0, run.size() - 1) : run;
+        const size_t nl = body.rfind('\n');
+        const size_t lastStart = nl == std::string_view::npos ? 0 : nl + 1;
+        if (lastCutLine != std::string_view::npos && lastCutLine >= runBegin + lastStart) {
+            // The last line is an edited key line: never blank.
+            lastBlank = false;
+            if (!ended) pendingEol = lastCutCr ? "\r\n" : eolText[defaultEol_];
         } else {
-            const size_t nl = run.rfind('\n');
-            last = nl == std::string_view::npos ? run : run.substr(nl + 1);
-            pendingEol = !last.empty() && last.back() == '\r' ? "\r\n" : eolText[defaultEol_];
+            std::string_view last = body.substr(lastStart);
+            if (ended) {
+                if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
+            } else {
+                pendingEol = !last.empty() && last.back() == '\r' ? "\r\n" : eolText[defaultEol_];
+            }
+            lastBlank = TrimBlanksView(last).empty();
         }
-        lastBlank = TrimBlanksView(last).empty();
-        runBegin = runEnd = 0;
+        runBegin = runEnd = cursor = 0;
+        lastCutLine = std::string_view::npos;
     };
     if (empty_) {
         std::string preamble = NewFilePreamble();
@@ -795,39 +817,106 @@ void SectionedText::WriteText(TextSink& out) const {
             emit({}, defaultEol_);
         }
     }
-    for (const Section& s : sections_) {
+    for (size_t index = 0; index < sections_.size(); ++index) {
+        const Section& s = sections_[index];
         if (s.erased) continue;
-        if (s.pristine && s.edits.empty()) {
+        if (s.pristine) {
             if (runBegin == runEnd || runEnd != s.begin) {
                 flushRun();
-                runBegin = s.begin;
+                runBegin = cursor = s.begin;
             }
             runEnd = s.end;
+            // What lies before it in the text goes out first, after any line end owed.
+            if (!writtenBegins_.empty()) writtenBegins_[index] = written + pendingEol.size() + (s.begin - cursor);
+            for (const Section::Edit& edit : s.edits) {
+                size_t pos = s.begin + edit.offset;
+                const Line line = LogicalLine(pos, s.end);
+                const std::string_view before = text_.substr(cursor, s.begin + edit.offset + edit.valOff - cursor);
+                const std::string_view value = OpAt(edit.op).Raw();
+                put(before);
+                put(value);
+                const std::string_view lastPut = value.empty() ? before : value;
+                lastCutCr = !lastPut.empty() && lastPut.back() == '\r';
+                cursor = static_cast<size_t>(line.text.data() + line.text.size() - text_.data());
+                lastCutLine = s.begin + edit.offset;
+            }
             continue;
         }
         flushRun();
-        if (s.pristine) {
-            // Edited while pristine: line by line, the edited ones with their new values.
-            if (!s.preamble) {
-                const Line header = HeaderLine(s);
-                emit(header.text, header.eol);
-            }
-            size_t edit = 0;
-            std::string decoded;
-            ScanLines(s, decoded, [&](uint32_t value, const Line& line) {
-                if (edit < s.edits.size() && s.edits[edit].offset == value - 1)
-                    emit(line.text.substr(0, line.valOff), line.eol, OpAt(s.edits[edit++].op).Raw());
-                else
-                    emit(line.text, line.eol);
-                return true;
-            });
-            continue;
-        }
         if (s.added && any && !lastBlank) emit({}, defaultEol_);
+        if (!writtenBegins_.empty()) writtenBegins_[index] = written + pendingEol.size();
         for (const Line& line : s.lines)
             if (line.kind != kDeleted) emit(line.text, line.eol);
     }
     flushRun();
+}
+
+void SectionedText::Adopt(FileBytes written) {
+    if (encoding_ != kUtf8 || writtenBegins_.size() != sections_.size()) return Parse(std::move(written));
+    base_ = std::move(written);
+    std::string_view all = base_.View();
+    if (bom_) all.remove_prefix(3);
+    text_ = all;
+    empty_ = base_.View().empty();
+    // A new file's preamble (a signature line) lies before every section: the preamble
+    // starts the text whatever was put before it.
+    writtenBegins_[0] = 0;
+    std::vector<Section> kept;
+    kept.reserve(sections_.size());
+    std::vector<size_t> begins;
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        if (sections_[i].erased) continue;
+        kept.push_back(std::move(sections_[i]));
+        begins.push_back(writtenBegins_[i]);
+    }
+    writtenBegins_.clear();
+    sections_.clear();
+    sectionIndex_.clear();
+    lastFound_ = -1;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        Section& s = kept[i];
+        const size_t begin = begins[i], end = i + 1 < kept.size() ? begins[i + 1] : text_.size();
+        // A section whose bytes are those it was read as keeps its index and its guess.
+        const bool same = s.pristine && s.edits.empty() && end - begin == s.end - s.begin;
+        // A section written as it was read, new values and all, has the lines it had,
+        // unless a blank line came after it to set off a section added next.
+        const bool sameLines = s.pristine && !(i + 1 < kept.size() && kept[i + 1].added);
+        s.begin = begin;
+        s.end = end;
+        if (!same) {
+            Section fresh;
+            fresh.preamble = s.preamble;
+            fresh.begin = begin;
+            fresh.end = end;
+            if (sameLines) {
+                fresh.lineCount = s.lineCount;
+            } else {
+                const std::string_view range = text_.substr(begin, end - begin);
+                for (size_t pos = 0; pos < range.size(); ++fresh.lineCount) {
+                    const void* nl = std::memchr(range.data() + pos, '\n', range.size() - pos);
+                    pos = nl ? static_cast<size_t>(static_cast<const char*>(nl) - range.data()) + 1 : range.size();
+                }
+            }
+            s = std::move(fresh);
+        }
+        s.pristine = true;
+        s.added = false;
+        if (!s.preamble) {
+            // Its name as the text now has it: what it pointed into is let go of below.
+            size_t pos = begin;
+            Eol eol;
+            ParseHeader(PhysicalLine(text_.substr(0, end), pos, eol), s.name);
+            sectionIndex_[s.name].push_back(static_cast<uint32_t>(sections_.size()));
+        }
+        sections_.push_back(std::move(s));
+    }
+    // Nothing is pending: the journal's texts and entries go.
+    blocks_.clear();
+    blockUsed_ = blockSize_ = 0;
+    std::vector<std::unique_ptr<Op[]>>().swap(opChunks_);
+    std::vector<std::string_view>().swap(journalSections_);
+    opCount_ = committedOps_ = 0;
+    journalBytes_ = 0;
 }
 
 }  // namespace norvane

@@ -78,9 +78,11 @@ protected:
     // Entries committed are no longer pending. They stay while a section edited in place
     // holds its values in them, and go with the blocks when the file is read again.
     void ClearJournal() override { committedOps_ = opCount_; }
-    // Once more values were written than the file has lines, most of what is kept is
-    // what later writes replaced.
-    bool ReloadAfterCommit() const override;
+    size_t SizeHint() const override { return text_.size() + journalBytes_ + 64; }
+    // The sections move to where the text just written has them, without reading it again:
+    // the sections nobody changed keep their key index, so a commit costs what its change
+    // costs and not what the whole file does.
+    void Adopt(FileBytes written) override;
 
 private:
     enum TextEncoding : uint8_t { kUtf8, kUtf16Le, kUtf16Be };
@@ -109,6 +111,7 @@ private:
         struct Edit {
             uint32_t offset;
             uint32_t op;
+            uint32_t valOff;  // where the value starts in the line: a commit reads no line again
         };
         std::vector<Edit> edits;
         int lastKey = -1;
@@ -124,6 +127,7 @@ private:
         // The slot value of the line after the key found last: a pass mostly asks for the
         // keys in the order the file has them, and that line is tried before hashing.
         uint32_t next = 0;
+        bool guessing = true;  // whether next is worth trying
     };
     // A journal entry: its name and value, one after the other in the document's blocks;
     // its section in journalSections_.
@@ -165,6 +169,9 @@ private:
     Line HeaderLine(const Section& s) const;
     void Materialize(Section& s);
     void WriteText(TextSink& out) const;  // the text as UTF-8
+    // Where WriteText put each section's first byte (counted after a byte-order mark), for
+    // Adopt; empty when the text written cannot be adopted that way.
+    mutable std::vector<size_t> writtenBegins_;
 
     Section* FindSection(std::string_view name);
     Section& AddSection(std::string_view name);
@@ -186,7 +193,7 @@ private:
     std::string_view RawOf(const Section& s, const Line& line, uint32_t value) const;
     // Notes a new value of a pristine section's key line; false when the section had
     // better be materialised (edits coming in no order to a long list).
-    bool RecordEdit(Section& s, uint32_t offset, uint32_t op);
+    bool RecordEdit(Section& s, uint32_t offset, uint32_t op, uint32_t valOff);
     int FindKey(Section& s, std::string_view name);  // a materialised section's line, or -1
     // op: the journal entry that holds the value.
     void ApplySet(std::string_view section, std::string_view name, std::string_view raw, uint32_t op);
@@ -203,6 +210,7 @@ private:
     std::vector<std::unique_ptr<Op[]>> opChunks_;
     size_t opCount_ = 0;
     size_t committedOps_ = 0;  // entries before this one are in the file
+    size_t journalBytes_ = 0;  // the names and values the journal holds
     std::vector<std::string_view> journalSections_;
     int32_t lastFound_ = -1;  // the section FindSection found last, and the name it was asked by
     std::string lastFoundName_;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -67,31 +68,14 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Streams a text into a file through a buffer; a large piece goes straight from where it
-// lies. Raises on a failed write.
-class FileSink final : public TextSink {
+// Gathers a text in one block, so that it goes out in one write.
+class BytesSink final : public TextSink {
 public:
-    FileSink(int fd, const std::string& target) : fd_(fd), target_(target) { buffer_.reserve(kSize); }
-    void Put(std::string_view piece) override {
-        if (piece.size() > kSize - buffer_.size()) {
-            Flush();
-            if (piece.size() >= kSize / 2) return Write(piece);
-        }
-        buffer_.append(piece);
-    }
-    void Flush() {
-        Write(buffer_);
-        buffer_.clear();
-    }
+    explicit BytesSink(FileBytes& out) : out_(out) {}
+    void Put(std::string_view piece) override { out_.Append(piece); }
 
 private:
-    void Write(std::string_view data) {
-        if (!WriteAll(fd_, data)) Fail("Cannot write", target_);
-    }
-    static constexpr size_t kSize = 64 * 1024;
-    int fd_;
-    const std::string& target_;
-    std::string buffer_;
+    FileBytes& out_;
 };
 
 // The file a write must replace: a symbolic link is written through, so it stays a link.
@@ -127,6 +111,46 @@ void RemoveStaleCopies(const std::string& dir, const std::string& base) {
 
 }  // namespace
 
+namespace {
+
+// The last large block let go of, kept for the next that fits: its pages are touched
+// already. One block, and none beyond a size a settings file never reaches, so what the
+// process keeps is bounded.
+constexpr size_t kSpareLimit = size_t(64) << 20;
+std::mutex g_spareMutex;
+char* g_spare = nullptr;
+size_t g_spareSize = 0;
+
+// A block of at least size bytes (its size in size), or nullptr. A block to be filled
+// whole is populated at once; one whose size is only a guess is touched as it fills.
+char* TakeBlock(size_t& size, bool populate) {
+    {
+        std::lock_guard lock(g_spareMutex);
+        if (g_spare && g_spareSize >= size) {
+            size = g_spareSize;
+            return std::exchange(g_spare, nullptr);
+        }
+    }
+    // Rounded up, so that a block a little larger than the last fits it again.
+    size = (size + 4095) & ~size_t(4095);
+    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0),
+                     -1, 0);
+    return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
+}
+
+void GiveBackBlock(char* block, size_t size) {
+    if (size <= kSpareLimit) {
+        std::lock_guard lock(g_spareMutex);
+        if (!g_spare || g_spareSize < size) {
+            std::swap(block, g_spare);
+            std::swap(size, g_spareSize);
+        }
+    }
+    if (block) ::munmap(block, size);
+}
+
+}  // namespace
+
 FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
     if (this != &other) {
         Release();
@@ -139,14 +163,57 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
 }
 
 void FileBytes::Release() {
-    if (mapped_) ::munmap(mapped_, mappedSize_);
+    if (mapped_) GiveBackBlock(mapped_, mappedSize_);
     mapped_ = nullptr;
     size_ = mappedSize_ = 0;
 }
 
-bool FileBytes::Read(int fd) {
+void FileBytes::Clear() {
     Release();
     text_.clear();
+}
+
+void FileBytes::Reserve(size_t capacity) {
+    if (mapped_ ? capacity <= mappedSize_ : capacity <= text_.capacity()) return;
+    if (capacity < kMapFrom) {
+        text_.reserve(capacity);
+        return;
+    }
+    size_t room = capacity;
+    char* block = TakeBlock(room, false);
+    if (!block) {  // no mapping to be had: the heap will do
+        if (mapped_) {
+            text_.assign(mapped_, size_);
+            Release();
+        }
+        text_.reserve(capacity);
+        return;
+    }
+    const std::string_view now = View();
+    if (!now.empty()) std::memcpy(block, now.data(), now.size());
+    const size_t size = now.size();
+    Release();
+    text_.clear();
+    text_.shrink_to_fit();
+    mapped_ = block;
+    mappedSize_ = room;
+    size_ = size;
+}
+
+void FileBytes::Append(std::string_view piece) {
+    const size_t size = View().size();
+    if (size + piece.size() > (mapped_ ? mappedSize_ : text_.capacity()))
+        Reserve(std::max(size + piece.size(), size * 2));
+    if (mapped_) {
+        if (!piece.empty()) std::memcpy(mapped_ + size_, piece.data(), piece.size());
+        size_ += piece.size();
+    } else {
+        text_.append(piece);
+    }
+}
+
+bool FileBytes::Read(int fd) {
+    Clear();
     struct stat st {};
     const size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     auto readInto = [fd](char* at, size_t room, size_t& done) {
@@ -160,19 +227,18 @@ bool FileBytes::Read(int fd) {
         return true;
     };
     size_t done = 0;
-    // Small files are not worth a mapping of their own; one byte more than the size
-    // tells whether the file grew.
-    constexpr size_t kMapFrom = 64 * 1024;
+    // Small files are not worth a block of their own; one byte more than the size tells
+    // whether the file grew.
     if (size >= kMapFrom) {
-        void* p = ::mmap(nullptr, size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (p != MAP_FAILED) {
-            mapped_ = static_cast<char*>(p);
-            mappedSize_ = size + 1;
-            if (!readInto(mapped_, mappedSize_, done)) {
+        size_t room = size + 1;
+        if (char* block = TakeBlock(room, true)) {
+            mapped_ = block;
+            mappedSize_ = room;
+            if (!readInto(mapped_, size + 1, done)) {
                 Release();
                 return false;
             }
-            if (done < mappedSize_) {
+            if (done < size + 1) {
                 size_ = done;
                 return true;
             }
@@ -296,6 +362,12 @@ void StoreFile::Exclusive(const std::function<void()>& change) {
 
 void StoreFile::Commit() {
     if (!HasPendingChanges()) return;
+    // Until a commit has gone through, the next one looks for left-overs again.
+    struct LeftoverCheck {
+        bool& checked;
+        bool done = false;
+        ~LeftoverCheck() { checked = done; }
+    } leftovers{leftoversChecked_};
     if (!refusal_.empty()) throw Exception("Cannot write " + path_ + ": " + refusal_);
     if (!readable_) {
         errno = EACCES;
@@ -338,7 +410,7 @@ void StoreFile::Commit() {
     }
 
     std::string base = targetPath.filename().string();
-    RemoveStaleCopies(dir, base);
+    if (!leftoversChecked_) RemoveStaleCopies(dir, base);
     std::string tmpl = dir + "/." + base + "." + kTempMark + "XXXXXX";
     int rawTmp = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (rawTmp < 0) Fail("Cannot create a temporary file for", target);
@@ -360,9 +432,13 @@ void StoreFile::Commit() {
         mode = 0666 & ~mask;
     }
     if (::fchmod(tmp.get(), mode) != 0) Fail("Cannot set the permissions of", target);
-    FileSink sink(tmp.get(), target);
+    // The whole text is made first and goes out in one write; it then is what this
+    // document holds, so the next commit starts from it as from a file just read.
+    FileBytes text;
+    text.Reserve(SizeHint());
+    BytesSink sink(text);
     Serialize(sink);
-    sink.Flush();
+    if (!WriteAll(tmp.get(), text.View())) Fail("Cannot write", target);
     if (::fsync(tmp.get()) != 0) Fail("Cannot write", target);
     if (::close(tmp.release()) != 0) Fail("Cannot write", target);
     if (::rename(tmpl.c_str(), target.c_str()) != 0) Fail("Cannot replace", target);
@@ -375,8 +451,9 @@ void StoreFile::Commit() {
         std::lock_guard lock(g_ownWritesMutex);
         OwnWrites()[path_] = identity_;
     }
+    leftovers.done = true;
     ClearJournal();
-    if (ReloadAfterCommit()) Load();
+    Adopt(std::move(text));
 }
 
 }  // namespace norvane

@@ -41,7 +41,9 @@ struct FileIdentity {
 
 // A file's bytes, read in one piece. A large file's bytes lie in memory that is mapped
 // whole at once rather than page by page as the read first writes to it: on a virtual
-// machine each first touch of a page is costly, and reading a file is mostly that.
+// machine each first touch of a page is costly, and reading a file is mostly that. The
+// process keeps the last large block let go of and gives it to the next that fits, so a
+// program that reads or commits a file again and again touches no fresh memory for it.
 class FileBytes {
 public:
     FileBytes() = default;
@@ -56,6 +58,14 @@ public:
     // The whole of what fd gives (a file that grows meanwhile is read on); false on a
     // read error.
     bool Read(int fd);
+    // Appends, growing the room as needed: how a commit makes the text it writes.
+    void Append(std::string_view piece);
+    // Room for at least this many bytes in all, kept.
+    void Reserve(size_t capacity);
+    void Clear();
+
+    // Large blocks are those of this size and more.
+    static constexpr size_t kMapFrom = 64 * 1024;
 
 private:
     void Release();
@@ -117,9 +127,11 @@ protected:
     // Applies the journal again after Parse brought in another process's content.
     virtual void ReplayJournal() = 0;
     virtual void ClearJournal() = 0;
-    // Whether the content is read again after a commit: a document that keeps what its
-    // changes replaced would otherwise grow with every write of a long-lived program.
-    virtual bool ReloadAfterCommit() const { return false; }
+    // About how long the text a commit makes will be.
+    virtual size_t SizeHint() const { return 0; }
+    // After a commit, the text just written (what Serialize made) is the content, with no
+    // change pending: as if the file had been read again.
+    virtual void Adopt(FileBytes written) { Parse(std::move(written)); }
 
     void Load();
     // Called by Parse for content it cannot write back as it came.
@@ -132,6 +144,9 @@ private:
     bool loaded_ = false;
     std::string refusal_;
     int heldFolder_ = -1;  // the locked folder while Exclusive runs
+    // Left-over temporary copies are looked for at the first commit and after a failed
+    // one: one directory scan per open document, not one per save.
+    bool leftoversChecked_ = false;
 };
 
 // The process-wide table of open store files: streams of one process on one file share

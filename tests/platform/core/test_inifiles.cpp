@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "TestSupport.h"
 #include "norvane/platform/core/IniFiles.h"
@@ -266,6 +267,55 @@ TEST_F(IniFileTest, LargeSectionsFindTheirKeysAsSmallOnesBeforeAndAfterChanges) 
     EXPECT_EQ(ReadFile(Path()), expected);
 }
 
+// After each commit the open file goes on from the text it wrote, without reading it again:
+// what it reads then must be what a fresh read of the file gives, save after save.
+TEST_F(IniFileTest, AnOpenFileReadsAsTheFileDoesAfterEveryCommit) {
+    std::string big = "\xEF\xBB\xBF; settings\n[Big]\r\n";
+    for (int i = 0; i < 30; ++i) big += "Key" + std::to_string(i) + " = v" + std::to_string(i) + "\r\n";
+    WriteFile(Path(), big + "[Small]\r\na=1\r\n[Last]\r\nz=unterminated");
+    auto everything = [](TIniFile& ini) {
+        std::vector<std::string> out;
+        TStringList sections, lines;
+        ini.ReadSections(&sections);
+        for (int i = 0; i < sections.Count(); ++i) {
+            ini.ReadSectionValues(sections.Strings(i), &lines);
+            for (int j = 0; j < lines.Count(); ++j) out.push_back(sections.Strings(i) + "|" + lines.Strings(j));
+        }
+        return out;
+    };
+    TIniFile ini(Path());
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a value in place", [&] { ini.WriteString("Big", "Key3", "three"); }},
+        {"values of two sections", [&] { ini.WriteString("Big", "Key29", "x"); ini.WriteString("Small", "a", "2"); }},
+        {"the unterminated last line", [&] { ini.WriteString("Last", "z", "ended"); }},
+        {"a new key", [&] { ini.WriteString("Big", "Key30", "new"); }},
+        {"a new section after the last", [&] { ini.WriteString("Added", "k", "v"); }},
+        {"a deleted key and an erased section", [&] { ini.DeleteKey("Big", "Key0"); ini.EraseSection("Small"); }},
+        {"another program's change, then ours", [&] {
+             std::string theirs = ReadFile(Path());
+             theirs.replace(theirs.find("Key1 = v1"), 9, "Key1 = theirs");
+             WriteFile(Path("other.tmp"), theirs);
+             std::filesystem::rename(Path("other.tmp"), Path());
+             ini.WriteString("Big", "Key2", "ours");
+         }},
+        {"the first key again", [&] { ini.WriteString("Big", "Key3", "again"); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        ini.UpdateFile();
+        std::filesystem::copy_file(Path(), Path("fresh.ini"), std::filesystem::copy_options::overwrite_existing);
+        TIniFile fresh(Path("fresh.ini"));
+        EXPECT_EQ(everything(ini), everything(fresh)) << what;
+        EXPECT_EQ(ini.ReadString("Big", "Key3", ""), fresh.ReadString("Big", "Key3", "")) << what;
+    }
+    const std::string file = ReadFile(Path());
+    EXPECT_EQ(file.substr(0, 21), "\xEF\xBB\xBF; settings\n[Big]\r\n");
+    EXPECT_NE(file.find("Key1 = theirs\r\nKey2 = ours\r\nKey3 = again\r\n"), std::string::npos) << file;
+    // New lines end as the file's first line does.
+    EXPECT_NE(file.find("[Last]\r\nz=ended\n\n[Added]\nk=v\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("[Small]"), std::string::npos);
+}
+
 TEST_F(IniFileTest, NewValuesOfKeysInPlaceKeepEveryOtherByte) {
     // Values given to keys a section already has leave the rest of its text as it was
     // read, in any order and however often they are written.
@@ -469,6 +519,34 @@ TEST_F(IniFileTest, ACommitRemovesTemporaryCopiesLeftByKilledWriters) {
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files += entry.is_regular_file();
     EXPECT_EQ(files, 1 + std::size(kept)) << "the commit leaves no copy of its own";
+}
+
+// The folder is scanned for left-overs once per open file, not at every save of a program
+// that keeps its file open; a failed commit and a file opened anew look again.
+TEST_F(IniFileTest, LeftOverCopiesAreLookedForOncePerOpenFileAndAfterAFailure) {
+    const std::string stale = Path(".t.ini.nvtmp-a1B2c3");
+    auto ini = std::make_unique<TIniFile>(Path());
+    ini->WriteString("S", "k", "1");
+    ini->UpdateFile();
+    WriteFile(stale, "partial");
+    ini->WriteString("S", "k", "2");
+    ini->UpdateFile();
+    EXPECT_TRUE(std::filesystem::exists(stale)) << "the open file was looked at already";
+
+    ::chmod(dir.Path().c_str(), 0555);  // the folder marked read-only: the commit fails
+    ini->WriteString("S", "k", "3");
+    EXPECT_THROW(ini->UpdateFile(), EIniFileException);
+    ::chmod(dir.Path().c_str(), 0755);
+    ini->UpdateFile();
+    EXPECT_FALSE(std::filesystem::exists(stale)) << "looked for again after the failure";
+    EXPECT_EQ(ReadFile(Path()), "[S]\nk=3\n");
+
+    WriteFile(stale, "partial");
+    ini.reset();
+    TIniFile again(Path());
+    again.WriteString("S", "k", "4");
+    again.UpdateFile();
+    EXPECT_FALSE(std::filesystem::exists(stale)) << "a file opened anew is looked at again";
 }
 
 TEST_F(IniFileTest, ABareFileNameLiesInTheConfigurationFolder) {
