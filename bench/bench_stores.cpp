@@ -5,9 +5,14 @@
 // Every measurement is a process of its own (this program started again as a worker), so
 // that peak memory is the work's alone and no cache of one library helps another; the
 // implementations take turns in rotating order, R rounds each, and the median counts.
-// Peers: Qt's QSettings, SimpleIni, and the floor: reading the bytes; writing a temporary
-// copy, fsync and rename. Prints one table row per case with each time and the ratios of
-// ours to the others, then peak memory (against the file's size) and allocations per key.
+// Each worker does its work twice: the first time is the cold figure (a program's first
+// read or write of the file), the second the warm one (the same again in the same
+// process). Peers: Qt's QSettings, SimpleIni, and the floors: reading the bytes into memory
+// already touched; writing bytes already made to a temporary copy, fsync, rename and fsync
+// of the folder (the durability our commit gives). Keys are asked in the file's order and,
+// in the shuffled cases, in an order fixed before the clock starts. Prints one table row
+// per case with each time and the ratios of ours to the others, then peak memory (against
+// the file's size) and allocations per key.
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -28,7 +33,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <new>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,24 +103,56 @@ void WriteRaw(const std::string& path, const std::string& data) {
     ::close(dir);
 }
 
-// One measurement: what one implementation does for one case, in this process.
-Result Work(const std::string& impl, const std::string& what, int keys, const std::string& path) {
-    const int sections = keys / kKeysPerSection;
-    // What the work needs prepared is made before the clock and the counters start.
-    std::vector<std::string> sectionNames, keyNames;
-    for (int s = 0; s < sections; ++s) sectionNames.push_back(Section(s));
-    for (int k = 0; k < kKeysPerSection; ++k) keyNames.push_back(Key(k));
-    std::vector<std::string> values;
-    for (int s = 0; s < sections; ++s)
-        for (int k = 0; k < kKeysPerSection; ++k) values.push_back(Value(s, k, 1));
+struct Prepared {
+    int sections = 0;
+    std::vector<std::string> sectionNames, keyNames, values;
+    std::vector<std::pair<int, int>> order;  // the keys as they are asked
     std::vector<QString> qkeys, qvalues;
+    std::string newContent;                 // what the write floor writes
+    std::string saveContent;                // what the one-key-save floor changes and writes
+    std::vector<size_t> valueAt;            // where each key's value lies in saveContent
+    std::string readBuffer;                 // where the read floor reads into, touched already
+};
+
+Prepared Prepare(const std::string& impl, const std::string& what, int keys, bool shuffled, int generation) {
+    Prepared p;
+    p.sections = keys / kKeysPerSection;
+    for (int s = 0; s < p.sections; ++s) p.sectionNames.push_back(Section(s));
+    for (int k = 0; k < kKeysPerSection; ++k) p.keyNames.push_back(Key(k));
+    for (int s = 0; s < p.sections; ++s)
+        for (int k = 0; k < kKeysPerSection; ++k) {
+            p.values.push_back(Value(s, k, generation));
+            p.order.emplace_back(s, k);
+        }
+    if (shuffled) {
+        std::mt19937 random(12345);
+        std::shuffle(p.order.begin(), p.order.end(), random);
+    }
     if (impl == "qsettings")
-        for (int s = 0; s < sections; ++s)
-            for (int k = 0; k < kKeysPerSection; ++k) {
-                qkeys.push_back(QString::fromStdString(sectionNames[s] + "/" + keyNames[k]));
-                qvalues.push_back(QString::fromStdString(values[s * kKeysPerSection + k]));
-            }
-    const std::string newContent = impl == "raw" ? Content(keys, 1) : std::string();
+        for (auto [s, k] : p.order) {
+            p.qkeys.push_back(QString::fromStdString(p.sectionNames[s] + "/" + p.keyNames[k]));
+            p.qvalues.push_back(QString::fromStdString(p.values[s * kKeysPerSection + k]));
+        }
+    if (impl == "raw") {
+        if (what == "write") p.newContent = Content(keys, generation);
+        if (what == "read") p.readBuffer.assign(Content(keys, 0).size() + 1, 'x');
+        if (what == "save1") {
+            p.saveContent = Content(keys, 0);
+            for (int s = 0; s < p.sections; ++s)
+                for (int k = 0; k < kKeysPerSection; ++k) {
+                    const std::string line = "\n" + Key(k) + "=" + Value(s, k, 0) + "\n";
+                    const std::string header = "[" + Section(s) + "]\n";
+                    const size_t section = p.saveContent.find(header);
+                    p.valueAt.push_back(p.saveContent.find(line, section + header.size() - 1) + 1 + Key(k).size() + 1);
+                }
+        }
+    }
+    return p;
+}
+
+// One measurement: what one implementation does for one case, in this process; the second
+// call in a process is the warm one.
+Result Work(const std::string& impl, const std::string& what, Prepared& p, const std::string& path) {
     size_t sink = 0;
     // The peak counts from here: what the preparation touched does not count.
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -123,65 +162,69 @@ Result Work(const std::string& impl, const std::string& what, int keys, const st
     if (what == "read") {
         if (impl == "ours") {
             norvane::TIniFile ini(path);
-            for (int s = 0; s < sections; ++s)
-                for (int k = 0; k < kKeysPerSection; ++k) sink += ini.ReadString(sectionNames[s], keyNames[k], "").size();
+            for (auto [s, k] : p.order) sink += ini.ReadString(p.sectionNames[s], p.keyNames[k], "").size();
         } else if (impl == "qsettings") {
             QSettings settings(QString::fromStdString(path), QSettings::IniFormat);
-            for (const QString& key : qkeys) sink += settings.value(key).toString().size();
+            for (const QString& key : p.qkeys) sink += settings.value(key).toString().size();
         } else if (impl == "simpleini") {
             CSimpleIniA ini;
             ini.LoadFile(path.c_str());
-            for (int s = 0; s < sections; ++s)
-                for (int k = 0; k < kKeysPerSection; ++k)
-                    sink += std::strlen(ini.GetValue(sectionNames[s].c_str(), keyNames[k].c_str(), ""));
+            for (auto [s, k] : p.order)
+                sink += std::strlen(ini.GetValue(p.sectionNames[s].c_str(), p.keyNames[k].c_str(), ""));
         } else {
+            // The floor: the bytes into memory that is there already.
             int fd = ::open(path.c_str(), O_RDONLY);
-            std::string bytes(static_cast<size_t>(fs::file_size(path)), '\0');
-            sink += ::read(fd, bytes.data(), bytes.size());
+            char* at = p.readBuffer.data();
+            sink += static_cast<size_t>(::read(fd, at, p.readBuffer.size()));
             ::close(fd);
-            for (char c : bytes) sink += static_cast<unsigned char>(c);  // every byte touched
         }
     } else if (what == "write") {
         if (impl == "ours") {
             norvane::TIniFile ini(path);
-            for (int s = 0; s < sections; ++s)
-                for (int k = 0; k < kKeysPerSection; ++k)
-                    ini.WriteString(sectionNames[s], keyNames[k], values[s * kKeysPerSection + k]);
+            for (auto [s, k] : p.order) ini.WriteString(p.sectionNames[s], p.keyNames[k], p.values[s * kKeysPerSection + k]);
             ini.UpdateFile();
         } else if (impl == "qsettings") {
             QSettings settings(QString::fromStdString(path), QSettings::IniFormat);
-            for (size_t i = 0; i < qkeys.size(); ++i) settings.setValue(qkeys[i], qvalues[i]);
+            for (size_t i = 0; i < p.qkeys.size(); ++i) settings.setValue(p.qkeys[i], p.qvalues[i]);
             settings.sync();
         } else if (impl == "simpleini") {
             CSimpleIniA ini;
             ini.LoadFile(path.c_str());
-            for (int s = 0; s < sections; ++s)
-                for (int k = 0; k < kKeysPerSection; ++k)
-                    ini.SetValue(sectionNames[s].c_str(), keyNames[k].c_str(), values[s * kKeysPerSection + k].c_str());
+            for (auto [s, k] : p.order)
+                ini.SetValue(p.sectionNames[s].c_str(), p.keyNames[k].c_str(), p.values[s * kKeysPerSection + k].c_str());
             ini.SaveFile(path.c_str());
         } else {
-            WriteRaw(path, newContent);
+            WriteRaw(path, p.newContent);
         }
-    } else {  // save1: 1,000 passes that each change one value and save
+    } else {  // save1: 1,000 one-key changes, each saved, on one open stream
+        std::unique_ptr<norvane::TIniFile> ini;
+        std::unique_ptr<QSettings> settings;
+        std::unique_ptr<CSimpleIniA> simple;
+        if (impl == "ours") ini = std::make_unique<norvane::TIniFile>(path);
+        if (impl == "qsettings") settings = std::make_unique<QSettings>(QString::fromStdString(path), QSettings::IniFormat);
+        if (impl == "simpleini") {
+            simple = std::make_unique<CSimpleIniA>();
+            simple->LoadFile(path.c_str());
+        }
+        char value[21];
         for (int i = 0; i < 1000; ++i) {
-            const int s = i % sections, k = (i * 7) % kKeysPerSection;
-            const std::string value = "saved " + std::to_string(i);
+            const int s = i % p.sections, k = (i * 7) % kKeysPerSection;
+            std::snprintf(value, sizeof value, "saved %-14d", i);
             if (impl == "ours") {
-                norvane::TIniFile ini(path);
-                ini.WriteString(sectionNames[s], keyNames[k], value);
-                ini.UpdateFile();
+                ini->WriteString(p.sectionNames[s], p.keyNames[k], value);
+                ini->UpdateFile();
             } else if (impl == "qsettings") {
-                QSettings settings(QString::fromStdString(path), QSettings::IniFormat);
-                settings.setValue(QString::fromStdString(sectionNames[s] + "/" + keyNames[k]), QString::fromStdString(value));
-                settings.sync();
+                settings->setValue(QString::fromStdString(p.sectionNames[s] + "/" + p.keyNames[k]), QString(value));
+                settings->sync();
             } else if (impl == "simpleini") {
-                CSimpleIniA ini;
-                ini.LoadFile(path.c_str());
-                ini.SetValue(sectionNames[s].c_str(), keyNames[k].c_str(), value.c_str());
-                ini.SaveFile(path.c_str());
+                simple->SetValue(p.sectionNames[s].c_str(), p.keyNames[k].c_str(), value);
+                simple->SaveFile(path.c_str());
             } else {
-                // The floor of a one-value save: the whole file written anew, durably.
-                WriteRaw(path, Content(keys, 0));
+                // The floor of a one-value save: the value put into the file's bytes, made
+                // before the clock, and the whole file written anew, durably.
+                std::string& bytes = p.saveContent;
+                std::memcpy(bytes.data() + p.valueAt[s * kKeysPerSection + k], value, 20);
+                WriteRaw(path, bytes);
             }
         }
     }
@@ -193,24 +236,29 @@ Result Work(const std::string& impl, const std::string& what, int keys, const st
     return r;
 }
 
-Result RunWorker(const char* self, const std::string& impl, const std::string& what, int keys, const std::string& dir) {
+struct Measured {
+    Result cold, warm;
+};
+
+Measured RunWorker(const char* self, const std::string& impl, const std::string& what, int keys, bool shuffled,
+                   const std::string& dir) {
     const std::string path = dir + "/" + impl + ".ini";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << Content(keys, 0);
     std::string out = dir + "/result";
     pid_t pid = ::fork();
     if (pid == 0) {
-        ::execl(self, self, "--worker", impl.c_str(), what.c_str(), std::to_string(keys).c_str(), path.c_str(),
-                out.c_str(), static_cast<char*>(nullptr));
+        ::execl(self, self, "--worker", impl.c_str(), what.c_str(), std::to_string(keys).c_str(), shuffled ? "1" : "0",
+                path.c_str(), out.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    Result r;
+    Measured m;
     std::ifstream in(out);
-    in >> r.ms >> r.allocations >> r.peakKb;
+    in >> m.cold.ms >> m.cold.allocations >> m.cold.peakKb >> m.warm.ms >> m.warm.allocations >> m.warm.peakKb;
     fs::remove(path);
     fs::remove(out);
-    return r;
+    return m;
 }
 
 double Median(std::vector<double> v) {
@@ -221,9 +269,19 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 7 && std::strcmp(argv[1], "--worker") == 0) {
-        Result r = Work(argv[2], argv[3], std::atoi(argv[4]), argv[5]);
-        std::ofstream(argv[6]) << r.ms << " " << r.allocations << " " << r.peakKb << "\n";
+    if (argc == 8 && std::strcmp(argv[1], "--worker") == 0) {
+        const std::string impl = argv[2], what = argv[3];
+        const int keys = std::atoi(argv[4]);
+        const bool shuffled = std::strcmp(argv[5], "1") == 0;
+        Prepared first = Prepare(impl, what, keys, shuffled, 1);
+        Result cold = Work(impl, what, first, argv[6]);
+        Result warm;
+        if (what != "save1") {  // a save on an open stream is warm from the second on
+            Prepared again = Prepare(impl, what, keys, shuffled, 2);
+            warm = Work(impl, what, again, argv[6]);
+        }
+        std::ofstream(argv[7]) << cold.ms << " " << cold.allocations << " " << cold.peakKb << " " << warm.ms << " "
+                               << warm.allocations << " " << warm.peakKb << "\n";
         return 0;
     }
     int rounds = 5;
@@ -238,63 +296,80 @@ int main(int argc, char** argv) {
     struct Case {
         std::string what;
         int keys;
+        bool shuffled;
         std::string title;
     };
-    std::vector<Case> cases = {{"read", 1000, "read all 1k"},    {"read", 10000, "read all 10k"},
-                               {"read", 100000, "read all 100k"}, {"write", 1000, "write all 1k"},
-                               {"write", 10000, "write all 10k"}, {"write", 100000, "write all 100k"},
-                               {"save1", 10000, "1,000 one-key saves, 10k file"}};
-    if (quick) cases = {{"read", 10000, "read all 10k"}, {"write", 10000, "write all 10k"}};
+    std::vector<Case> cases = {{"read", 1000, false, "read all 1k"},
+                               {"read", 10000, false, "read all 10k"},
+                               {"read", 10000, true, "read all 10k, shuffled"},
+                               {"read", 100000, false, "read all 100k"},
+                               {"read", 100000, true, "read all 100k, shuffled"},
+                               {"write", 1000, false, "write all 1k"},
+                               {"write", 10000, false, "write all 10k"},
+                               {"write", 100000, false, "write all 100k"},
+                               {"save1", 10000, false, "1,000 one-key saves, 10k"}};
+    if (quick) cases = {{"read", 10000, true, "read all 10k, shuffled"}, {"write", 10000, false, "write all 10k"}};
     std::printf("%d rounds, implementations in rotating order, median; times in ms\n", rounds);
-    std::printf("%-30s %10s %10s %10s %10s   %8s %8s %8s\n", "case", "ours", "qsettings", "simpleini", "raw",
+    std::printf("cold: the first time in a process; warm: the same again in that process\n");
+    std::printf("raw: the floor (reading the bytes; writing them durably: temporary copy, fsync, rename, fsync of the folder)\n\n");
+    std::printf("%-25s %5s %10s %10s %10s %10s   %8s %8s %8s\n", "case", "", "ours", "qsettings", "simpleini", "raw",
                 "/raw", "/simple", "/qset");
-    std::map<std::string, std::map<std::string, Result>> medians;
+    std::map<std::string, std::map<std::string, Measured>> medians;
     for (const Case& c : cases) {
-        std::map<std::string, std::vector<Result>> all;
+        std::map<std::string, std::vector<Measured>> all;
         for (int round = 0; round < rounds; ++round)
             for (size_t i = 0; i < impls.size(); ++i) {
                 const std::string& impl = impls[(i + round) % impls.size()];
-                all[impl].push_back(RunWorker(argv[0], impl, c.what, c.keys, tmpl));
+                all[impl].push_back(RunWorker(argv[0], impl, c.what, c.keys, c.shuffled, tmpl));
             }
-        std::map<std::string, Result> med;
+        std::map<std::string, Measured> med;
         for (auto& [impl, results] : all) {
-            std::vector<double> ms, kb, al;
-            for (const Result& r : results) {
-                ms.push_back(r.ms);
-                kb.push_back(static_cast<double>(r.peakKb));
-                al.push_back(static_cast<double>(r.allocations));
-            }
-            med[impl] = Result{Median(ms), static_cast<long long>(Median(al)), static_cast<long>(Median(kb))};
+            auto median = [&](auto field) {
+                std::vector<double> v;
+                for (const Measured& m : results) v.push_back(field(m));
+                return Median(v);
+            };
+            Measured m;
+            m.cold = Result{median([](const Measured& x) { return x.cold.ms; }),
+                            static_cast<long long>(median([](const Measured& x) { return double(x.cold.allocations); })),
+                            static_cast<long>(median([](const Measured& x) { return double(x.cold.peakKb); }))};
+            m.warm.ms = median([](const Measured& x) { return x.warm.ms; });
+            med[impl] = m;
         }
         medians[c.title] = med;
-        std::printf("%-30s %10.3f %10.3f %10.3f %10.3f   %7.2fx %7.2fx %7.2fx\n", c.title.c_str(), med["ours"].ms,
-                    med["qsettings"].ms, med["simpleini"].ms, med["raw"].ms, med["ours"].ms / med["raw"].ms,
-                    med["ours"].ms / med["simpleini"].ms, med["ours"].ms / med["qsettings"].ms);
+        auto row = [&](const char* kind, auto get) {
+            const double ours = get(med["ours"]), raw = get(med["raw"]), simple = get(med["simpleini"]),
+                         qset = get(med["qsettings"]);
+            std::printf("%-25s %5s %10.3f %10.3f %10.3f %10.3f   %7.2fx %7.2fx %7.2fx\n", kind[0] == 'c' ? c.title.c_str() : "",
+                        kind, ours, qset, simple, raw, ours / raw, ours / simple, ours / qset);
+        };
+        row("cold", [](const Measured& m) { return m.cold.ms; });
+        if (c.what != "save1") row("warm", [](const Measured& m) { return m.warm.ms; });
+        std::fflush(stdout);
     }
-    // The memory floor is holding the data: the file's bytes. (The raw writer holds what
-    // it writes before its clock starts, so its own peak says nothing.)
-    std::printf("\n%-30s %10s %10s %10s %10s %10s   %8s\n", "peak memory (KiB)", "ours", "qsettings", "simpleini", "raw",
-                "file", "/file");
+    // The memory floor is holding the data: the file's bytes. (The raw floors hold what
+    // they read or write before their clock starts, so their own peak says nothing.)
+    std::printf("\n%-25s %10s %10s %10s %10s   %8s\n", "peak memory, cold (KiB)", "ours", "qsettings", "simpleini", "file",
+                "/file");
     for (const Case& c : cases) {
         auto& m = medians[c.title];
         const long fileKb = static_cast<long>((Content(c.keys, 0).size() + 1023) / 1024);
-        std::printf("%-30s %10ld %10ld %10ld %10ld %10ld   %7.2fx\n", c.title.c_str(), m["ours"].peakKb,
-                    m["qsettings"].peakKb, m["simpleini"].peakKb, m["raw"].peakKb, fileKb,
-                    double(m["ours"].peakKb) / fileKb);
+        std::printf("%-25s %10ld %10ld %10ld %10ld   %7.2fx\n", c.title.c_str(), m["ours"].cold.peakKb,
+                    m["qsettings"].cold.peakKb, m["simpleini"].cold.peakKb, fileKb, double(m["ours"].cold.peakKb) / fileKb);
     }
-    std::printf("\n%-30s %10s %10s %10s\n", "allocations per key", "ours", "qsettings", "simpleini");
+    std::printf("\n%-25s %10s %10s %10s\n", "allocations per key", "ours", "qsettings", "simpleini");
     for (const Case& c : cases) {
         if (c.what == "save1") continue;
         auto& m = medians[c.title];
-        std::printf("%-30s %10.2f %10.2f %10.2f\n", c.title.c_str(), double(m["ours"].allocations) / c.keys,
-                    double(m["qsettings"].allocations) / c.keys, double(m["simpleini"].allocations) / c.keys);
+        std::printf("%-25s %10.2f %10.2f %10.2f\n", c.title.c_str(), double(m["ours"].cold.allocations) / c.keys,
+                    double(m["qsettings"].cold.allocations) / c.keys, double(m["simpleini"].cold.allocations) / c.keys);
     }
     auto growth = [&](const char* what) {
         const std::string small = std::string(what) + " all 10k", big = std::string(what) + " all 100k";
         if (!medians.count(small) || !medians.count(big)) return 0.0;
-        return medians[big]["ours"].ms / medians[small]["ours"].ms;
+        return medians[big]["ours"].cold.ms / medians[small]["ours"].cold.ms;
     };
-    if (!quick) std::printf("\ngrowth 10k -> 100k (ours): read %.1fx, write %.1fx\n", growth("read"), growth("write"));
+    if (!quick) std::printf("\ngrowth 10k -> 100k (ours, cold): read %.1fx, write %.1fx\n", growth("read"), growth("write"));
     fs::remove_all(tmpl);
     return 0;
 }
