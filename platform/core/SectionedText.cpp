@@ -288,6 +288,7 @@ void SectionedText::IndexKeys(Section& s) {
     s.slots.assign(size, 0);
     s.used = 0;
     s.indexed = true;
+    s.complete = true;
     if (!s.pristine) {
         for (size_t i = 0; i < s.lines.size(); ++i)
             if (s.lines[i].kind == kKey) IndexKey(s, static_cast<uint32_t>(i + 1), s.lines[i].name);
@@ -298,6 +299,36 @@ void SectionedText::IndexKeys(Section& s) {
         if (line.kind == kKey) IndexKey(s, value, line.name);
         return true;
     });
+}
+
+void SectionedText::StartIndex(Section& s) {
+    size_t size = 16;
+    while (size * 7 < (size_t(s.lineCount) + 1) * 8) size *= 2;
+    s.slots.assign(size, 0);
+    s.used = 0;
+    s.indexed = true;
+    s.complete = false;
+    size_t pos = s.begin;
+    Eol eol;
+    if (!s.preamble) PhysicalLine(text_.substr(0, s.end), pos, eol);
+    s.indexedTo = static_cast<uint32_t>(pos - s.begin);
+}
+
+uint32_t SectionedText::IndexNextLine(Section& s, Line& line, std::string& decoded, bool& first) {
+    for (;;) {
+        if (s.begin + s.indexedTo >= s.end) {
+            s.complete = true;
+            return 0;
+        }
+        size_t pos = s.begin + s.indexedTo;
+        const uint32_t value = s.indexedTo + 1;
+        line = LogicalLine(pos, s.end);
+        ReadKey(line, decoded);
+        s.indexedTo = static_cast<uint32_t>(pos - s.begin);
+        if (line.kind != kKey) continue;
+        first = IndexKey(s, value, line.name);
+        return value;
+    }
 }
 
 bool SectionedText::SlotLine(const Section& s, uint32_t value, Line& line, std::string& decoded) const {
@@ -311,10 +342,10 @@ bool SectionedText::SlotLine(const Section& s, uint32_t value, Line& line, std::
     return line.kind == kKey;
 }
 
-void SectionedText::IndexKey(Section& s, uint32_t value, std::string_view name) {
+bool SectionedText::IndexKey(Section& s, uint32_t value, std::string_view name) {
     if ((s.used + 1) * 8 > s.slots.size() * 7) {
         IndexKeys(s);  // twice the room, built from the lines (the new one among them)
-        return;
+        return false;
     }
     const size_t hash = NameHash{}(name);
     const uint32_t tag = SlotTag(hash);
@@ -325,15 +356,18 @@ void SectionedText::IndexKey(Section& s, uint32_t value, std::string_view name) 
         if (slot == 0) {
             slot = tag | value;
             ++s.used;
-            return;
+            return true;
         }
         if ((slot & ~kSlotMask) != tag) continue;
         Line there;
         const bool live = SlotLine(s, slot & kSlotMask, there, decoded);
         if (SameText(there.name, name)) {
-            if (live && (slot & kSlotMask) < value) s.duplicateKeys = true;
-            else slot = tag | value;
-            return;
+            if (live && (slot & kSlotMask) < value) {
+                s.duplicateKeys = true;
+                return false;
+            }
+            slot = tag | value;
+            return true;
         }
     }
 }
@@ -347,17 +381,47 @@ std::string_view SectionedText::RawOf(const Section& s, const Line& line, uint32
     return line.text.substr(line.valOff);
 }
 
+uint32_t SectionedText::Lookup(Section& s, std::string_view name, Line& line, std::string& decoded) const {
+    const size_t hash = NameHash{}(name);
+    const uint32_t tag = SlotTag(hash);
+    const size_t mask = s.slots.size() - 1;
+    for (size_t h = hash & mask;; h = (h + 1) & mask) {
+        const uint32_t slot = s.slots[h];
+        if (slot == 0) return 0;
+        if ((slot & ~kSlotMask) != tag) continue;
+        const uint32_t value = slot & kSlotMask;
+        const bool live = SlotLine(s, value, line, decoded);
+        if (!SameText(line.name, name)) continue;
+        return live ? value : 0;
+    }
+}
+
 uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std::string_view& raw,
                               std::string& decoded) {
     if (!s.indexed && (s.pristine ? s.lineCount : s.lines.size()) > kIndexThreshold) {
         // A section too long for offsets in a slot is indexed by its lines instead.
         if (!Indexable(s)) Materialize(s);
-        if (Indexable(s)) IndexKeys(s);
+        if (Indexable(s)) {
+            if (s.pristine) StartIndex(s);
+            else IndexKeys(s);
+        }
     }
     if (s.indexed) {
+        auto found = [&](uint32_t value) {
+            raw = RawOf(s, line, value);
+            if (value == s.next) s.guessing = true;  // the guess would have hit
+            s.next = NextSlotValue(s, value, line);
+            return value;
+        };
+        if (!s.complete && s.guessing) {
+            // The next line not yet indexed: where a key asked in the file's order lies.
+            bool first = false;
+            const uint32_t value = IndexNextLine(s, line, decoded, first);
+            if (value && first && SameText(line.name, name)) return found(value);
+        }
         // Only where no name comes twice can a line found in passing be the one asked for.
         const uint32_t limit = s.pristine ? static_cast<uint32_t>(s.end - s.begin) : static_cast<uint32_t>(s.lines.size());
-        if (!s.duplicateKeys && s.guessing && s.next != 0 && s.next - 1 < limit) {
+        if (s.complete && !s.duplicateKeys && s.guessing && s.next != 0 && s.next - 1 < limit) {
             if (SlotLine(s, s.next, line, decoded) && SameText(line.name, name)) {
                 const uint32_t value = s.next;
                 raw = RawOf(s, line, value);
@@ -368,22 +432,17 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
             // only double each lookup's reading, until the order is the file's again.
             s.guessing = false;
         }
-        const size_t hash = NameHash{}(name);
-        const uint32_t tag = SlotTag(hash);
-        const size_t mask = s.slots.size() - 1;
-        for (size_t h = hash & mask;; h = (h + 1) & mask) {
-            const uint32_t slot = s.slots[h];
-            if (slot == 0) return 0;
-            if ((slot & ~kSlotMask) != tag) continue;
-            const uint32_t value = slot & kSlotMask;
-            const bool live = SlotLine(s, value, line, decoded);
-            if (!SameText(line.name, name)) continue;
-            if (!live) return 0;
-            raw = RawOf(s, line, value);
-            if (value == s.next) s.guessing = true;  // the guess would have hit
-            s.next = NextSlotValue(s, value, line);
-            return value;
+        uint32_t value = Lookup(s, name, line, decoded);
+        if (!value && !s.complete) {
+            // Not among the lines read so far: every other line goes in, once.
+            s.guessing = false;
+            bool first;
+            Line other;
+            while (IndexNextLine(s, other, decoded, first)) {
+            }
+            value = Lookup(s, name, line, decoded);
         }
+        return value ? found(value) : 0;
     }
     if (!s.pristine) {
         for (size_t i = 0; i < s.lines.size(); ++i)

@@ -117,6 +117,11 @@ private:
         int lastKey = -1;
         std::vector<Line> lines;
         bool indexed = false;
+        // Whether every key line is in the index. A pristine section's index grows by the
+        // lines its keys are asked for on while they come in the file's order, so that each
+        // line is read once; a key asked out of order fills it up.
+        bool complete = false;
+        uint32_t indexedTo = 0;  // while not complete: the offset from begin of the first line not in it
         bool duplicateKeys = false;
         // The key index: open addressing on the names' folded hash, each slot the first
         // line with that name plus one (0: free) — while pristine, the line's offset from
@@ -178,7 +183,15 @@ private:
     void IndexKeys(Section& s);
     // Puts a key line (a slot's value) in the index: a name already there keeps its
     // first line unless that line was deleted.
-    void IndexKey(Section& s, uint32_t value, std::string_view name);
+    // Whether the line is the one its name's slot holds (the first of that name).
+    bool IndexKey(Section& s, uint32_t value, std::string_view name);
+    // An empty index for a pristine section, to grow line by line from its first.
+    void StartIndex(Section& s);
+    // Reads the first line not yet indexed into line and puts it in the index; its slot
+    // value, or 0 when every line is in.
+    uint32_t IndexNextLine(Section& s, Line& line, std::string& decoded, bool& first);
+    // The slot value of the key line of that name through the index, or 0.
+    uint32_t Lookup(Section& s, std::string_view name, Line& line, std::string& decoded) const;
     // The key line a slot's value names, read from the text while pristine; false when
     // the line was deleted.
     bool SlotLine(const Section& s, uint32_t value, Line& line, std::string& decoded) const;
