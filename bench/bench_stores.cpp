@@ -15,6 +15,7 @@
 // the file's size) and allocations per key.
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,6 +271,9 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc == 8 && std::strcmp(argv[1], "--worker") == 0) {
+        // What the preparation freed stays with the process: the peak then counts what the
+        // work itself touched, not the heap's own giving back and taking again.
+        ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
         const std::string impl = argv[2], what = argv[3];
         const int keys = std::atoi(argv[4]);
         const bool shuffled = std::strcmp(argv[5], "1") == 0;

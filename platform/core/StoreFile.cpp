@@ -131,8 +131,9 @@ char* TakeBlock(size_t& size, bool populate) {
             return std::exchange(g_spare, nullptr);
         }
     }
-    // Rounded up, so that a block a little larger than the last fits it again.
-    size = (size + 4095) & ~size_t(4095);
+    // A block filled as it grows gets room to spare, so that a text a little longer than
+    // the last fits it again; one read into is touched whole, and only what it needs.
+    size = (size + (populate ? 0 : size >> 3) + 4095) & ~size_t(4095);
     void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | (populate ? MAP_POPULATE : 0),
                      -1, 0);
     return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
