@@ -68,6 +68,38 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+// Streams a text into a file through a buffer; a large piece goes straight from where it
+// lies. Raises on a failed write.
+class FileSink final : public TextSink {
+public:
+    FileSink(int fd, const std::string& target) : fd_(fd), target_(target) { buffer_.reserve(kSize); }
+    void Put(std::string_view piece) override {
+        if (piece.size() > kSize - buffer_.size()) {
+            Flush();
+            if (piece.size() >= kSize / 2) return Write(piece);
+        }
+        buffer_.append(piece);
+    }
+    void Flush() {
+        Write(buffer_);
+        buffer_.clear();
+    }
+
+private:
+    void Write(std::string_view data) {
+        if (!WriteAll(fd_, data)) Fail("Cannot write", target_);
+    }
+    static constexpr size_t kSize = 64 * 1024;
+    int fd_;
+    const std::string& target_;
+    std::string buffer_;
+};
+
+// Texts up to this size are made whole, written in one call and kept as the document's;
+// a larger one is streamed out and read back into the block its old text frees, rather
+// than touching as much fresh memory again.
+constexpr size_t kWholeTextUpTo = size_t(1) << 20;
+
 // Gathers a text in one block, so that it goes out in one write.
 class BytesSink final : public TextSink {
 public:
@@ -436,10 +468,17 @@ void StoreFile::Commit() {
     // The whole text is made first and goes out in one write; it then is what this
     // document holds, so the next commit starts from it as from a file just read.
     FileBytes text;
-    text.Reserve(SizeHint());
-    BytesSink sink(text);
-    Serialize(sink);
-    if (!WriteAll(tmp.get(), text.View())) Fail("Cannot write", target);
+    const bool whole = SizeHint() <= kWholeTextUpTo;
+    if (whole) {
+        text.Reserve(SizeHint());
+        BytesSink sink(text);
+        Serialize(sink);
+        if (!WriteAll(tmp.get(), text.View())) Fail("Cannot write", target);
+    } else {
+        FileSink sink(tmp.get(), target);
+        Serialize(sink);
+        sink.Flush();
+    }
     if (::fsync(tmp.get()) != 0) Fail("Cannot write", target);
     if (::close(tmp.release()) != 0) Fail("Cannot write", target);
     if (::rename(tmpl.c_str(), target.c_str()) != 0) Fail("Cannot replace", target);
@@ -454,7 +493,12 @@ void StoreFile::Commit() {
     }
     leftovers.done = true;
     ClearJournal();
-    Adopt(std::move(text));
+    if (whole) {
+        Adopt(std::move(text));
+    } else {
+        Parse(FileBytes());  // lets go of the old text first: the read below takes its block
+        Load();
+    }
 }
 
 }  // namespace norvane

@@ -316,6 +316,32 @@ TEST_F(IniFileTest, AnOpenFileReadsAsTheFileDoesAfterEveryCommit) {
     EXPECT_EQ(file.find("[Small]"), std::string::npos);
 }
 
+// A text over a megabyte is streamed out and read back rather than kept as made: the open
+// file still reads what it wrote, save after save.
+TEST_F(IniFileTest, AFileOverAMegabyteReadsWhatItWroteAfterEveryCommit) {
+    std::string text;
+    for (int s = 0; s < 400; ++s) {
+        text += "[S" + std::to_string(s) + "]\n";
+        for (int k = 0; k < 100; ++k) text += "K" + std::to_string(k) + "=" + std::string(24, 'v') + "\n";
+    }
+    ASSERT_GT(text.size(), 1u << 20);
+    WriteFile(Path(), text);
+    TIniFile ini(Path());
+    for (int round = 0; round < 3; ++round) {
+        ini.WriteString("S7", "K3", "round " + std::to_string(round));
+        ini.WriteString("New", "k", std::to_string(round));
+        ini.UpdateFile();
+        EXPECT_EQ(ini.ReadString("S7", "K3", ""), "round " + std::to_string(round));
+        EXPECT_EQ(ini.ReadString("S399", "K99", ""), std::string(24, 'v'));
+        EXPECT_EQ(ini.ReadString("New", "k", ""), std::to_string(round));
+    }
+    std::string expected = text;
+    expected.replace(expected.find("[S7]\nK0=" + std::string(24, 'v') + "\nK1=" + std::string(24, 'v') + "\nK2=" +
+                                   std::string(24, 'v') + "\nK3=" + std::string(24, 'v')) + 5 + 3 * 28 + 3,
+                     24, "round 2");
+    EXPECT_EQ(ReadFile(Path()), expected + "\n[New]\nk=2\n");
+}
+
 TEST_F(IniFileTest, NewValuesOfKeysInPlaceKeepEveryOtherByte) {
     // Values given to keys a section already has leave the rest of its text as it was
     // read, in any order and however often they are written.
