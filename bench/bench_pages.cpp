@@ -200,7 +200,7 @@ int SearchBench() {
 int main(int argc, char** argv) {
     uitest::InitApplication(argc, argv);
     RegisterNorvaneClasses();
-    SearchBench();
+    if (!std::getenv("BENCH_PAGES_ONLY")) SearchBench();
     auto* form = new TForm(nullptr);
     form->SetBounds(0, 0, 1208, 827);
     auto* root = new TNorvane(form);
