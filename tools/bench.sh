@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks: the INI store against QSettings, SimpleIni and the raw
-# floor at 1,000, 10,000 and 100,000 keys and 1,000 one-key saves (each measurement a
-# process of its own, in rotating order), then the page benchmark (a page of 500 entries
-# against the same Qt widgets made by hand, and the settings search over 5,000 entries).
+# Builds and runs the benchmarks: the INI store against QSettings, SimpleIni and the floors
+# at 1,000, 10,000 and 100,000 keys (in the file's order and shuffled, cold and warm) and
+# 1,000 one-key saves on one open file, each measurement a process of its own, in rotating
+# order; then the settings search over 5,000 entries and, last, the page benchmark (a page
+# of 500 entries against the same Qt widgets made by hand).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh"
