@@ -122,7 +122,8 @@ std::string_view SectionedText::OwnJoined(std::string_view a, std::string_view b
         // Blocks grow with the document, so a large write makes few of them; a text larger
         // than a block gets one of its own.
         blockSize_ = std::max<size_t>({n, 4096, std::min<size_t>(blockSize_ * 2, size_t(1) << 20)});
-        blocks_.push_back(std::make_unique<char[]>(blockSize_));
+        // Not zeroed: a large block's pages are then touched only as texts fill them.
+        blocks_.push_back(std::unique_ptr<char[]>(new char[blockSize_]));
         blockUsed_ = 0;
     }
     char* at = blocks_.back().get() + blockUsed_;
@@ -136,7 +137,8 @@ uint32_t SectionedText::Journal(Op::Kind kind, std::string_view section, std::st
     // A pass writes a section's keys one after another: its name is kept once per run.
     section = NormalizeName(section);
     if (journalSections_.empty() || journalSections_.back() != section) journalSections_.push_back(Own(section));
-    if (opCount_ == opChunks_.size() * kOpsPerChunk) opChunks_.push_back(std::make_unique<Op[]>(kOpsPerChunk));
+    if (opCount_ == opChunks_.size() * kOpsPerChunk)
+        opChunks_.push_back(std::unique_ptr<Op[]>(new Op[kOpsPerChunk]));  // not zeroed, as the blocks
     Op& op = opChunks_[opCount_ / kOpsPerChunk][opCount_ % kOpsPerChunk];
     journalBytes_ += name.size() + raw.size() + 2;
     op = Op{OwnJoined(name, raw).data(), static_cast<uint32_t>(name.size()), static_cast<uint32_t>(raw.size()),

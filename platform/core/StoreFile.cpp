@@ -145,22 +145,28 @@ void RemoveStaleCopies(const std::string& dir, const std::string& base) {
 
 namespace {
 
-// The last large block let go of, kept for the next that fits: its pages are touched
-// already. One block, and none beyond a size a settings file never reaches, so what the
-// process keeps is bounded.
+// The last large blocks let go of, kept for the next that fit: their pages are touched
+// already. Two of them, as a commit holds the text it read and the text it makes; none
+// beyond a size a settings file never reaches, so what the process keeps is bounded.
 constexpr size_t kSpareLimit = size_t(64) << 20;
+struct Spare {
+    char* block = nullptr;
+    size_t size = 0;
+};
 std::mutex g_spareMutex;
-char* g_spare = nullptr;
-size_t g_spareSize = 0;
+Spare g_spares[2];
 
 // A block of at least size bytes (its size in size), or nullptr. A block to be filled
 // whole is populated at once; one whose size is only a guess is touched as it fills.
 char* TakeBlock(size_t& size, bool populate) {
     {
         std::lock_guard lock(g_spareMutex);
-        if (g_spare && g_spareSize >= size) {
-            size = g_spareSize;
-            return std::exchange(g_spare, nullptr);
+        Spare* best = nullptr;  // the smallest that fits
+        for (Spare& spare : g_spares)
+            if (spare.block && spare.size >= size && (!best || spare.size < best->size)) best = &spare;
+        if (best) {
+            size = best->size;
+            return std::exchange(*best, Spare{}).block;
         }
     }
     // A block filled as it grows gets room to spare, so that a text a little longer than
@@ -172,14 +178,16 @@ char* TakeBlock(size_t& size, bool populate) {
 }
 
 void GiveBackBlock(char* block, size_t size) {
+    Spare given{block, size};
     if (size <= kSpareLimit) {
         std::lock_guard lock(g_spareMutex);
-        if (!g_spare || g_spareSize < size) {
-            std::swap(block, g_spare);
-            std::swap(size, g_spareSize);
-        }
+        // Into a free place, else in place of the smaller block kept, if it is smaller.
+        Spare* place = &g_spares[0];
+        for (Spare& spare : g_spares)
+            if (!spare.block || (place->block && spare.size < place->size)) place = &spare;
+        if (!place->block || place->size < size) std::swap(given, *place);
     }
-    if (block) ::munmap(block, size);
+    if (given.block) ::munmap(given.block, given.size);
 }
 
 }  // namespace
