@@ -12,11 +12,13 @@ namespace norvane {
 
 // --- TObject ---------------------------------------------------------------------
 
-std::string TObject::ClassName() const {
+std::string TObject::ClassName() const { return ClassNameOf(typeid(*this)); }
+
+std::string ClassNameOf(const std::type_info& info) {
     // Demangled once per class; the namespace is not part of the platform's name.
     static std::mutex mutex;
     static std::unordered_map<std::type_index, std::string> names;
-    std::type_index type(typeid(*this));
+    std::type_index type(info);
     std::lock_guard lock(mutex);
     auto it = names.find(type);
     if (it != names.end()) return it->second;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "Sets.h"
@@ -27,6 +28,9 @@ public:
     // The class's own name without namespace, e.g. "TStringList".
     std::string ClassName() const;
 };
+
+// The name ClassName gives an object of that class, without making one.
+std::string ClassNameOf(const std::type_info& info);
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 

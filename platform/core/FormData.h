@@ -168,10 +168,11 @@ private:
 // registration of the same name replaces the first.
 void RegisterClass(const TComponentClass& componentClass);
 const TComponentClass* FindClass(std::string_view className);
+// No instance is made to learn the name: a control's would make and destroy a widget, and
+// registering every class then cost a start more than building the first window.
 template <class T>
 void RegisterComponentClass() {
-    T probe(nullptr);
-    RegisterClass(TComponentClass{probe.ClassName(), [](TComponent* owner) -> TComponent* { return new T(owner); }});
+    RegisterClass(TComponentClass{ClassNameOf(typeid(T)), [](TComponent* owner) -> TComponent* { return new T(owner); }});
 }
 
 // --- reading and writing --------------------------------------------------------------
