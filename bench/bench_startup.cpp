@@ -72,6 +72,7 @@ private:
 struct Made {
     std::string kind;  // label, edit, check, combo, button, memo, tabs, scroll, menu, box
     int parent = -1;
+    bool visible = true;  // a page behind another tab is made, hidden
     QRect geometry;
     std::vector<std::string> texts;
 };
@@ -83,9 +84,10 @@ std::string OneLine(const std::string& text) {
 }
 
 void Record(TControl* control, int parent, std::vector<Made>& out) {
-    if (!control->Handle() || !control->Visible()) return;
+    if (!control->Handle()) return;
     Made m;
     m.parent = parent;
+    m.visible = control->Visible();
     m.geometry = control->Handle()->geometry();
     m.kind = "box";
     if (auto* label = dynamic_cast<TLabel*>(control)) {
@@ -120,17 +122,17 @@ void Record(TControl* control, int parent, std::vector<Made>& out) {
 
 void WritePlan(TForm* form, const std::string& path) {
     std::vector<Made> plan;
-    Made window{"window", -1, form->Handle()->geometry(), {form->Caption()}};
+    Made window{"window", -1, true, form->Handle()->geometry(), {form->Caption()}};
     plan.push_back(window);
     if (auto* bar = form->Handle()->findChild<QMenuBar*>()) {
-        Made menu{"menu", 0, bar->geometry(), {}};
+        Made menu{"menu", 0, true, bar->geometry(), {}};
         for (QAction* action : bar->actions()) menu.texts.push_back(action->text().toStdString());
         plan.push_back(menu);
     }
     for (int i = 0; i < form->ControlCount(); ++i) Record(form->Controls(i), 0, plan);
     std::ofstream out(path);
     for (const Made& m : plan) {
-        out << m.kind << ' ' << m.parent << ' ' << m.geometry.x() << ' ' << m.geometry.y() << ' ' << m.geometry.width()
+        out << m.kind << ' ' << m.parent << ' ' << m.visible << ' ' << m.geometry.x() << ' ' << m.geometry.y() << ' ' << m.geometry.width()
             << ' ' << m.geometry.height() << ' ' << m.texts.size() << '\n';
         for (const std::string& text : m.texts) out << OneLine(text) << '\n';
     }
@@ -145,7 +147,7 @@ std::vector<Made> ReadPlan(const std::string& path) {
         Made m;
         int x, y, w, h;
         size_t texts = 0;
-        fields >> m.kind >> m.parent >> x >> y >> w >> h >> texts;
+        fields >> m.kind >> m.parent >> m.visible >> x >> y >> w >> h >> texts;
         m.geometry = QRect(x, y, w, h);
         for (size_t i = 0; i < texts && std::getline(in, line); ++i) m.texts.push_back(line);
         plan.push_back(m);
@@ -218,6 +220,7 @@ int Bare(int argc, char** argv, double start, const std::string& result, const s
         if (!hosts[i]) hosts[i] = w;
         if (w != window) w->setGeometry(m.geometry);
         else window->resize(m.geometry.size());
+        if (!m.visible) w->hide();
     }
     for (size_t i = 0; i < plan.size(); ++i)
         if (plan[i].kind == "scroll") hosts[i]->adjustSize();
