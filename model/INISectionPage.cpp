@@ -61,10 +61,9 @@ TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* paren
     page->Resize();
     // Built hidden and shown once whole: a control placed on a page that shows is laid
     // out and repainted at each of its moves, hundreds of times over on a long page.
-    const bool shown = page->Visible();
     page->SetVisible(false);
     BuildGroups(owner, page, count);
-    page->SetVisible(shown);
+    page->SetVisible(true);
     // Beyond the classic pages: a right click on the page's free space resets it.
     TNorvane* root = GetDatabase();
     if (root && root->Features().Contains(nfModifiedMarks)) {

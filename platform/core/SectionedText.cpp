@@ -722,14 +722,7 @@ void SectionedText::Parse(FileBytes bytes) {
     }
     // The journal's texts lie in the blocks: they go, with its entries, only once it is
     // committed (the sections that pointed into them are made anew here).
-    if (opCount_ == committedOps_) {
-        blocks_.clear();
-        blockUsed_ = blockSize_ = 0;
-        std::vector<std::unique_ptr<Op[]>>().swap(opChunks_);
-        std::vector<std::string_view>().swap(journalSections_);
-        opCount_ = committedOps_ = 0;
-        journalBytes_ = 0;
-    }
+    if (opCount_ == committedOps_) DropJournal();
     base_ = std::move(bytes);
     sections_.clear();
     sectionIndex_.clear();
@@ -971,7 +964,10 @@ void SectionedText::Adopt(FileBytes written) {
         }
         sections_.push_back(std::move(s));
     }
-    // Nothing is pending: the journal's texts and entries go.
+    DropJournal();  // nothing is pending
+}
+
+void SectionedText::DropJournal() {
     blocks_.clear();
     blockUsed_ = blockSize_ = 0;
     std::vector<std::unique_ptr<Op[]>>().swap(opChunks_);

@@ -148,6 +148,8 @@ private:
     static constexpr size_t kOpsPerChunk = 4096;
     // Records a change; its index in the journal.
     uint32_t Journal(Op::Kind kind, std::string_view section, std::string_view name, std::string_view raw);
+    // Lets go of the journal's entries and texts; only when none is pending.
+    void DropJournal();
     const Op& OpAt(uint32_t index) const { return opChunks_[index / kOpsPerChunk][index % kOpsPerChunk]; }
 
     std::string_view Own(std::string_view s) { return OwnJoined(s, {}); }
