@@ -8,6 +8,7 @@
 #include "norvane/model/Norvane.h"
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/ui/Menus.h"
+#include "norvane/storage/INILayers.h"
 
 namespace norvane {
 
@@ -73,6 +74,7 @@ void TINIEntry::Describe(TStream& stream, int32_t level) {
 }
 
 void TINIEntry::RestoreDefault() {
+    if (locked_) return;  // the administrator's value is the only one it has
     SetConflicting(false);
     SetToDefault();
     ShowValue();
@@ -112,6 +114,9 @@ void TINIEntry::WriteEntryIn(WriteMode mode) {
     TINITable* table = Table();
     TNorvane* root = table ? table->FindDatabase() : nullptr;
     if (!IsAccessible(root ? root->UserPrivilegLevel() : 0)) return;
+    // Neither written nor erased: what the user's store holds for it stays as it is, for
+    // the day the administrator lifts the lock.
+    if (locked_) return;
     try {
         if (onBeforeWrite_) onBeforeWrite_(this);
         // Left out or written, the store holds the value once the pass commits.
@@ -197,7 +202,7 @@ TControl* TINIEntry::CreateControl(TComponent* owner, TWinControl* parent, TCrea
     GetCaption(info.Caption);
     info.CaptionStyle = captionStyle_;
     info.Calculated = Calculated();
-    info.ReadOnly = ReadOnly();
+    info.ReadOnly = ReadOnly() || locked_;
     info.LabelAbove = true;
     info.Width = std::min(DisplayWidth() * info.CharWidth, info.ColumnWidth);
     info.Height = 0;
@@ -268,7 +273,18 @@ void TINIEntry::Change() {
 namespace {
 const char* const kModifiedMark = " \u2022";  // a small dot after the caption
 const char* const kConflictMark = " \u2260";  // not equal: the store holds another value
+// In words: the lock glyphs are missing from the fonts many desktops have.
+const char* const kLockedMark = " (locked)";
 }  // namespace
+
+void TINIEntry::SetLocked(bool locked, const std::string& origin) {
+    lockOrigin_ = locked ? origin : std::string();
+    if (locked == locked_) return;
+    locked_ = locked;
+    if (!control_) return;
+    EnableControl(enableAsked_);
+    UpdateModifiedMark();
+}
 
 void TINIEntry::UpdateModifiedMark() {
     if (!control_) return;
@@ -278,7 +294,8 @@ void TINIEntry::UpdateModifiedMark() {
     const bool stored = root && dynamic_cast<TINIEntryStreamed*>(this);
     const bool modified = stored && root->Features().Contains(nfModifiedMarks) && NeedsStoring();
     const bool conflict = stored && conflicting_;
-    const std::string suffix = std::string(modified ? kModifiedMark : "") + (conflict ? kConflictMark : "");
+    const std::string suffix = std::string(modified ? kModifiedMark : "") + (conflict ? kConflictMark : "") +
+                               (locked_ ? kLockedMark : "");
     marked_ = modified;
     if (suffix == markSuffix_) return;
     // The caption a person sees: a check box's own, or the label's.
@@ -287,6 +304,9 @@ void TINIEntry::UpdateModifiedMark() {
     if (markSuffix_.empty()) unmarkedCaption_ = captioned->Caption();
     captioned->SetCaption(unmarkedCaption_ + suffix);
     std::string description = hint_.empty() ? DisplayLabel() : hint_;
+    control_->SetHint(locked_ ? description + "\nSet by the administrator (" + lockOrigin_ + "); it cannot be changed here."
+                              : description);
+    if (locked_) description += " (set by the administrator; it cannot be changed here)";
     if (modified) description += " (changed from the default)";
     if (conflict) description += " (another program stored a different value; this one is kept until it is written or reset)";
     control_->SetAccessibleDescription(description);
@@ -304,8 +324,9 @@ void TINIEntry::ShowControl(bool visible) {
 }
 
 void TINIEntry::EnableControl(bool enabled) {
+    enableAsked_ = enabled;
     if (!control_) return;
-    if (Calculated() || !CanModify()) enabled = false;
+    if (Calculated() || !CanModify() || locked_) enabled = false;
     control_->SetEnabled(enabled);
     if (captionLabel_) captionLabel_->SetEnabled(enabled);
 }
@@ -401,19 +422,53 @@ std::string TINIEntryStreamed::StoreWhere() const {
     return stream.GetDestination() + '\n' + stream.FileName() + '\n' + StoreSectionName();
 }
 
+void TINIEntryStreamed::ApplyLayerDefault(const TLayerValue& layer) {
+    if (layer.found) {
+        // An application that set another default meanwhile declared that one.
+        if (!layerDefault_ || !(DefaultValue() == layerDefaultValue_)) declaredDefault_ = DefaultValue();
+        layerDefault_ = true;
+        // The administrator's text goes in as a stored text does, with the type's rules.
+        SetStoredText(layer.text);
+        MutableDefault() = Value();
+        layerDefaultValue_ = Value();
+        // The read starts from this default: reaching it is no change.
+        SetModified(false);
+    } else if (layerDefault_) {
+        if (DefaultValue() == layerDefaultValue_) MutableDefault() = declaredDefault_;
+        layerDefault_ = false;
+        SetToDefault();
+    }
+}
+
 void TINIEntryStreamed::ReadValueAs(bool text) {
     TINIStream& stream = PassStream();
     const std::string section = StoreSectionName();
-    std::string stored = text ? stream.ReadText(section, FieldName(), AbsentMark())
-                              : stream.ReadString(section, FieldName(), AbsentMark());
+    TLayerValue layer;
+    TINICustomSection* own = Section();
+    if (TStoreLayers* layers = own ? own->PassLayers() : nullptr) layer = layers->Find(own->PassLayerSection(), FieldName());
+    ApplyLayerDefault(layer);
+    SetLocked(layer.locked, layer.origin);
     held_.known = false;
     held_.where = StoreWhere();
+    if (layer.locked) {
+        // The user's store is not asked: nothing it holds counts, and nothing is written.
+        held_.present = false;
+        held_.text.clear();
+        origin_ = layer.origin;
+        if (!layer.found) SetAsString(GetAsString());
+        pending_.known = false;
+        return;
+    }
+    std::string stored = text ? stream.ReadText(section, FieldName(), AbsentMark())
+                              : stream.ReadString(section, FieldName(), AbsentMark());
     held_.present = stored != AbsentMark();
     if (held_.present) {
         held_.text = std::move(stored);
         SetStoredText(held_.text);
+        origin_ = stream.FileName();
     } else {
         held_.text.clear();
+        origin_ = layer.found ? layer.origin : std::string();
         // A missing key leaves the value as it is, through the setter as any read does.
         SetAsString(GetAsString());
     }

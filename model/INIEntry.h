@@ -13,6 +13,7 @@ class TControl;
 class TWinControl;
 class TLabel;
 class TCreateInfo;
+struct TLayerValue;
 
 class TINIEntry : public TINIField {
 public:
@@ -51,6 +52,11 @@ public:
     // found another value in the store. Cleared when the entry is written, reset or read.
     bool Conflicting() const { return conflicting_; }
     void SetConflicting(bool value);
+    // With the root's nfSystemLayers: the value is the administrator's (locked in a system
+    // file or by a policy). A locked value is never written, never reset, and its control
+    // cannot change it. LockOrigin names the file or policy key that locks it.
+    bool Locked() const { return locked_; }
+    const std::string& LockOrigin() const { return lockOrigin_; }
     // With nfModifiedMarks: the menu of the entry's control and caption ("Reset to default",
     // "Reset page to defaults"), made with the first control and kept (owned by the entry).
     TPopupMenu* ResetMenu() const { return resetMenu_; }
@@ -146,6 +152,8 @@ public:
 
 protected:
     void BeforeDestruction() override;
+    // A read found the value locked, or no longer locked: the control follows.
+    void SetLocked(bool locked, const std::string& origin);
     // The control may belong to another owner than the entry: it is watched, so that
     // the entry never reaches a control that has gone.
     void SetConnectedControlField(TComponent* c) {
@@ -177,6 +185,9 @@ private:
     bool marked_ = false;
     bool conflicting_ = false;
     bool savePending_ = false;
+    bool locked_ = false;
+    bool enableAsked_ = true;  // what the section last asked of the control
+    std::string lockOrigin_;
     TPopupMenu* resetMenu_ = nullptr;
     void AttachResetMenu();
 };
@@ -210,6 +221,10 @@ public:
 
     bool StoreHolds(bool store) const override;
     void PassCommitted(bool committed) override;
+    // Where the value read last came from: the store's file name (or key path) when it held the key,
+    // else the administrator's file or policy that gave it, else empty (the declared
+    // default).
+    const std::string& ValueOrigin() const { return origin_; }
 
 protected:
     // ReadValue and WriteValue through the stream's text operations (quoted in INI files)
@@ -231,9 +246,15 @@ private:
     std::string StoreWhere() const;
     // The write waiting for its pass to commit.
     void NoteWritten(bool present);
+    // A value of the administrator's layers is the default while it stands; the declared
+    // default comes back when it goes.
+    void ApplyLayerDefault(const TLayerValue& layer);
 
     bool showInGrid_ = false;
     StoredState held_, pending_;
+    std::string origin_;
+    bool layerDefault_ = false;
+    TVariant declaredDefault_, layerDefaultValue_;
 };
 
 }  // namespace norvane

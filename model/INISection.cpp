@@ -204,6 +204,22 @@ std::string TINICustomSection::GetFullSectionName() const {
     return prefix + parentPath_ + sectionName_;
 }
 
+std::string TINICustomSection::GetLayerSectionName() const {
+    std::string full = GetFullSectionName();
+    // A linked section is stored below its holder, whose prefix it carries.
+    const TINICustomSection* outer = this;
+    while (outer->IsLinked()) {
+        auto* holder = dynamic_cast<const TINICustomSection*>(outer->LinkEntry()->Table());
+        if (!holder) break;
+        outer = holder;
+    }
+    const std::string prefix = outer->GetPrivatePrefix();
+    if (!prefix.empty() && full.size() > prefix.size() && full.compare(0, prefix.size(), prefix) == 0 &&
+        full[prefix.size()] == '\\')
+        full.erase(0, prefix.size() + 1);
+    return full;
+}
+
 void TINICustomSection::UpdateParentPath() {
     parentPath_.clear();
     if (!IsLinked()) return;
@@ -224,9 +240,14 @@ void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& a
     TNorvane* root = GetDatabase();
     std::unique_ptr<TINIStream> stream = CreateStream(root->Names().Computer(), GetStoreFileName(), Destination());
     SetStream(stream.get());
+    passLayers_ = root->SystemLayersFor(*stream);
+    if (passLayers_) passLayerSection_ = GetLayerSectionName();
     struct ResetStream {
-        TINITable* table;
-        ~ResetStream() { table->SetStream(nullptr); }
+        TINICustomSection* section;
+        ~ResetStream() {
+            section->SetStream(nullptr);
+            section->passLayers_ = nullptr;
+        }
     } reset{this};
     auto committed = [this](bool done) {
         ForEachEntry(&done, [](TINIEntry* e, void* d) { e->PassEnded(*static_cast<bool*>(d)); });

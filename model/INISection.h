@@ -6,6 +6,7 @@
 namespace norvane {
 
 class TPopupMenu;
+class TStoreLayers;
 
 class TWinControl;
 
@@ -102,7 +103,14 @@ public:
     std::string GetStoreFileName() const;
     std::string GetPrivatePrefix() const;
     virtual std::string GetFullSectionName() const;
+    // The section's name in the administrator's layers: its full name without the
+    // group's or user's prefix (those layers hold one value for everyone).
+    std::string GetLayerSectionName() const;
     void UpdateParentPath();
+    // During a pass: the administrator's layers below the pass's store (null without
+    // them), and the section's name there.
+    TStoreLayers* PassLayers() const { return passLayers_; }
+    const std::string& PassLayerSection() const { return passLayerSection_; }
 
     // Passes.
     void Read();
@@ -195,6 +203,8 @@ private:
     std::string caption_;
     int32_t privilegLevel_ = 0;
     std::string parentPath_;
+    TStoreLayers* passLayers_ = nullptr;
+    std::string passLayerSection_;
     std::unique_ptr<TStringList> groups_;
     TGroupType groupType_ = gtTile;
     int32_t imageIndex_ = -1;

@@ -12,6 +12,7 @@
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/Forms.h"
 #include "norvane/platform/ui/StoreWatcher.h"
+#include "norvane/storage/INILayers.h"
 
 namespace norvane {
 
@@ -101,7 +102,7 @@ const TClassInfo& TNorvane::ClassInfo() {
         p.Persistent("Dirs", [](N& n) { return &n.Dirs(); });
         p.Persistent("Names", [](N& n) { return &n.Names(); });
         p.Persistent("Glyphs", [](N& n) { return &n.Glyphs(); });
-        p.Set("Features", {"nfSearchFilter", "nfModifiedMarks", "nfLiveReload", "nfSettingsSearch"}, &N::Features,
+        p.Set("Features", {"nfSearchFilter", "nfModifiedMarks", "nfLiveReload", "nfSettingsSearch", "nfSystemLayers"}, &N::Features,
               &N::SetFeatures, 0);
         p.template Event<TNotifyEvent>("OnInit", &N::OnInit, &N::SetOnInit);
         p.template Event<TNotifyEvent>("OnAfterRead", &N::OnAfterRead, &N::SetOnAfterRead);
@@ -447,8 +448,10 @@ void TNorvane::Read() {
 }
 
 void TNorvane::SetFeatures(TNorvaneFeatures features) {
-    const bool watchChanged = features.Contains(nfLiveReload) != features_.Contains(nfLiveReload);
+    const bool watchChanged = features.Contains(nfLiveReload) != features_.Contains(nfLiveReload) ||
+                              features.Contains(nfSystemLayers) != features_.Contains(nfSystemLayers);
     features_ = features;
+    if (!features_.Contains(nfSystemLayers)) systemLayers_.reset();
     if (watchChanged && !ComponentState().Contains(csLoading)) WatchStores();
 }
 
@@ -462,10 +465,21 @@ std::vector<std::string> TNorvane::StoreFiles() const {
         } catch (const Exception&) {
             continue;  // a store that cannot be reached cannot be watched either
         }
-        std::string path = streams.back()->StorePath();
-        if (!path.empty() && std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+        std::vector<std::string> paths{streams.back()->StorePath()};
+        if (TStoreLayers* layers = const_cast<TNorvane*>(this)->SystemLayersFor(*streams.back())) {
+            std::vector<std::string> system = layers->WatchedFiles();
+            paths.insert(paths.end(), system.begin(), system.end());
+        }
+        for (std::string& path : paths)
+            if (!path.empty() && std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
     }
     return files;
+}
+
+TStoreLayers* TNorvane::SystemLayersFor(const TINIStream& stream) {
+    if (!features_.Contains(nfSystemLayers)) return nullptr;
+    if (!systemLayers_) systemLayers_ = std::make_unique<TSystemLayers>();
+    return systemLayers_->For(stream);
 }
 
 void TNorvane::WatchStores() {

@@ -13,6 +13,8 @@
 namespace norvane {
 
 class TStoreWatcher;
+class TStoreLayers;
+class TSystemLayers;
 class TSettingsSearch;
 class TINIEntry;
 
@@ -66,8 +68,10 @@ private:
 // them by a click on a column; nfModifiedMarks marks the caption of every value that
 // differs from its default and offers resets in the controls' context menus;
 // nfLiveReload follows changes other processes make to the stores; nfSettingsSearch puts
-// a box above the pages that finds entries across every section.
-enum TNorvaneFeature { nfSearchFilter, nfModifiedMarks, nfLiveReload, nfSettingsSearch };
+// a box above the pages that finds entries across every section; nfSystemLayers reads the
+// values and locks an administrator sets for every user (system configuration files,
+// registry policies) below each store.
+enum TNorvaneFeature { nfSearchFilter, nfModifiedMarks, nfLiveReload, nfSettingsSearch, nfSystemLayers };
 using TNorvaneFeatures = TSet<TNorvaneFeature>;
 
 class TNorvane : public TComponent {
@@ -147,6 +151,9 @@ public:
     // With nfSettingsSearch: the search box CreatePages puts above the pages.
     TSettingsSearch* SettingsSearch() const { return settingsSearch_; }
     TStoreWatcher* StoreWatcher() const { return watcher_; }
+    // With nfSystemLayers: the administrator's layers below the store a stream opens,
+    // looked at again for this pass; null without the feature or for a store without any.
+    TStoreLayers* SystemLayersFor(const TINIStream& stream);
     // What a change of the stores does: the event, then the reload it asks for.
     void StoresChanged(const std::vector<std::string>& files);
     void ReloadValues();
@@ -246,6 +253,7 @@ private:
     TFormSearchMultiSection* searchForm_ = nullptr;
     TNorvaneFeatures features_;
     TStoreWatcher* watcher_ = nullptr;  // owned
+    std::unique_ptr<TSystemLayers> systemLayers_;
     TStoreChangeEvent onStoreChange_;
     TShowSectionEvent onShowSection_;
     TSettingsSearch* settingsSearch_ = nullptr;
