@@ -67,10 +67,19 @@ std::string TINIEntry::GetGroupName() const {
 }
 
 void TINIEntry::Describe(TStream& stream, int32_t level) {
-    if (!ShouldStore()) return;
+    // With the administrator's layers, every value that comes from somewhere says where
+    // (a value from a system file is the default, and would otherwise not show).
+    TINITable* table = Table();
+    TNorvane* root = table ? table->FindDatabase() : nullptr;
+    auto* streamed = dynamic_cast<const TINIEntryStreamed*>(this);
+    const bool origins = root && streamed && root->Features().Contains(nfSystemLayers);
+    const std::string origin = origins ? streamed->ValueOrigin() : std::string();
+    if (!ShouldStore() && !locked_ && origin.empty()) return;
     std::string name = FieldName().empty() ? std::string("Default") : FieldName();
-    stream.WriteString(Format("%sField \"%s\"=\"%s\"", {std::string(level > 0 ? level : 0, '\t'), name, GetAsString()}) +
-                       "\r\n");
+    std::string line = Format("%sField \"%s\"=\"%s\"", {std::string(level > 0 ? level : 0, '\t'), name, GetAsString()});
+    if (locked_) line += "\t; locked by " + lockOrigin_;
+    else if (!origin.empty()) line += "\t; from " + origin;
+    stream.WriteString(line + "\r\n");
 }
 
 void TINIEntry::RestoreDefault() {

@@ -462,6 +462,8 @@ void TUnwrittenValues::Collect(TINITable* table) {
 
 void TUnwrittenValues::PutBack(bool markConflicts) {
     for (Kept& kept : values_) {
+        // A value the administrator locked meanwhile is theirs; what was typed goes.
+        if (auto* entry = dynamic_cast<TINIEntry*>(kept.field); entry && entry->Locked()) continue;
         const std::string stored = kept.field->AsString();
         kept.field->SetAsString(kept.value);
         kept.field->SetModified(true);

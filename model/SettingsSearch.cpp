@@ -169,7 +169,8 @@ void TSettingsSearch::Search(const std::string& text) {
     for (const TSettingsHit& hit : hits_) {
         TListItem* item = results_->AddItem();
         item->SetCaption(hit.path);
-        item->SubItems()->Add(hit.value);
+        // A value the person cannot change says so where it is found.
+        item->SubItems()->Add(hit.entry->Locked() ? hit.value + " (locked)" : hit.value);
         item->Update();
     }
     results_->EndUpdate();

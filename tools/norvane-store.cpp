@@ -10,13 +10,16 @@
 #include "norvane/model/INIDecl.h"
 #include "norvane/platform/core/IniFiles.h"
 #include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
+#include "norvane/storage/INILayers.h"
 
 using namespace norvane;
 
 namespace {
 
 const char* kUsage =
-    "usage: norvane-store [--destination WORD] [--computer NAME] [--registry-base DIR] STORE COMMAND ARGS...\n"
+    "usage: norvane-store [--destination WORD] [--computer NAME] [--registry-base DIR] [--app NAME]\n"
+    "                     STORE COMMAND ARGS...\n"
     "  read SECTION KEY [DEFAULT]         ReadString; prints the value\n"
     "  read-text SECTION KEY [DEFAULT]    ReadText\n"
     "  read-int SECTION KEY [DEFAULT]     ReadInteger; prints the decimal value\n"
@@ -30,8 +33,14 @@ const char* kUsage =
     "  copy SOURCE DEST                   CopySection\n"
     "  read-list SECTION                  ReadList; first line \"Selected=N\", then one item per line\n"
     "  write-list SECTION SELECTED [ITEM...]   WriteList\n"
+    "  effective SECTION KEY [DEFAULT]    the value a program reads through the store and the\n"
+    "                                     administrator's layers below it (system files in\n"
+    "                                     $XDG_CONFIG_DIRS, else /etc/xdg; registry policies);\n"
+    "                                     prints the value, then where it comes from:\n"
+    "                                     \"from FILE\", \"locked by FILE\" or \"default\"\n"
     "STORE is the file name, relative to the current folder (or, with --destination Registry,\n"
-    "the key path).\n";
+    "the key path). --app names the application, whose folder holds the system files of a\n"
+    "store kept outside the user's configuration folder (the program's name by default).\n";
 
 struct UsageError {
     std::string message;
@@ -61,6 +70,7 @@ int Run(int argc, char** argv) {
         if (option == "--destination") destination = value;
         else if (option == "--computer") computer = value;
         else if (option == "--registry-base") SetRegistryBase(value);
+        else if (option == "--app") SetApplicationName(value);
         else throw UsageError{"unknown option " + option};
     }
     if (argc - i < 2) throw UsageError{"STORE and COMMAND are required"};
@@ -122,6 +132,26 @@ int Run(int argc, char** argv) {
         TStringList items;
         for (size_t k = 2; k < args.size(); ++k) items.Add(args[k]);
         stream->WriteList(args[0], &items, ParseInt(args[1], "SELECTED"));
+    } else if (command == "effective") {
+        need(2, 3);
+        TSystemLayers system;
+        TLayerValue layer;
+        if (TStoreLayers* layers = system.For(*stream)) layer = layers->Find(args[0], args[1]);
+        // The same order a program's read takes: a lock, the user's store, the layers, the default.
+        static const std::string absent("\n\0absent\n", 9);
+        std::string stored = layer.locked ? absent : stream->ReadString(args[0], args[1], absent);
+        if (layer.locked) {
+            std::cout << (layer.found ? layer.text : args.size() > 2 ? args[2] : "") << "\nlocked by " << layer.origin << '\n';
+        } else if (stored != absent) {
+            std::string where = stream->StorePath();
+            if (auto* registry = dynamic_cast<TINIStreamRegistry*>(stream.get()))
+                where = RootKeyName(static_cast<TRootKey>(registry->RootKey())) + "\\" + registry->FileName() + "\\" + args[0];
+            std::cout << stored << "\nfrom " << where << '\n';
+        } else if (layer.found) {
+            std::cout << layer.text << "\nfrom " << layer.origin << '\n';
+        } else {
+            std::cout << (args.size() > 2 ? args[2] : "") << "\ndefault\n";
+        }
     } else {
         throw UsageError{"unknown command " + command};
     }

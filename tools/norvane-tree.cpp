@@ -1,6 +1,7 @@
 // norvane-tree: what an application's settings tree holds, and how its pages look.
 //
 //   norvane-tree describe FORMFILE   reads every root in the form and prints its description
+//                                    (with nfSystemLayers, where each value comes from)
 //   norvane-tree check FORMFILE      reads the form and writes it back as form text
 //   norvane-tree write FORMFILE      a read pass then a write pass, as an application saves
 //   norvane-tree show FORMFILE [--section NAME] [--width W] [--height H]
@@ -18,6 +19,7 @@
 #include "norvane/panels/MisPanel.h"
 #include "norvane/persistence/INISecEx.h"
 #include "norvane/platform/core/Registry.h"
+#include "norvane/platform/core/SysInfo.h"
 #include "norvane/platform/ui/ExtCtrls.h"
 #include "norvane/platform/ui/Menus.h"
 #include "norvane/platform/ui/StdCtrls.h"
@@ -49,18 +51,21 @@ const char* kUsage =
     "  --dirs DIR            the public, group and user folders of every root are DIR\n"
     "  --registry-base DIR   the emulated registry's hives are below DIR\n"
     "  --user NAME           read and write NAME's user-private records\n"
+    "  --app NAME            the application's name: its folder in the system configuration\n"
+    "                        folders holds the administrator's files (with nfSystemLayers)\n"
     "A form of a program (its window class, controls and handlers unknown here) is read\n"
     "as a plain window: its settings trees stay whole, its handlers unbound.\n";
 
 // What every command may be told about the stores.
 struct StoreOptions {
-    std::string dirs, registryBase, user;
+    std::string dirs, registryBase, user, app;
     // Takes the option at argv[i] (and its value) when it is one of these.
     bool Take(int argc, char** argv, int& i) {
         std::string option = argv[i];
         std::string* target = option == "--dirs"            ? &dirs
                               : option == "--registry-base" ? &registryBase
                               : option == "--user"          ? &user
+                              : option == "--app"           ? &app
                                                             : nullptr;
         if (!target) return false;
         if (i + 1 >= argc) throw UsageError{"missing value for " + option};
@@ -115,6 +120,7 @@ std::unique_ptr<TComponent, FreeComponent> LoadForm(const char* file, const Stor
     RegisterMenuClasses();
     RegisterPanelClasses();
     if (!stores.registryBase.empty()) SetRegistryBase(stores.registryBase);
+    if (!stores.app.empty()) SetApplicationName(stores.app);
     static const TComponentClass kWindow{"TForm", [](TComponent* owner) -> TComponent* { return new TForm(owner); }};
     TReadOptions options;
     options.rootStandIn = &kWindow;

@@ -10,6 +10,8 @@
 #include "TestTree.h"
 #include "norvane/entries/INIEnt.h"
 #include "norvane/model/INIMultiSection.h"
+#include "norvane/model/SettingsSearch.h"
+#include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/core/Registry.h"
 #include "norvane/platform/core/StoreFile.h"
 #include "norvane/platform/core/SysInfo.h"
@@ -194,6 +196,23 @@ TEST_F(SystemLayers, LockedControlsCannotBeChangedAndSaySo) {
     EXPECT_EQ(port->AsString(), "COM4");
 }
 
+TEST_F(SystemLayers, TheSettingsSearchShowsALockedValueAsLocked) {
+    WriteFile(SystemFile(far), "[Modem]\nPort[$i]=COM2\nSpeed=9600\n");
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 640, 480);
+    tree.root->SetFeatures(TNorvaneFeatures{nfSystemLayers, nfSettingsSearch});
+    tree.root->SetParent(form.get());
+    tree.root->Read();
+    form->Show();
+    tree.root->CreatePages();
+    Application().ProcessMessages();
+    TSettingsSearch* search = tree.root->SettingsSearch();
+    search->Search("port");
+    ASSERT_EQ(search->Hits().size(), 2u);
+    EXPECT_EQ(ListViewCell(search->Results(), 0, 1), "COM2 (locked)");
+    EXPECT_EQ(ListViewCell(search->Results(), 1, 1), "8080");
+}
+
 TEST_F(SystemLayers, PrivateSectionsUseTheirPlainNamesAndTheFeatureIsOffByDefault) {
     modem->SetPrivateMode(pmUserPrivate);
     WriteFile(SystemFile(near), "[Modem]\nPort[$i]=COM2\nSpeed=19200\n");
@@ -219,6 +238,8 @@ TEST_F(SystemLayers, AChangedSystemFileIsReloadedLive) {
     auto watched = tree.root->StoreWatcher()->Files();
     EXPECT_NE(std::find(watched.begin(), watched.end(), SystemFile(far)), watched.end()) << "a file not there yet too";
 
+    speed->SetAsInteger(1234);  // typed, not saved: a re-read keeps it, unless it is locked meanwhile
+    name->SetAsString("typed");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     WriteFile(system + ".new", "[Modem]\nSpeed[$i]=57600\n");
     std::filesystem::rename(system + ".new", system);
@@ -229,6 +250,8 @@ TEST_F(SystemLayers, AChangedSystemFileIsReloadedLive) {
     }
     EXPECT_EQ(speed->AsInteger(), 57600);
     EXPECT_TRUE(speed->Locked());
+    EXPECT_FALSE(speed->Conflicting());
+    EXPECT_EQ(name->AsString(), "typed");
     EXPECT_NE(std::find(told.begin(), told.end(), StoreFileKey(system)), told.end());
 }
 

@@ -1,6 +1,8 @@
 // norvane-tree seen from outside.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestSupport.h"
 
 using norvane::test::WriteFile;
@@ -95,4 +97,51 @@ TEST(TreeTool, ShowTakesAPictureOfThePages) {
     EXPECT_NE(broken.status, 0);
     EXPECT_NE(broken.out.find("line 3"), std::string::npos) << broken.out;
     EXPECT_EQ(RunTree("show " + sample + " --width 3").status, 2);
+}
+
+TEST(TreeTool, DescribeAndTheStoreToolNameWhereEachValueComesFrom) {
+    norvane::test::TempDir dir, system;
+    std::filesystem::create_directories(system.Path() / "acme");
+    const std::string systemFile = (system.Path() / "acme" / "demo.ini").string();
+    WriteFile(systemFile, "[Modem]\nPort[$i]=COM7\nSpeed=19200\n");
+    WriteFile(dir.File("demo.ini"), "[Modem]\nPort=COM2\nName=mine\n");
+    WriteFile(dir.File("settings.txt"),
+              "object Settings: TDataModule\n"
+              "  object Norvane: TNorvane\n"
+              "    FileName = 'demo.ini'\n"
+              "    Features = [nfSystemLayers]\n"
+              "    Dirs.Public = '" + dir.Path().string() + "'\n"
+              "    Dirs.UseRunDirInstead = False\n"
+              "    object secModem: TINISection\n"
+              "      SectionName = 'Modem'\n"
+              "      object entPort: TINIEntryString\n        FieldName = 'Port'\n      end\n"
+              "      object entSpeed: TINIEntryInteger\n        FieldName = 'Speed'\n        DefaultValue = 2400\n      end\n"
+              "      object entName: TINIEntryString\n        FieldName = 'Name'\n      end\n"
+              "      object entOther: TINIEntryString\n        FieldName = 'Other'\n      end\n"
+              "    end\n"
+              "  end\n"
+              "end\n");
+    const std::string env = "XDG_CONFIG_DIRS=" + system.Path().string() + " ";
+    Output describe = norvane::test::RunCommand(env + NORVANE_TREE_EXE + " describe " + dir.File("settings.txt") + " --app acme");
+    EXPECT_EQ(describe.status, 0) << describe.out;
+    EXPECT_EQ(describe.out, "Database \"Norvane\"={\r\n\tSection \"Modem\"={\r\n"
+                            "\t\tField \"Port\"=\"COM7\"\t; locked by " + systemFile + "\r\n"
+                            "\t\tField \"Speed\"=\"19200\"\t; from " + systemFile + "\r\n"
+                            "\t\tField \"Name\"=\"mine\"\t; from " + dir.File("demo.ini") + "\r\n"
+                            "\t}\r\n}");
+
+    struct Case {
+        const char* args;
+        std::string out;
+    };
+    for (const Case& c : {Case{"Modem Port", "COM7\nlocked by " + systemFile + "\n"},
+                          Case{"Modem Speed 2400", "19200\nfrom " + systemFile + "\n"},
+                          Case{"modem name", "mine\nfrom " + dir.File("demo.ini") + "\n"},
+                          Case{"Modem Other fallback", "fallback\ndefault\n"}}) {
+        Output effective = norvane::test::RunCommand(env + NORVANE_STORE_EXE + " --app acme " + dir.File("demo.ini") +
+                                                     " effective " + c.args);
+        EXPECT_EQ(effective.status, 0);
+        EXPECT_EQ(effective.out, c.out) << c.args;
+    }
+    EXPECT_EQ(norvane::test::ReadFile(dir.File("demo.ini")), "[Modem]\nPort=COM2\nName=mine\n");
 }
