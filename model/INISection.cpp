@@ -7,6 +7,7 @@
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/core/Warnings.h"
 #include "norvane/storage/INIDirs.h"
+#include "norvane/storage/INILayers.h"
 #include "norvane/storage/INIUtils.h"
 
 namespace norvane {
@@ -241,7 +242,13 @@ void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& a
     std::unique_ptr<TINIStream> stream = CreateStream(root->Names().Computer(), GetStoreFileName(), Destination());
     SetStream(stream.get());
     passLayers_ = root->SystemLayersFor(*stream);
-    if (passLayers_) passLayerSection_ = GetLayerSectionName();
+    if (passLayers_ && passLayers_->Empty()) passLayers_ = nullptr;
+    try {
+        if (passLayers_) passLayerSection_ = GetLayerSectionName();
+    } catch (const Exception&) {
+        // No section to name (a multi-section without a key): its entries say so themselves.
+        passLayers_ = nullptr;
+    }
     struct ResetStream {
         TINICustomSection* section;
         ~ResetStream() {

@@ -441,6 +441,7 @@ void TNorvane::RevertToSaved() {
 
 void TNorvane::Read() {
     TChangeBatch batch(this);
+    TSystemLayers::TScope layers(SystemLayers());
     CheckDeclarations();
     ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Read(); });
     WatchStores();
@@ -459,9 +460,14 @@ std::vector<std::string> TNorvane::StoreFiles() const {
     std::vector<std::string> files;
     // The streams stay open until all are asked: sections sharing a file read it once.
     std::vector<std::unique_ptr<TINIStream>> streams;
+    // Sections that name one store are asked once: finding a file's link-free name takes a
+    // system call for each folder on its way.
+    std::set<std::string> asked;
     for (TINICustomSection* section : sections_) {
+        std::string fileName = section->GetStoreFileName();
+        if (!asked.insert(section->Destination() + '\n' + fileName).second) continue;
         try {
-            streams.push_back(CreateStream(names_->Computer(), section->GetStoreFileName(), section->Destination()));
+            streams.push_back(CreateStream(names_->Computer(), fileName, section->Destination()));
         } catch (const Exception&) {
             continue;  // a store that cannot be reached cannot be watched either
         }
@@ -476,10 +482,15 @@ std::vector<std::string> TNorvane::StoreFiles() const {
     return files;
 }
 
-TStoreLayers* TNorvane::SystemLayersFor(const TINIStream& stream) {
+TSystemLayers* TNorvane::SystemLayers() {
     if (!features_.Contains(nfSystemLayers)) return nullptr;
     if (!systemLayers_) systemLayers_ = std::make_unique<TSystemLayers>();
-    return systemLayers_->For(stream);
+    return systemLayers_.get();
+}
+
+TStoreLayers* TNorvane::SystemLayersFor(const TINIStream& stream) {
+    TSystemLayers* layers = SystemLayers();
+    return layers ? layers->For(stream) : nullptr;
 }
 
 void TNorvane::WatchStores() {
@@ -529,6 +540,7 @@ void TNorvane::StoresChanged(const std::vector<std::string>& files) {
 
 void TNorvane::ReloadValues() {
     TChangeBatch batch(this);
+    TSystemLayers::TScope layers(SystemLayers());
     struct Reload {
         bool& flag;
         ~Reload() { flag = false; }
@@ -545,6 +557,7 @@ void TNorvane::ReloadValues() {
 
 void TNorvane::Write() {
     TChangeBatch batch(this);
+    TSystemLayers::TScope layers(SystemLayers());
     CheckDeclarations();
     if (onBeforeWrite_) onBeforeWrite_(this);
     ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Write(); });
@@ -554,6 +567,7 @@ void TNorvane::ReReadMode(TPrivateMode mode) {
     // Names read from form data are settings, not changes: the application reads the
     // tree when it is ready.
     if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying)) return;
+    TSystemLayers::TScope layers(SystemLayers());
     ForEachSection(TPrivateModes{mode}, false, [](TINICustomSection* s) { s->Read(); });
     if (onAfterRead_) onAfterRead_(this);
 }

@@ -154,6 +154,9 @@ public:
     // With nfSystemLayers: the administrator's layers below the store a stream opens,
     // looked at again for this pass; null without the feature or for a store without any.
     TStoreLayers* SystemLayersFor(const TINIStream& stream);
+    // With nfSystemLayers: the layers made (when they are not yet), for a scope over a
+    // whole read or write of the tree.
+    TSystemLayers* SystemLayers();
     // What a change of the stores does: the event, then the reload it asks for.
     void StoresChanged(const std::vector<std::string>& files);
     void ReloadValues();

@@ -86,7 +86,13 @@ std::vector<std::string> SystemConfigDirectories() {
 
 std::vector<std::string> SystemStoreFiles(const std::string& storeFile) {
     std::string inside;
-    const std::string config = StoreFileKey(ConfigDirectory()) + "/";
+    // The configuration folder's link-free name, found again only when the folder named changes.
+    static thread_local std::string named, resolved;
+    if (const std::string now = ConfigDirectory(); now != named || resolved.empty()) {
+        resolved = StoreFileKey(now) + "/";
+        named = now;
+    }
+    const std::string& config = resolved;
     if (storeFile.size() > config.size() && storeFile.compare(0, config.size(), config) == 0) {
         inside = storeFile.substr(config.size());
     } else {
@@ -168,6 +174,8 @@ public:
         }
     }
 
+    bool Empty() const override { return !any_; }
+
     TLayerValue Find(std::string_view section, std::string_view key) override {
         TLayerValue result;
         if (!any_) return result;
@@ -223,6 +231,8 @@ public:
         identity_ = now;
         sections_.clear();
     }
+
+    bool Empty() const override { return !identity_.exists; }
 
     TLayerValue Find(std::string_view section, std::string_view key) override {
         TLayerValue result;
@@ -281,16 +291,28 @@ TStoreLayers* TSystemLayers::For(const TINIStream& stream) {
     if (!registry && destination != "File") return nullptr;
     std::string key = destination + '\n' + stream.Computer() + '\n' + stream.FileName();
     auto [at, fresh] = layers_.try_emplace(std::move(key));
+    Store& store = at->second;
     if (fresh) {
         if (registry) {
-            at->second = std::make_unique<TPolicyLayers>(stream.Computer(), stream.FileName());
+            store.layers = std::make_unique<TPolicyLayers>(stream.Computer(), stream.FileName());
         } else {
             std::string path = stream.StorePath();
-            if (!path.empty()) at->second = std::make_unique<TFileLayers>(path);
+            if (!path.empty()) store.layers = std::make_unique<TFileLayers>(path);
         }
     }
-    if (at->second) at->second->Refresh();
-    return at->second.get();
+    if (store.layers && (scopeDepth_ == 0 || store.refreshed != scope_)) {
+        store.layers->Refresh();
+        store.refreshed = scope_;
+    }
+    return store.layers.get();
+}
+
+TSystemLayers::TScope::TScope(TSystemLayers* layers) : layers_(layers) {
+    if (layers_ && layers_->scopeDepth_++ == 0) ++layers_->scope_;
+}
+
+TSystemLayers::TScope::~TScope() {
+    if (layers_) --layers_->scopeDepth_;
 }
 
 }  // namespace norvane

@@ -6,6 +6,7 @@
 // default; a locked one is the administrator's whatever the user's store holds. Nothing
 // is ever written to these layers.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +78,8 @@ public:
     virtual void Refresh() = 0;
     // The key through the layers: the nearest value, unless a farther layer locks it.
     virtual TLayerValue Find(std::string_view section, std::string_view key) = 0;
+    // Whether no layer holds anything (none of the files exists, no policy key).
+    virtual bool Empty() const = 0;
     // The files a watcher follows for the layers (existing or not).
     virtual std::vector<std::string> WatchedFiles() const = 0;
 };
@@ -91,8 +94,27 @@ public:
     // layers (a store of another kind, an unreachable registry).
     TStoreLayers* For(const TINIStream& stream);
 
+    // While a scope stands (a program reading its whole tree), each store's layers are
+    // looked at once, not at every section's pass.
+    class TScope {
+    public:
+        explicit TScope(TSystemLayers* layers);
+        ~TScope();
+        TScope(const TScope&) = delete;
+        TScope& operator=(const TScope&) = delete;
+
+    private:
+        TSystemLayers* layers_;
+    };
+
 private:
-    std::map<std::string, std::unique_ptr<TStoreLayers>> layers_;  // by destination and store
+    struct Store {
+        std::unique_ptr<TStoreLayers> layers;
+        uint64_t refreshed = 0;  // the scope it was looked at in
+    };
+    std::map<std::string, Store> layers_;  // by destination and store
+    int scopeDepth_ = 0;
+    uint64_t scope_ = 0;
 };
 
 }  // namespace norvane

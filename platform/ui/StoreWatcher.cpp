@@ -64,9 +64,13 @@ TStoreWatcher::TStoreWatcher(TComponent* owner) : TComponent(owner), impl_(std::
 TStoreWatcher::~TStoreWatcher() = default;
 
 void TStoreWatcher::SetFiles(const std::vector<std::string>& files) {
-    const QStringList watched = impl_->watcher.files() + impl_->watcher.directories();
-    if (!watched.isEmpty()) impl_->watcher.removePaths(watched);
-    impl_->files = files;
+    // The same files again (a program reading its tree once more) keep their watches: only
+    // what is seen of them starts afresh.
+    if (files != impl_->files) {
+        const QStringList watched = impl_->watcher.files() + impl_->watcher.directories();
+        if (!watched.isEmpty()) impl_->watcher.removePaths(watched);
+        impl_->files = files;
+    }
     impl_->seen.clear();
     for (const std::string& file : files) impl_->seen[file] = CurrentFileIdentity(file);
     impl_->WatchWhatExists();

@@ -364,7 +364,10 @@ TEST_F(DemoRuns, TheTreeToolReadsTheDemosForm) {
         return result.out;
     };
     std::string out = run(std::string("describe ") + DEMO_FORM_FILE + stores + " --user ana");
-    EXPECT_NE(out.find("Section \"Modem\"={\r\n\t\tField \"Config\"=\"ATZ\"\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Section \"Modem\"={\r\n\t\tField \"Config\"=\"ATZ\"\t; from " + dir.File("INIDemo.ini") + "\r\n"),
+              std::string::npos)
+        << "the demo reads the administrator's layers: each value says where it comes from\n"
+        << out;
     EXPECT_NE(out.find("Field \"Theme\"=\"Slate\""), std::string::npos) << out;
     EXPECT_NE(out.find("Field \"FontSize\"=\"11\""), std::string::npos) << "numbers from the hive" << out;
     EXPECT_NE(out.find("Section \"Database\""), std::string::npos) << "nested sections described" << out;
