@@ -262,7 +262,7 @@ void TINIEntry::AttachResetMenu() {
             if (TINICustomSection* section = Section()) section->RestoreDefaults();
         });
         TMenuItem* one = resetMenu_->Items()->Items(0);
-        resetMenu_->SetOnPopup([this, one](TObject*) { one->SetEnabled(NeedsStoring() || conflicting_); });
+        resetMenu_->SetOnPopup([this, one](TObject*) { one->SetEnabled(!locked_ && (NeedsStoring() || conflicting_)); });
     }
     control_->SetPopupMenu(resetMenu_);
     if (captionLabel_) captionLabel_->SetPopupMenu(resetMenu_);

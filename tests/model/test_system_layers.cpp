@@ -182,6 +182,16 @@ TEST_F(SystemLayers, LockedControlsCannotBeChangedAndSaySo) {
     EXPECT_EQ(port->AsString(), "COM2");
     EXPECT_TRUE(speed->Control()->Enabled()) << "only the locked value";
     EXPECT_EQ(speed->CaptionLabel()->Caption(), "Speed");
+
+    // The reset menus pass it by, even after the program changed it.
+    port->SetAsString("COM6");
+    EXPECT_EQ(UserOpensContextMenu(port->CaptionLabel()).front(), "Reset to default (disabled)");
+    static_cast<TEdit*>(name->Control())->SetText("typed");
+    UserOpensContextMenu(port->CaptionLabel(), "Reset page to defaults");
+    Application().ProcessMessages();
+    EXPECT_EQ(name->AsString(), "modem") << "the others are reset";
+    EXPECT_EQ(port->AsString(), "COM6");
+    port->SetAsString("COM2");
     SavePictureIfAsked(form.get(), "locked-value");
 
     // The lock lifted while the page stands: the control is the user's again.
