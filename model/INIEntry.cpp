@@ -449,6 +449,11 @@ void TINIEntryStreamed::ApplyLayerDefault(const TLayerValue& layer) {
     }
 }
 
+void TINIEntryStreamed::LeaveLayers() {
+    ApplyLayerDefault(TLayerValue{});
+    SetLocked(false, {});
+}
+
 void TINIEntryStreamed::ReadValueAs(bool text) {
     TINIStream& stream = PassStream();
     const std::string section = StoreSectionName();

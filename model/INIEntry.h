@@ -165,6 +165,13 @@ protected:
     // Forgets what the store was known to hold: a read starts again from nothing.
     virtual void ForgetStoredState() {}
 
+public:
+    // Drops what the administrator's layers gave the entry (its default, its lock): for a
+    // multi-section left on no key, whose entries stand for no store section.
+    virtual void LeaveLayers() {}
+
+protected:
+
 private:
     enum class WriteMode { Changed, Forced, Whole };
     void WriteEntryIn(WriteMode mode);
@@ -232,6 +239,7 @@ protected:
     void ReadValueAs(bool text);
     void WriteValueAs(bool text);
     void ForgetStoredState() override { held_.known = false; }
+    void LeaveLayers() override;
 
 private:
     // What a store section held for the key: nothing, or a text, and whether that text

@@ -181,6 +181,7 @@ void TINICustomMultiSection::SetItemIndex(int32_t index) {
         LoadCurrent();
         eof_ = false;
     } else {
+        ForEachEntry(nullptr, [](TINIEntry* e, void*) { e->LeaveLayers(); });
         SetToDefaults();
         eof_ = true;
     }

@@ -237,6 +237,31 @@ TEST_F(SystemLayers, PrivateSectionsUseTheirPlainNamesAndTheFeatureIsOffByDefaul
     EXPECT_EQ(speed->AsInteger(), 2400);
 }
 
+TEST_F(SystemLayers, EachKeyOfAMultiSectionHasItsOwnLayers) {
+    auto* ports = new TINIMultiSection(&tree.module);
+    ports->SetSectionName("Ports");
+    ports->SetDatabase(tree.root);
+    auto* baud = tree.Add<TINIEntryInteger>(ports, "Speed");
+    baud->SetDefaultAsInteger(1200);
+    WriteFile(SystemFile(near), "[Ports\\COM2]\nSpeed[$i]=9600\n[Ports\\COM3]\nSpeed=4800\n");
+    WriteFile(tree.File(), "[Ports]\n0=COM1\n1=COM2\n2=COM3\nLast=3\n[Ports\\COM1]\nSpeed=300\n[Ports\\COM2]\nSpeed=600\n");
+    tree.root->Read();
+    struct Case {
+        int32_t key;
+        int32_t speed;
+        bool locked;
+        int32_t defaultSpeed;
+    };
+    for (const Case& c : {Case{1, 9600, true, 9600}, Case{0, 300, false, 1200}, Case{2, 4800, false, 4800},
+                          Case{7, 1200, false, 1200}}) {
+        SCOPED_TRACE(c.key);
+        ports->SetItemIndex(c.key);
+        EXPECT_EQ(baud->AsInteger(), c.speed);
+        EXPECT_EQ(baud->Locked(), c.locked);
+        EXPECT_EQ(baud->DefaultValue().AsInteger(), c.defaultSpeed);
+    }
+}
+
 TEST_F(SystemLayers, AChangedSystemFileIsReloadedLive) {
     const std::string system = SystemFile(near);
     WriteFile(system, "[Modem]\nSpeed=9600\n");
