@@ -15,7 +15,9 @@ the accessibility bus as a screen reader does:
   multi-section with no key gets one through its key combo and Add button, so that its
   values can be reached too;
 - a value is typed into each kind of control, saved with the "Save and close" button, and
-  read back from the file;
+  read back from the file; a value an administrator locked (a system file in
+  XDG_CONFIG_DIRS) is shown as locked, described as the administrator's, cannot be reached
+  and is not written;
 - every section tab is painted on the screen (its pixels grabbed from the X server).
 
 Usage: keyboard_walk.py DEMO_EXECUTABLE
@@ -543,6 +545,9 @@ class XwdImage:
                    for xx in range(max(0, x), min(self.width, x + w)) if test(self.rgb(xx, yy)))
 
 
+LOCKED_FONT = "Liberation Sans"
+
+
 def find(reader, root, role, label):
     """The showing control of that role whose name (or label) is the one given."""
     for c in reader.children(root):
@@ -575,6 +580,15 @@ def type_values(reader, walk, names, store):
         ("text", "Shortcut", ["key:ctrl+k"], "Shortcut", str(0x4000 | ord("K"))),
         ("text", "Date", ["key:ctrl+a", "type:12/24/2026"], "Date", "2026-12-24"),
     ]
+    # The value the administrator locked (the system file main() put in XDG_CONFIG_DIRS): shown,
+    # named as locked, described as the administrator's, out of the person's reach.
+    locked = find(r, page, "combo box", "Font name (locked)")
+    check(locked is not None, "no combo box 'Font name (locked)' on the all-entries page")
+    check(not r.state(locked, r.at.STATE_ENABLED), "the locked font name is enabled")
+    check(key_of(locked) not in walk.controls_seen, "Tab reached the locked font name")
+    check("set by the administrator" in locked.description,
+          "the locked font name's description says nothing of the administrator: '%s'" % locked.description)
+    check(r.value(locked) == LOCKED_FONT, "the locked font name shows '%s'" % r.value(locked))
     for role, label, actions, _, _ in cases:
         control = find(r, page, role, label)
         check(control is not None, "no %s '%s' on the all-entries page" % (role, label))
@@ -598,6 +612,7 @@ def type_values(reader, walk, names, store):
     got = {k: v[1:-1] if len(v) >= 2 and v[0] == v[-1] and v[0] in "\"'" else v for k, v in ini.items("AllEntries")}
     wrong = [(key, want, got.get(key)) for _, _, _, key, want in cases if got.get(key) != want]
     check(not wrong, "values typed with the keyboard, read back from the file (key, typed, found): %s" % wrong)
+    check(not ini.has_option("AllEntries", "FontName"), "the locked font name was written to the user's file")
     typed = {key for _, _, _, key, _ in cases}
     extra = {k: v for k, v in got.items() if k not in typed}
     check(not extra, "values nobody typed were written to [AllEntries]: %s" % extra)
@@ -621,6 +636,12 @@ def main():
         for k in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"):
             env.pop(k, None)
         log = open(os.path.join(folder, "demo.log"), "wb")
+        # What an administrator copies into /etc/xdg: one value locked for everyone.
+        system = os.path.join(folder, "xdg", "norvane-demo")
+        os.makedirs(system)
+        with open(os.path.join(system, "INIDemo.ini"), "w") as f:
+            f.write("[AllEntries]\nFontName[$i]=%s\n" % LOCKED_FONT)
+        env["XDG_CONFIG_DIRS"] = os.path.join(folder, "xdg")
         process = subprocess.Popen([demo, "--store", store], env=env, stdout=log, stderr=log)
         app, frame = reader.application()
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "^%s$" % WINDOW_TITLE], env=desktop.env,
