@@ -33,3 +33,4 @@
 #include "norvane/platform/ui/StdCtrls.h"
 #include "norvane/search/FFindSec.h"
 #include "norvane/storage/INIDirs.h"
+#include "norvane/storage/INILayers.h"
