@@ -394,7 +394,8 @@ bool TINICustomSection::AnyVisibleEntry(const F& f) const {
 }
 
 bool TINICustomSection::HasUnsavedChanges() const {
-    return AnyVisibleEntry([](TINIEntry* e) { return e->Unsaved(); });
+    // A locked value is never saved: the program changing it leaves nothing to save.
+    return AnyVisibleEntry([](TINIEntry* e) { return !e->Locked() && e->Unsaved(); });
 }
 
 void TINICustomSection::RevertToSaved() {

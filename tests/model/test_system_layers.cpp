@@ -146,7 +146,9 @@ TEST_F(SystemLayers, LockedValuesAreTheAdministratorsAndNeverWritten) {
     port->SetAsString("COM6");
     host->SetAsString("other");
     proxy->RestoreDefaults();
+    EXPECT_FALSE(tree.root->HasUnsavedChanges()) << "nothing a save would write";
     speed->SetAsInteger(600);
+    EXPECT_TRUE(tree.root->HasUnsavedChanges());
     tree.root->Write();
     EXPECT_EQ(ReadFile(tree.File()), "[Modem]\nPort=COM5\nSpeed=600\n\n[Proxy]\nHost=mine\nPort=1\n")
         << "the stale values stay as they were";
