@@ -53,37 +53,67 @@ public:
         return lines[index];
     }
     void Put(int index, const std::string& s) override {
-        auto lines = Lines();
-        Check(index, lines.size());
-        lines[index] = s;
-        SetLines(lines);
+        Change([&](std::vector<std::string>& lines) {
+            Check(index, lines.size());
+            lines[index] = s;
+        });
     }
     void Insert(int index, const std::string& s) override {
-        auto lines = Lines();
-        if (index < 0 || index > static_cast<int>(lines.size())) Check(index, 0);
-        lines.insert(lines.begin() + index, s);
-        SetLines(lines);
+        Change([&](std::vector<std::string>& lines) {
+            if (index < 0 || index > static_cast<int>(lines.size())) Check(index, 0);
+            lines.insert(lines.begin() + index, s);
+        });
     }
     void Delete(int index) override {
-        auto lines = Lines();
-        Check(index, lines.size());
-        lines.erase(lines.begin() + index);
-        SetLines(lines);
+        Change([&](std::vector<std::string>& lines) {
+            Check(index, lines.size());
+            lines.erase(lines.begin() + index);
+        });
     }
-    void Clear() override { edit_->clear(); }
+    void Clear() override {
+        Change([](std::vector<std::string>& lines) { lines.clear(); });
+    }
     void SetText(std::string_view text) override {
         TStringList parsed;
         parsed.SetText(text);
-        SetLines(parsed.ToVector());
+        Change([&](std::vector<std::string>& lines) { lines = parsed.ToVector(); });
     }
     void Detach() { edit_ = nullptr; }
+
+protected:
+    // Inside an update (form data filling the lines, Assign) the lines are kept here and
+    // the edit is given the whole text once at the end: setting it at every line would
+    // lay out the whole text again each time.
+    void SetUpdateState(bool updating) override {
+        if (updating) {
+            pending_ = ReadLines();
+            buffered_ = true;
+            changed_ = false;
+            return;
+        }
+        buffered_ = false;
+        if (changed_) SetLines(pending_);
+        pending_.clear();
+    }
 
 private:
     static void Check(int index, size_t count) {
         if (index < 0 || index >= static_cast<int>(count))
             throw EStringListError(Format("List index out of bounds (%d)", {index}));
     }
-    std::vector<std::string> Lines() const {
+    template <class F>
+    void Change(F&& f) {
+        if (buffered_) {
+            f(pending_);
+            changed_ = true;
+            return;
+        }
+        auto lines = ReadLines();
+        f(lines);
+        SetLines(lines);
+    }
+    std::vector<std::string> Lines() const { return buffered_ ? pending_ : ReadLines(); }
+    std::vector<std::string> ReadLines() const {
         std::vector<std::string> lines;
         if (!edit_) return lines;
         QString text = edit_->toPlainText();
@@ -100,6 +130,9 @@ private:
         edit_->setPlainText(text);
     }
     QPlainTextEdit* edit_;
+    std::vector<std::string> pending_;
+    bool buffered_ = false;
+    bool changed_ = false;
 };
 
 // A combo box's items with their objects, kept in the combo box itself.

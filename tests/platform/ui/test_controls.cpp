@@ -79,6 +79,33 @@ TEST(Controls, ChildOrderPutsPaintedControlsFirst) {
     EXPECT_EQ(form->Controls(2), memo);
 }
 
+TEST(Controls, AMemosLinesChangedInAnUpdateReachItsTextOnceAtTheEnd) {
+    Owned<TForm> form(new TForm);
+    auto* memo = new TMemo(form.get());
+    memo->SetParent(form.get());
+    memo->Lines()->SetText("a\nb\n");
+    int changes = 0;
+    memo->SetOnChange([&](TObject*) { ++changes; });
+    TStrings* lines = memo->Lines();
+    lines->BeginUpdate();
+    lines->Add("c");
+    lines->Insert(0, "first");
+    lines->Delete(1);
+    lines->Put(0, "one");
+    EXPECT_EQ(lines->ToVector(), (std::vector<std::string>{"one", "b", "c"})) << "read inside the update";
+    EXPECT_EQ(memo->Text(), "a\nb\n") << "the text is set once, at the end";
+    EXPECT_EQ(changes, 0);
+    lines->EndUpdate();
+    EXPECT_EQ(memo->Text(), "one\nb\nc\n");
+    EXPECT_EQ(changes, 1);
+    lines->Add("d");
+    EXPECT_EQ(memo->Text(), "one\nb\nc\nd\n") << "outside an update each change goes straight in";
+    EXPECT_EQ(changes, 2);
+    lines->BeginUpdate();
+    lines->EndUpdate();
+    EXPECT_EQ(changes, 2) << "an update that changed nothing sets nothing";
+}
+
 TEST(Controls, DestroyingAParentDestroysItsChildrenWhoeverOwnsThem) {
     Owned<TForm> form(new TForm);
     TComponent otherOwner(nullptr);
