@@ -434,7 +434,14 @@ std::string TINIEntryStreamed::StoreWhere() const {
 void TINIEntryStreamed::ApplyLayerDefault(const TLayerValue& layer) {
     if (layer.found) {
         // An application that set another default meanwhile declared that one.
-        if (!layerDefault_ || !(DefaultValue() == layerDefaultValue_)) declaredDefault_ = DefaultValue();
+        if (!layerDefault_ || !(DefaultValue() == layerDefaultValue_)) {
+            declaredDefault_ = DefaultValue();
+        } else {
+            // From the declared default again, as a read starts: whatever the type makes
+            // of the text, nothing of the last read's value stays behind.
+            MutableDefault() = declaredDefault_;
+            SetToDefault();
+        }
         layerDefault_ = true;
         // The administrator's text goes in as a stored text does, with the type's rules.
         SetStoredText(layer.text);
