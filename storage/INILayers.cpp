@@ -289,8 +289,11 @@ TStoreLayers* TSystemLayers::For(const TINIStream& stream) {
     const std::string destination = stream.GetDestination();
     const bool registry = destination == "Registry";
     if (!registry && destination != "File") return nullptr;
-    std::string key = destination + '\n' + stream.Computer() + '\n' + stream.FileName();
-    auto [at, fresh] = layers_.try_emplace(std::move(key));
+    // Asked at every section's pass: the key is made in a buffer kept for it.
+    key_.assign(destination).append(1, '\n').append(stream.Computer()).append(1, '\n').append(stream.FileName());
+    auto at = layers_.find(key_);
+    const bool fresh = at == layers_.end();
+    if (fresh) at = layers_.emplace(key_, Store{}).first;
     Store& store = at->second;
     if (fresh) {
         if (registry) {

@@ -113,6 +113,7 @@ private:
         uint64_t refreshed = 0;  // the scope it was looked at in
     };
     std::map<std::string, Store> layers_;  // by destination and store
+    std::string key_;
     int scopeDepth_ = 0;
     uint64_t scope_ = 0;
 };

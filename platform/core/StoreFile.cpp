@@ -317,18 +317,63 @@ bool LastWrittenHere(const std::string& key, const FileIdentity& identity) {
     return it != OwnWrites().end() && it->second == identity && identity.exists;
 }
 
+namespace {
+// Canonical names found before, by the name given: finding one asks the system about every
+// folder on the way (a read of a settings tree opens its file once per section), while
+// one stat tells whether the name still leads to the file the canonical name was found
+// for (or, for a file yet to be made, to the folder it will be made in).
+struct KnownKey {
+    std::string key;
+    dev_t dev;
+    ino_t ino;
+    bool exists;
+};
+std::mutex g_keysMutex;
+std::unordered_map<std::string, KnownKey>& KnownKeys() {
+    static std::unordered_map<std::string, KnownKey> keys;
+    return keys;
+}
+constexpr size_t kKnownKeysLimit = 512;
+}  // namespace
+
 std::string StoreFileKey(const std::string& path) {
+    // Only names that lead from the root are remembered: a relative one means another file
+    // after a change of the current folder.
+    const bool remember = !path.empty() && path.front() == '/';
+    struct stat st {};
+    const bool exists = !path.empty() && ::stat(path.c_str(), &st) == 0;
+    bool identified = exists;
+    if (!exists && remember) {
+        const size_t slash = path.rfind('/');
+        identified = ::stat(slash == 0 ? "/" : path.substr(0, slash).c_str(), &st) == 0;
+    }
+    if (remember && identified) {
+        std::lock_guard lock(g_keysMutex);
+        auto known = KnownKeys().find(path);
+        if (known != KnownKeys().end() && known->second.exists == exists && known->second.dev == st.st_dev &&
+            known->second.ino == st.st_ino)
+            return known->second.key;
+    }
+    std::string key;
     // A file that exists has one canonical name; asking the C library for it is several
     // times cheaper than the general form below, which also names files yet to be made.
-    if (!path.empty()) {
+    if (exists) {
         std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-        if (resolved) return resolved.get();
+        if (resolved) key = resolved.get();
     }
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::absolute(fs::path(path), ec), ec);
-    if (ec) p = fs::absolute(fs::path(path), ec).lexically_normal();
-    return p.string();
+    if (key.empty()) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::path p = fs::weakly_canonical(fs::absolute(fs::path(path), ec), ec);
+        if (ec) p = fs::absolute(fs::path(path), ec).lexically_normal();
+        key = p.string();
+    }
+    if (remember && identified) {
+        std::lock_guard lock(g_keysMutex);
+        if (KnownKeys().size() >= kKnownKeysLimit) KnownKeys().clear();
+        KnownKeys()[path] = KnownKey{key, st.st_dev, st.st_ino, exists};
+    }
+    return key;
 }
 
 StoreFile::StoreFile(std::string path) : path_(std::move(path)) {}

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "norvane/platform/core/IniFiles.h"
 #include "norvane/platform/core/SectionedText.h"
+#include "norvane/platform/core/StoreFile.h"
 
 using namespace norvane;
 using test::ReadFile;
@@ -195,6 +196,30 @@ TEST_F(IniFileTest, KeepsPermissionsAndWritesThroughSymbolicLinks) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     // No temporary files are left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+}
+
+TEST_F(IniFileTest, AFilesKeyFollowsTheLinksOnItsWayWhenTheyChange) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("a"));
+    fs::create_directories(Path("b"));
+    WriteFile(Path("a/s.ini"), "[S]\nk=a\n");
+    WriteFile(Path("b/s.ini"), "[S]\nk=b\n");
+    fs::create_directory_symlink("a", Path("now"));
+    const std::string viaLink = Path("now/s.ini"), viaLinkNew = Path("now/new.ini");
+    const std::string inA = StoreFileKey(Path("a/s.ini"));
+    EXPECT_EQ(StoreFileKey(viaLink), inA);
+    EXPECT_EQ(StoreFileKey(viaLink), inA) << "asked again";
+    EXPECT_EQ(StoreFileKey(viaLinkNew), StoreFileKey(Path("a")) + "/new.ini") << "a file yet to be made";
+    // The file replaced by a rename (as every commit does): the same name.
+    WriteFile(Path("a/s.ini.tmp"), "[S]\nk=a2\n");
+    fs::rename(Path("a/s.ini.tmp"), Path("a/s.ini"));
+    EXPECT_EQ(StoreFileKey(viaLink), inA);
+    // The link turned to the other folder: the other file, and it is what a pass reads.
+    fs::remove(Path("now"));
+    fs::create_directory_symlink("b", Path("now"));
+    EXPECT_EQ(StoreFileKey(viaLink), StoreFileKey(Path("b/s.ini")));
+    EXPECT_EQ(StoreFileKey(viaLinkNew), StoreFileKey(Path("b")) + "/new.ini");
+    EXPECT_EQ(TIniFile(viaLink).ReadString("S", "k", ""), "b");
 }
 
 TEST_F(IniFileTest, StreamsOfOneProcessShareWritesAtOnce) {
