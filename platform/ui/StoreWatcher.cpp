@@ -66,14 +66,17 @@ TStoreWatcher::~TStoreWatcher() = default;
 void TStoreWatcher::SetFiles(const std::vector<std::string>& files) {
     // The same files again (a program reading its tree once more) keep their watches: only
     // what is seen of them starts afresh.
-    if (files != impl_->files) {
+    const bool same = files == impl_->files;
+    if (!same) {
         const QStringList watched = impl_->watcher.files() + impl_->watcher.directories();
         if (!watched.isEmpty()) impl_->watcher.removePaths(watched);
         impl_->files = files;
     }
     impl_->seen.clear();
     for (const std::string& file : files) impl_->seen[file] = CurrentFileIdentity(file);
-    impl_->WatchWhatExists();
+    // The same files keep what is watched as the last check left it: a file or folder that
+    // came or went since was a change in a watched folder, and that check watched it.
+    if (!same) impl_->WatchWhatExists();
 }
 
 const std::vector<std::string>& TStoreWatcher::Files() const { return impl_->files; }
