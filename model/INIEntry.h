@@ -57,6 +57,9 @@ public:
     // cannot change it. LockOrigin names the file or policy key that locks it.
     bool Locked() const { return locked_; }
     const std::string& LockOrigin() const { return lockOrigin_; }
+    // Drops what the administrator's layers gave the entry (its default, its lock): for a
+    // multi-section left on no key, whose entries stand for no store section.
+    virtual void LeaveLayers() {}
     // With nfModifiedMarks: the menu of the entry's control and caption ("Reset to default",
     // "Reset page to defaults"), made with the first control and kept (owned by the entry).
     TPopupMenu* ResetMenu() const { return resetMenu_; }
@@ -164,13 +167,6 @@ protected:
 
     // Forgets what the store was known to hold: a read starts again from nothing.
     virtual void ForgetStoredState() {}
-
-public:
-    // Drops what the administrator's layers gave the entry (its default, its lock): for a
-    // multi-section left on no key, whose entries stand for no store section.
-    virtual void LeaveLayers() {}
-
-protected:
 
 private:
     enum class WriteMode { Changed, Forced, Whole };

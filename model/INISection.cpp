@@ -237,11 +237,11 @@ void TINICustomSection::ForEachEntry(void* data, const TEntryAction& action) {
         if (auto* e = dynamic_cast<TINIEntry*>(Fields(i))) action(e, data);
 }
 
-void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& action) {
+void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& action, bool withLayers) {
     TNorvane* root = GetDatabase();
     std::unique_ptr<TINIStream> stream = CreateStream(root->Names().Computer(), GetStoreFileName(), Destination());
     SetStream(stream.get());
-    passLayers_ = root->SystemLayersFor(*stream);
+    passLayers_ = withLayers ? root->SystemLayersFor(*stream) : nullptr;
     if (passLayers_ && passLayers_->Empty()) passLayers_ = nullptr;
     try {
         if (passLayers_) passLayerSection_ = GetLayerSectionName();
@@ -282,7 +282,7 @@ void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& a
 }
 
 void TINICustomSection::ReadEntries() {
-    ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->ReadEntry(); });
+    ForEachEntryWithStream(nullptr, [](TINIEntry* e, void*) { e->ReadEntry(); }, true);
     if (onCalcFields_) onCalcFields_(this);
     PassDone();
 }

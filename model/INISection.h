@@ -120,8 +120,9 @@ public:
     using TEntryAction = std::function<void(TINIEntry* entry, void* data)>;
     void ForEachEntry(void* data, const TEntryAction& action);
     // One stream for the whole walk, committed at its end; on failure the commit is
-    // still tried (its own error swallowed) and the failure passes on.
-    void ForEachEntryWithStream(void* data, const TEntryAction& action);
+    // still tried (its own error swallowed) and the failure passes on. A reading walk
+    // (withLayers) also finds the administrator's layers below the store for its entries.
+    void ForEachEntryWithStream(void* data, const TEntryAction& action, bool withLayers = false);
 
     virtual void Describe(TStream& stream, int32_t level);
     virtual void WriteEntries();

@@ -557,7 +557,6 @@ void TNorvane::ReloadValues() {
 
 void TNorvane::Write() {
     TChangeBatch batch(this);
-    TSystemLayers::TScope layers(SystemLayers());
     CheckDeclarations();
     if (onBeforeWrite_) onBeforeWrite_(this);
     ForEachSection(privateModes_, true, [](TINICustomSection* s) { s->Write(); });

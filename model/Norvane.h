@@ -155,7 +155,7 @@ public:
     // looked at again for this pass; null without the feature or for a store without any.
     TStoreLayers* SystemLayersFor(const TINIStream& stream);
     // With nfSystemLayers: the layers made (when they are not yet), for a scope over a
-    // whole read or write of the tree.
+    // whole read of the tree.
     TSystemLayers* SystemLayers();
     // What a change of the stores does: the event, then the reload it asks for.
     void StoresChanged(const std::vector<std::string>& files);

@@ -21,16 +21,10 @@ namespace {
 // is not read whole into every program that starts.
 constexpr size_t kSystemFileLimit = 16u << 20;
 
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 // Strips the lock mark from the end of a name; true when it was there.
 bool TakeLockMark(std::string_view& name) {
     if (name.size() < kLockMark.size() || name.substr(name.size() - kLockMark.size()) != kLockMark) return false;
-    name = Trimmed(name.substr(0, name.size() - kLockMark.size()));
+    name = TrimBlanksView(name.substr(0, name.size() - kLockMark.size()));
     return true;
 }
 
@@ -122,22 +116,24 @@ void TSystemFile::Parse(std::string_view text) {
     bool inSection = false;
     while (!text.empty()) {
         size_t end = text.find('\n');
-        std::string_view line = Trimmed(text.substr(0, end));
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = TrimBlanksView(line);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             size_t close = line.find(']');
-            section = std::string(Trimmed(line.substr(1, close == std::string_view::npos ? line.npos : close - 1)));
+            section = std::string(TrimBlanksView(line.substr(1, close == std::string_view::npos ? line.npos : close - 1)));
             inSection = true;
-            if (close != std::string_view::npos && Trimmed(line.substr(close + 1)) == kLockMark)
+            if (close != std::string_view::npos && TrimBlanksView(line.substr(close + 1)) == kLockMark)
                 lockedSections_.insert(AnsiLowerCase(section));
             continue;
         }
         size_t eq = line.find('=');
         if (!inSection || eq == std::string_view::npos) continue;
-        std::string_view name = Trimmed(line.substr(0, eq));
+        std::string_view name = TrimBlanksView(line.substr(0, eq));
         const bool locked = TakeLockMark(name);
-        std::string_view value = Trimmed(line.substr(eq + 1));
+        std::string_view value = TrimBlanksView(line.substr(eq + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
             value = value.substr(1, value.size() - 2);
         values_.emplace(Folded(section, name), Value{std::string(value), locked});
