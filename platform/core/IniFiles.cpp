@@ -43,8 +43,10 @@ protected:
         size_t p = 0;
         while (p < text.size() && IsBlankChar(text[p])) ++p;
         if (p >= text.size() || text[p] == ';') return false;
-        size_t eq = text.find('=', p);
-        if (eq == std::string_view::npos) return false;
+        // Names are short: a plain loop finds the "=" sooner than a call to search for it.
+        size_t eq = p;
+        while (eq < text.size() && text[eq] != '=') ++eq;
+        if (eq == text.size()) return false;
         size_t val = eq + 1;
         while (val < text.size() && IsBlankChar(text[val])) ++val;
         key.name = TrimBlanksView(text.substr(p, eq - p));
@@ -67,7 +69,7 @@ SharedStoreFiles<IniDocument>& OpenIniFiles() {
 
 void CheckSectionName(std::string_view section, const std::string& fileName) {
     std::string_view name = TrimBlanksView(section);
-    if (HasLineBreak(name) || name.find(']') != std::string_view::npos)
+    if (HasAnyByte(name, '\n', '\r', ']'))
         throw EIniFileException(Format("Invalid section name \"%s\" for %s: a section name cannot "
                                        "contain \"]\" or a line break",
                                        {std::string(section), fileName}));
@@ -75,8 +77,7 @@ void CheckSectionName(std::string_view section, const std::string& fileName) {
 
 void CheckKeyName(std::string_view ident, const std::string& fileName) {
     std::string_view name = TrimBlanksView(ident);
-    if (HasLineBreak(name) || name.find('=') != std::string_view::npos ||
-        (!name.empty() && (name[0] == '[' || name[0] == ';')))
+    if (HasAnyByte(name, '\n', '\r', '=') || (!name.empty() && (name[0] == '[' || name[0] == ';')))
         throw EIniFileException(Format("Invalid key name \"%s\" for %s: a key name cannot contain "
                                        "\"=\" or a line break, nor start with \"[\" or \";\"",
                                        {std::string(ident), fileName}));
@@ -157,9 +158,9 @@ void TIniFile::WriteError(const std::string& reason) const {
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view def) const {
-    std::string value;
-    if (!doc_->GetValue(section, ident, value)) value.assign(def);
-    return value;
+    std::string_view raw;
+    if (!doc_->GetRaw(section, ident, raw)) return std::string(def);
+    return std::string(Unquote(TrimBlanksView(raw)));
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {

@@ -250,7 +250,14 @@ SectionedText::Section* SectionedText::FindSection(std::string_view name) {
     auto it = sectionIndex_.find(name);
     if (it == sectionIndex_.end()) return nullptr;
     lastFound_ = static_cast<int32_t>(it->second.front());
-    lastFoundName_.assign(name);
+    // Mostly asked by the name as the file spells it: no copy of it is needed then.
+    const std::string_view own = sections_[static_cast<size_t>(lastFound_)].name;
+    if (own == name) {
+        lastFoundName_ = own;
+    } else {
+        lastFoundSpelling_.assign(name);
+        lastFoundName_ = lastFoundSpelling_;
+    }
     return &sections_[static_cast<size_t>(lastFound_)];
 }
 
@@ -398,7 +405,7 @@ uint32_t SectionedText::Lookup(Section& s, std::string_view name, Line& line, st
     }
 }
 
-uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std::string_view& raw,
+uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std::string_view* raw,
                               std::string& decoded) {
     if (!s.indexed && (s.pristine ? s.lineCount : s.lines.size()) > kIndexThreshold) {
         // A section too long for offsets in a slot is indexed by its lines instead.
@@ -410,7 +417,7 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
     }
     if (s.indexed) {
         auto found = [&](uint32_t value) {
-            raw = RawOf(s, line, value);
+            if (raw) *raw = RawOf(s, line, value);
             if (value == s.next) s.guessing = true;  // the guess would have hit
             s.next = NextSlotValue(s, value, line);
             return value;
@@ -426,7 +433,7 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
         if (s.complete && !s.duplicateKeys && s.guessing && s.next != 0 && s.next - 1 < limit) {
             if (SlotLine(s, s.next, line, decoded) && SameText(line.name, name)) {
                 const uint32_t value = s.next;
-                raw = RawOf(s, line, value);
+                if (raw) *raw = RawOf(s, line, value);
                 s.next = NextSlotValue(s, value, line);
                 return value;
             }
@@ -450,7 +457,7 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
         for (size_t i = 0; i < s.lines.size(); ++i)
             if (s.lines[i].kind == kKey && SameText(s.lines[i].name, name)) {
                 line = s.lines[i];
-                raw = line.text.substr(line.valOff);
+                if (raw) *raw = line.text.substr(line.valOff);
                 return static_cast<uint32_t>(i + 1);
             }
         return 0;
@@ -459,7 +466,7 @@ uint32_t SectionedText::Probe(Section& s, std::string_view name, Line& line, std
     ScanLines(s, decoded, [&](uint32_t value, const Line& there) {
         if (there.kind != kKey || !SameText(there.name, name)) return true;
         line = there;
-        raw = RawOf(s, line, value);
+        if (raw) *raw = RawOf(s, line, value);
         found = value;
         return false;
     });
@@ -474,29 +481,29 @@ uint32_t SectionedText::NextSlotValue(const Section& s, uint32_t value, const Li
     return static_cast<uint32_t>(end - s.begin + 1);
 }
 
-bool SectionedText::RecordEdit(Section& s, uint32_t offset, uint32_t op, uint32_t valOff) {
-    auto it = std::lower_bound(s.edits.begin(), s.edits.end(), offset,
-                               [](const Section::Edit& e, uint32_t at) { return e.offset < at; });
-    if (it != s.edits.end() && it->offset == offset) {
-        it->op = op;
+bool SectionedText::RecordEdit(Section& s, const Section::Edit& edit) {
+    if (s.edits.empty() || s.edits.back().offset < edit.offset) {
+        // A pass mostly writes keys in the order the file has them: each edit goes last.
+        if (s.edits.empty()) s.edits.reserve(std::min<size_t>(s.lineCount, 1024));  // a pass often writes every key
+        s.edits.push_back(edit);
         return true;
     }
-    // A pass mostly writes keys in the order the file has them: each edit goes last. Out
-    // of order, a long list would be moved again and again.
-    if (it != s.edits.end() && s.edits.size() >= 1024) return false;
-    if (s.edits.empty()) {
-        s.edits.reserve(std::min<size_t>(s.lineCount, 1024));  // a pass often writes every key
-        it = s.edits.end();
+    auto it = std::lower_bound(s.edits.begin(), s.edits.end(), edit.offset,
+                               [](const Section::Edit& e, uint32_t at) { return e.offset < at; });
+    if (it->offset == edit.offset) {
+        it->op = edit.op;
+        return true;
     }
-    s.edits.insert(it, Section::Edit{offset, op, valOff});
+    // Out of order, a long list would be moved again and again.
+    if (s.edits.size() >= 1024) return false;
+    s.edits.insert(it, edit);
     return true;
 }
 
 int SectionedText::FindKey(Section& s, std::string_view name) {
     Line line;
-    std::string_view raw;
     std::string decoded;
-    return static_cast<int>(Probe(s, name, line, raw, decoded)) - 1;
+    return static_cast<int>(Probe(s, name, line, nullptr, decoded)) - 1;
 }
 
 bool SectionedText::GetRaw(std::string_view section, std::string_view name, std::string_view& raw) {
@@ -504,7 +511,7 @@ bool SectionedText::GetRaw(std::string_view section, std::string_view name, std:
     if (!s) return false;
     Line line;
     std::string decoded;
-    return Probe(*s, NormalizeName(name), line, raw, decoded) != 0;
+    return Probe(*s, NormalizeName(name), line, &raw, decoded) != 0;
 }
 
 void SectionedText::ForEachSection(const std::function<void(std::string_view)>& f) const {
@@ -540,9 +547,8 @@ void SectionedText::SetRaw(std::string_view section, std::string_view name, std:
 void SectionedText::Delete(std::string_view section, std::string_view name) {
     Section* s = FindSection(section);
     Line line;
-    std::string_view raw;
     std::string decoded;
-    if (!s || !Probe(*s, NormalizeName(name), line, raw, decoded)) return;  // nothing to journal
+    if (!s || !Probe(*s, NormalizeName(name), line, nullptr, decoded)) return;  // nothing to journal
     Journal(Op::kDelete, section, NormalizeName(name), {});
     ApplyDelete(section, name);
 }
@@ -586,10 +592,11 @@ void SectionedText::ApplySet(std::string_view sectionName, std::string_view name
         // A new value for a key the section has: the line stays in the text, the value
         // in the journal.
         Line line;
-        std::string_view old;
         std::string decoded;
-        const uint32_t value = Probe(*s, name, line, old, decoded);
-        if (value && s->pristine && RecordEdit(*s, value - 1, op, line.valOff)) return;
+        const uint32_t value = Probe(*s, name, line, nullptr, decoded);
+        if (value && s->pristine &&
+            RecordEdit(*s, Section::Edit{value - 1, op, line.valOff, static_cast<uint32_t>(line.text.size())}))
+            return;
     }
     Materialize(*s);
     int i = FindKey(*s, name);
@@ -883,15 +890,13 @@ void SectionedText::WriteText(TextSink& out) const {
             // What lies before it in the text goes out first, after any line end owed.
             if (!writtenBegins_.empty()) writtenBegins_[index] = written + pendingEol.size() + (s.begin - cursor);
             for (const Section::Edit& edit : s.edits) {
-                size_t pos = s.begin + edit.offset;
-                const Line line = LogicalLine(pos, s.end);
                 const std::string_view before = text_.substr(cursor, s.begin + edit.offset + edit.valOff - cursor);
                 const std::string_view value = OpAt(edit.op).Raw();
                 put(before);
                 put(value);
                 const std::string_view lastPut = value.empty() ? before : value;
                 lastCutCr = !lastPut.empty() && lastPut.back() == '\r';
-                cursor = static_cast<size_t>(line.text.data() + line.text.size() - text_.data());
+                cursor = s.begin + edit.offset + edit.length;
                 lastCutLine = s.begin + edit.offset;
             }
             continue;

@@ -108,10 +108,12 @@ private:
         uint32_t lineCount = 0;  // its lines while pristine, the header's included
         // While pristine, the key lines given a new value, by their offset from begin
         // (in order): the value lies in the journal entry, the rest of the line in the text.
+        // Where the value starts and the line ends are kept: a commit reads no line again.
         struct Edit {
             uint32_t offset;
             uint32_t op;
-            uint32_t valOff;  // where the value starts in the line: a commit reads no line again
+            uint32_t valOff;
+            uint32_t length;  // the line's text, without its line end
         };
         std::vector<Edit> edits;
         int lastKey = -1;
@@ -201,14 +203,15 @@ private:
     // The key line of that name (the first of several) into line and its value into raw;
     // 0 when there is none, else its slot value (a materialised section's line number,
     // a pristine one's offset from begin, plus one).
-    uint32_t Probe(Section& s, std::string_view name, Line& line, std::string_view& raw, std::string& decoded);
+    // raw may be null when the value is not wanted.
+    uint32_t Probe(Section& s, std::string_view name, Line& line, std::string_view* raw, std::string& decoded);
     // The slot value of the line after a key line.
     uint32_t NextSlotValue(const Section& s, uint32_t value, const Line& line) const;
     // A key line's value: from the journal when the line was edited while pristine.
     std::string_view RawOf(const Section& s, const Line& line, uint32_t value) const;
     // Notes a new value of a pristine section's key line; false when the section had
     // better be materialised (edits coming in no order to a long list).
-    bool RecordEdit(Section& s, uint32_t offset, uint32_t op, uint32_t valOff);
+    bool RecordEdit(Section& s, const Section::Edit& edit);
     int FindKey(Section& s, std::string_view name);  // a materialised section's line, or -1
     // op: the journal entry that holds the value.
     void ApplySet(std::string_view section, std::string_view name, std::string_view raw, uint32_t op);
@@ -227,8 +230,11 @@ private:
     size_t committedOps_ = 0;  // entries before this one are in the file
     size_t journalBytes_ = 0;  // the names and values the journal holds
     std::vector<std::string_view> journalSections_;
-    int32_t lastFound_ = -1;  // the section FindSection found last, and the name it was asked by
-    std::string lastFoundName_;
+    // The section FindSection found last, and the name it was asked by: a view of the
+    // section's own name, or of lastFoundSpelling_ where the spelling differs.
+    int32_t lastFound_ = -1;
+    std::string_view lastFoundName_;
+    std::string lastFoundSpelling_;
     bool bom_ = false;
     TextEncoding encoding_ = kUtf8;
     bool empty_ = true;

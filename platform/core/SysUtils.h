@@ -92,9 +92,11 @@ inline std::string_view TrimBlanksView(std::string_view s) {
     while (!s.empty() && IsBlankChar(s.back())) s.remove_suffix(1);
     return s;
 }
-inline bool HasLineBreak(std::string_view s) {
-    return !s.empty() && (std::memchr(s.data(), '\n', s.size()) || std::memchr(s.data(), '\r', s.size()));
-}
+// Whether s holds any of the bytes a, b and c (none of them 0). Every name and value a
+// store writes is checked so, mostly a few bytes long: one pass over eight bytes at a
+// time instead of a search per byte sought.
+bool HasAnyByte(std::string_view s, char a, char b, char c);
+inline bool HasLineBreak(std::string_view s) { return HasAnyByte(s, '\n', '\r', '\r'); }
 
 // --- UTF-8 ---------------------------------------------------------------------
 // Texts are UTF-8; bytes that are no valid sequence count as one character each, so

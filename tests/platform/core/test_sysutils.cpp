@@ -44,3 +44,26 @@ TEST(CaseFolding, InvalidBytesAreKeptAndNeverEqualValidLetters) {
     EXPECT_TRUE(SameText("x\xFF", "X\xFF"));
     EXPECT_EQ(Utf8Length("\xFF\xFE" "ab\xC5\xA0"), 5u);
 }
+
+// Names and values are checked a word at a time: a byte sought must be found at every
+// place, across the word boundaries and in the short tails, and nothing else taken for it.
+TEST(HasAnyByte, FindsTheBytesSoughtAtEveryPlaceOfEveryLength) {
+    for (size_t length = 0; length <= 25; ++length) {
+        const std::string clean(length, 'a');
+        EXPECT_FALSE(HasAnyByte(clean, '\n', '\r', '=')) << length;
+        for (size_t at = 0; at < length; ++at)
+            for (char sought : {'\n', '\r', '='}) {
+                std::string text = clean;
+                text[at] = sought;
+                EXPECT_TRUE(HasAnyByte(text, '\n', '\r', '=')) << length << " " << at << " " << int(sought);
+                // Bytes next to those sought, and high bytes, are not they.
+                text[at] = static_cast<char>(sought + 1);
+                EXPECT_FALSE(HasAnyByte(text, '\n', '\r', '=')) << length << " " << at;
+                text[at] = static_cast<char>(sought | 0x80);
+                EXPECT_FALSE(HasAnyByte(text, '\n', '\r', '=')) << length << " " << at;
+            }
+    }
+    EXPECT_FALSE(HasAnyByte(std::string_view("ab\0cd", 5), '\n', '\r', ']'));
+    EXPECT_TRUE(HasLineBreak("value\r"));
+    EXPECT_FALSE(HasLineBreak("Ünïcode värde"));
+}
