@@ -117,6 +117,7 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::Insert(TComponent* component) {
     components_.push_back(component);
     component->owner_ = this;
+    if (names_ && !component->name_.empty()) names_->emplace(component->name_, component);
     if (component->Listens()) {
         bool before = Listens();
         listening_.push_back(component);
@@ -145,6 +146,7 @@ void TComponent::Remove(TComponent* component) {
     auto it = std::find(components_.rbegin(), components_.rend(), component);
     if (it != components_.rend()) components_.erase(std::next(it).base());
     ++removals_;
+    Unindex(component);
     if (component->Listens()) {
         bool before = Listens();
         listening_.erase(std::remove(listening_.begin(), listening_.end(), component), listening_.end());
@@ -153,8 +155,26 @@ void TComponent::Remove(TComponent* component) {
     component->owner_ = nullptr;
 }
 
+void TComponent::Unindex(TComponent* component) {
+    if (!names_ || component->name_.empty()) return;
+    auto it = names_->find(component->name_);
+    if (it != names_->end() && it->second == component) names_->erase(it);
+}
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
+    // Every component a form reads is named, and each name is checked against all the
+    // others: past a few, the owner keeps them by name.
+    constexpr size_t kIndexFrom = 16;
+    if (!names_ && components_.size() >= kIndexFrom) {
+        names_ = std::make_unique<NameMap<TComponent*>>();
+        for (TComponent* c : components_)
+            if (!c->name_.empty()) names_->emplace(c->name_, c);
+    }
+    if (names_) {
+        auto it = names_->find(name);
+        return it == names_->end() ? nullptr : it->second;
+    }
     for (TComponent* c : components_)
         if (SameText(c->name_, name)) return c;
     return nullptr;
@@ -180,8 +200,12 @@ void TComponent::SetName(const std::string& name) {
     if (name == name_) return;
     if (!name.empty() && !IsValidIdent(name))
         throw EComponentError(Format("'%s' is not a valid component name", {name}));
-    if (owner_) owner_->ValidateRename(this, name_, name);
+    if (owner_) {
+        owner_->ValidateRename(this, name_, name);
+        owner_->Unindex(this);
+    }
     name_ = name;
+    if (owner_ && owner_->names_ && !name_.empty()) owner_->names_->emplace(name_, this);
 }
 
 void TComponent::SetDesigning(bool value) {

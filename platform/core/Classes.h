@@ -163,10 +163,14 @@ private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     void RemoveNotification(TComponent* component);
+    // Takes an owned component's name out of names_ (before it goes or is renamed).
+    void Unindex(TComponent* component);
 
     TComponent* owner_ = nullptr;
     std::string formClassName_;
     std::vector<TComponent*> components_;
+    // The owned components by name (views of their names), made once there are many.
+    mutable std::unique_ptr<NameMap<TComponent*>> names_;
     // Counts removals from components_, so that a walk over it knows whether it changed.
     uint64_t removals_ = 0;
     std::vector<TComponent*> freeNotifies_;

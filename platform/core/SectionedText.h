@@ -16,16 +16,6 @@
 
 namespace norvane {
 
-// Hashing and equality of names without regard to case, straight on the text.
-struct NameHash {
-    size_t operator()(std::string_view s) const;
-};
-struct NameEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-template <class V>
-using NameMap = std::unordered_map<std::string_view, V, NameHash, NameEqual>;
-
 class SectionedText : public StoreFile {
 public:
     explicit SectionedText(std::string path) : StoreFile(std::move(path)) {}

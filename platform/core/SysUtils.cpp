@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <iterator>
 
@@ -266,6 +267,112 @@ bool SameText(std::string_view a, std::string_view b) {
     return CompareChars(a, b, true) == 0;
 }
 int CompareText(std::string_view a, std::string_view b) { return CompareChars(a, b, true); }
+
+namespace {
+
+// Eight ASCII bytes with their capitals made small, all at once: a byte's top bit after
+// adding tells whether it reached 'A', and whether it passed 'Z' (no byte carries into
+// the next, as every byte is below 0x80).
+uint64_t FoldAsciiWord(uint64_t w) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    const uint64_t atLeastA = w + kOnes * (0x80 - 'A');
+    const uint64_t pastZ = w + kOnes * (0x80 - 'Z' - 1);
+    return w | (((atLeastA ^ pastZ) & kOnes * 0x80) >> 2);
+}
+
+// One to eight bytes as a number, byte i at bits 8i (zero above), without reading past
+// them: two loads that overlap where there are fewer than eight.
+uint64_t LoadBytes(const char* p, size_t n) {
+    auto load = [](const char* at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) {
+            if constexpr (sizeof word == 8) word = __builtin_bswap64(word);
+            else word = __builtin_bswap32(word);
+        }
+        return static_cast<uint64_t>(word);
+    };
+    if (n == 8) return load(p, uint64_t{});
+    if (n >= 4) return load(p, uint32_t{}) | load(p + n - 4, uint32_t{}) << (8 * (n - 4));
+    const auto byte = [p](size_t i) { return uint64_t(static_cast<unsigned char>(p[i])) << (8 * i); };
+    return byte(0) | byte(n / 2) | byte(n - 1);
+}
+
+// The hash of a name is the hash of its case-folded UTF-8 bytes, taken eight at a time:
+// names that fold alike give the same bytes whatever their spelling or length.
+class FoldedHash {
+public:
+    void Byte(unsigned char b) {
+        word_ |= uint64_t(b) << (8 * fill_);
+        ++count_;
+        if (++fill_ == 8) Flush();
+    }
+    // Up to eight ASCII bytes at once, when no partial word is pending.
+    void Word(uint64_t w, size_t bytes) {
+        word_ = w;
+        count_ += bytes;
+        fill_ = static_cast<unsigned>(bytes);
+        Flush();
+    }
+    bool Aligned() const { return fill_ == 0; }
+    size_t Final() {
+        if (fill_) Flush();
+        uint64_t h = h_ ^ count_;
+        h ^= h >> 31;
+        h *= 0xbf58476d1ce4e5b9ULL;
+        h ^= h >> 32;
+        return static_cast<size_t>(h);
+    }
+
+private:
+    void Flush() {
+        h_ = (h_ ^ word_) * 0x9E3779B97F4A7C15ULL;
+        h_ ^= h_ >> 29;
+        word_ = 0;
+        fill_ = 0;
+    }
+    uint64_t h_ = 1469598103934665603ULL, word_ = 0;
+    size_t count_ = 0;
+    unsigned fill_ = 0;
+};
+
+}  // namespace
+
+size_t NameHash::operator()(std::string_view s) const {
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    FoldedHash hash;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        if (hash.Aligned()) {
+            // Most names are ASCII: a word of them at a time.
+            const size_t n = std::min<size_t>(8, s.size() - pos);
+            const uint64_t w = LoadBytes(s.data() + pos, n);
+            if ((w & kHighBits) == 0) {
+                hash.Word(FoldAsciiWord(w), n);
+                pos += n;
+                continue;
+            }
+        }
+        const unsigned char b = static_cast<unsigned char>(s[pos]);
+        if (b < 0x80) {
+            hash.Byte(static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b + 32 : b));
+            ++pos;
+            continue;
+        }
+        const size_t before = pos;
+        const char32_t c = Utf8Next(s, pos);
+        if (pos == before + 1) {
+            hash.Byte(b);  // no UTF-8: compared as the byte it is
+            continue;
+        }
+        std::string folded;
+        Utf8Append(folded, LowerCaseChar(c));
+        for (char f : folded) hash.Byte(static_cast<unsigned char>(f));
+    }
+    return hash.Final();
+}
+
+bool NameEqual::operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+
 int CompareStr(std::string_view a, std::string_view b) { return CompareChars(a, b, false); }
 
 }  // namespace norvane

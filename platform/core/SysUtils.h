@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace norvane {
@@ -116,6 +117,16 @@ char32_t LowerCaseChar(char32_t cp);
 std::string AnsiLowerCase(std::string_view s);
 // Equality without regard to case (Š equals š).
 bool SameText(std::string_view a, std::string_view b);
+// Hashing and equality of names without regard to case, straight on the text: names
+// SameText finds equal hash alike.
+struct NameHash {
+    size_t operator()(std::string_view s) const;
+};
+struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+template <class V>
+using NameMap = std::unordered_map<std::string_view, V, NameHash, NameEqual>;
 // Order without regard to case: <0, 0, >0.
 int CompareText(std::string_view a, std::string_view b);
 // Order with regard to case (code point order): <0, 0, >0.

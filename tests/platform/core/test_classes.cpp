@@ -79,6 +79,38 @@ TEST(Component, NamesMustBeIdentifiersAndUniquePerOwner) {
     EXPECT_EQ(a->ClassName(), "TComponent");
 }
 
+// A few owned components are searched one by one, many through the owner's index of
+// names: both must follow renames, removals and case alike.
+TEST(Component, FindComponentFollowsRenamesAndRemovalsInSmallAndLargeOwners) {
+    for (int count : {3, 40}) {
+        SCOPED_TRACE(count);
+        TComponent owner(nullptr);
+        std::vector<TComponent*> made;
+        for (int i = 0; i < count; ++i) {
+            made.push_back(new TComponent(&owner));
+            made.back()->SetName("Item" + std::to_string(i));
+        }
+        EXPECT_EQ(owner.FindComponent("ITEM2"), made[2]);
+        made[2]->SetName("Renamed");
+        EXPECT_EQ(owner.FindComponent("item2"), nullptr);
+        EXPECT_EQ(owner.FindComponent("renamed"), made[2]);
+        EXPECT_THROW(made[1]->SetName("RENAMED"), EComponentError);
+        EXPECT_EQ(owner.FindComponent("Item1"), made[1]);
+        made[1]->SetName("");
+        EXPECT_EQ(owner.FindComponent("Item1"), nullptr);
+        made[1]->SetName("Item2");  // the name given up above is free again
+        EXPECT_EQ(owner.FindComponent("item2"), made[1]);
+        TComponent::Free(made[0]);
+        EXPECT_EQ(owner.FindComponent("Item0"), nullptr);
+        auto* again = new TComponent(&owner);
+        again->SetName("Item0");
+        EXPECT_EQ(owner.FindComponent("item0"), again);
+        EXPECT_EQ(owner.FindComponent(""), nullptr);
+        // Names are identifiers: no other spelling finds them.
+        EXPECT_EQ(owner.FindComponent("Item0 "), nullptr);
+    }
+}
+
 TEST(Component, DesigningSpreadsToOwnedAndStateFlags) {
     TComponent owner(nullptr);
     auto* a = new TComponent(&owner);
