@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/ui/Menus.h"
@@ -50,6 +51,35 @@ const LookAlike kLookAlikes[] = {
     {"Courier New", {"Liberation Mono", "Nimbus Mono PS"}},
 };
 
+}  // namespace
+
+QString InstalledFamily(const std::string& name) {
+    const QString asked = QString::fromStdString(name);
+    for (const LookAlike& font : kLookAlikes) {
+        if (!SameText(name, font.design)) continue;
+        // A family Qt does not have sends it through fontconfig's fallback search at the
+        // first text drawn in it (milliseconds at every start): the look-alike the
+        // substitution would find is asked for by its own name. The fonts installed are
+        // looked at once per design font (the user-interface thread's alone).
+        static std::unordered_map<std::string, QString> resolved;
+        auto it = resolved.find(font.design);
+        if (it == resolved.end()) {
+            const QStringList families = QFontDatabase::families();
+            QString family = QString::fromUtf8(font.design);
+            if (!families.contains(family, Qt::CaseInsensitive))
+                for (const char* look : font.installed)
+                    if (families.contains(QString::fromUtf8(look), Qt::CaseInsensitive)) {
+                        family = QString::fromUtf8(look);
+                        break;
+                    }
+            it = resolved.emplace(font.design, family).first;
+        }
+        return it->second;
+    }
+    return asked;
+}
+
+namespace {
 void SubstituteFonts() {
     static bool done = false;
     if (done) return;

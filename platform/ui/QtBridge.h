@@ -28,6 +28,9 @@ struct SignalScope {
 };
 
 QFont ToQFont(const TFont& font);
+// The family to ask Qt for a font of this name: a font of the platform the library was
+// designed for that is not installed gives its installed look-alike.
+QString InstalledFamily(const std::string& name);
 QColor ToQColor(TColor color);
 // The virtual-key code of a Qt key (0 when there is none). Keys that carry a character
 // are taken as on a US keyboard: Qt's key for "!" is the key 1.

@@ -69,9 +69,7 @@ const TClassInfo* TFont::GetClassInfo() const {
 
 QFont ToQFont(const TFont& font) {
     QFont q = QApplication::font();
-    // Fonts of the platform the library was designed for are mostly not installed here;
-    // the family is asked for and the system's substitute takes its place.
-    q.setFamily(QString::fromStdString(font.Name()));
+    q.setFamily(InstalledFamily(font.Name()));
     if (font.Height() < 0) q.setPixelSize(-font.Height());
     else if (font.Height() > 0) q.setPixelSize(std::max(1, font.Height() * 4 / 5));
     TFontStyles s = font.Style();

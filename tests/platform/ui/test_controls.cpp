@@ -185,6 +185,24 @@ TEST(Controls, DrawTextMeasuresWithCalcRect) {
     EXPECT_EQ(amp.Width(), canvas.TextWidth("Save"));
 }
 
+// Fonts the design names are drawn in their installed look-alikes, whatever the case of
+// the name; other names are left to the system's own choice.
+TEST(Controls, TheDesignsFontsMeasureAsTheirLookAlikes) {
+    if (Screen().Fonts().IndexOf("Liberation Sans") < 0) GTEST_SKIP() << "Liberation Sans is not installed";
+    const std::string text = "The quick brown fox jumps over the lazy dog 0123456789";
+    auto width = [&](const std::string& family) {
+        TCanvas canvas;
+        canvas.Font().SetName(family);
+        canvas.Font().SetHeight(-13);
+        return canvas.TextWidth(text);
+    };
+    const int32_t look = width("Liberation Sans");
+    EXPECT_EQ(width("MS Sans Serif"), look);
+    EXPECT_EQ(width("ms sans serif"), look);
+    EXPECT_EQ(width("Arial"), look);
+    EXPECT_NE(width("DejaVu Sans"), look) << "the fonts compared must tell a wrong look-alike apart";
+}
+
 TEST(Controls, ShortCutTextsBothWays) {
     struct Case {
         TShortCut code;
