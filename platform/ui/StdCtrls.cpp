@@ -16,6 +16,8 @@
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 
+#include <vector>
+
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/ui/Forms.h"
 #include "norvane/platform/ui/QtBridge.h"
@@ -555,6 +557,20 @@ public:
     TComboBox* combo_;
 };
 
+// A control given a colour of its own has a palette of its own, and the style keeps the
+// frame of a combo it drew by the palette's identity, not its colours: every such combo
+// was drawn anew at every paint (a quarter of a million instructions each). Palettes of
+// the same colours are drawn with one of them.
+QPalette SharedPalette(const QPalette& palette) {
+    static std::vector<QPalette> kept;  // the user-interface thread's alone
+    for (const QPalette& p : kept)
+        if (p == palette) return p;  // the same brushes for every role and group
+    constexpr size_t kKept = 8;
+    if (kept.size() == kKept) kept.erase(kept.begin());
+    kept.push_back(palette);
+    return palette;
+}
+
 // The box itself shows the chosen item the same way.
 class OwnerDrawCombo : public QComboBox {
 public:
@@ -583,6 +599,7 @@ protected:
         QStylePainter painter(this);
         QStyleOptionComboBox option;
         initStyleOption(&option);
+        option.palette = SharedPalette(option.palette);
         option.currentText.clear();
         option.currentIcon = QIcon();
         painter.drawComplexControl(QStyle::CC_ComboBox, option);

@@ -157,6 +157,35 @@ TEST(ComControls, OwnerDrawnComboPaintsItsItems) {
     form->Hide();
 }
 
+// Owner-drawn combos of the same colours are drawn with one palette: each must still
+// show its own colours, whichever was drawn first.
+TEST(ComControls, OwnerDrawnCombosOfOtherColoursKeepTheirOwnFrames) {
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 408, 127);
+    std::vector<TComboBox*> combos;
+    for (TColor color : {clWindow, clYellow, clWindow}) {
+        auto* combo = new TComboBox(form.get());
+        combo->SetParent(form.get());
+        combo->SetBounds(static_cast<int32_t>(combos.size()) * 130, 0, 120, 24);
+        combo->SetStyle(csOwnerDrawFixed);
+        combo->SetColor(color);
+        combo->Items()->Add("Item");
+        combo->SetItemIndex(0);
+        combo->SetOnDrawItem([](TObject*, int32_t, TRect, bool) {});
+        combos.push_back(combo);
+    }
+    form->Show();
+    // A point of the drop-down button, beside its arrow.
+    auto frame = [](TComboBox* combo) { return PixelAt(combo, combo->Width() - 4, 4); };
+    const uint32_t white = frame(combos[0]), yellow = frame(combos[1]);
+    EXPECT_NE(white, yellow);
+    EXPECT_EQ(frame(combos[2]), white);
+    EXPECT_EQ(frame(combos[1]), yellow) << "drawn again after a combo of the other colour";
+    // Yellow: red without blue.
+    EXPECT_GT(yellow & 0xFF, (yellow >> 16) & 0xFF) << std::hex << yellow;
+    form->Hide();
+}
+
 TEST(ComControls, MainMenuTakesItsBarFromTheWindow) {
     Owned<TForm> form(new TForm);
     form->SetBounds(0, 0, 308, 227);
