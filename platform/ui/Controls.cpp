@@ -435,6 +435,7 @@ void TControl::Notification(TComponent* component, TOperation operation) {
 }
 
 void TControl::AttachWidget(QWidget* widget) {
+    UseInstalledFonts();
     widget_ = widget;
     bridge_ = new ControlBridge(this, widget);
     // Most controls keep the default font, which the application's is: setting it again

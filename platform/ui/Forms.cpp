@@ -90,10 +90,20 @@ void SubstituteFonts() {
         QFont::insertSubstitutions(QString::fromUtf8(font.design), looks);
     }
     // The controls' default font is the application's, so that widgets that keep it need
-    // no font of their own.
-    QApplication::setFont(ToQFont(TFont()));
+    // no font of their own. It names the design's family until the first control is made
+    // (UseInstalledFonts): finding the installed look-alike reads the system's whole list
+    // of fonts, which a program that never shows or measures a text need not pay for.
+    QApplication::setFont(ToQFont(TFont(), QString::fromStdString(TFont().Name())));
 }
 }  // namespace
+
+void UseInstalledFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    EnsureApplication();
+    QApplication::setFont(ToQFont(TFont()));
+}
 
 void EnsureApplicationWithoutWindows() {
     // Lists of fonts and printers need the toolkit but no screen: a program without a

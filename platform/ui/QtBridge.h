@@ -28,6 +28,11 @@ struct SignalScope {
 };
 
 QFont ToQFont(const TFont& font);
+// The font in the family given, whatever its name.
+QFont ToQFont(const TFont& font, const QString& family);
+// Makes the application's font the installed look-alike of the design's: done before the
+// first control is made, so that the controls that keep it have it.
+void UseInstalledFonts();
 // The family to ask Qt for a font of this name: a font of the platform the library was
 // designed for that is not installed gives its installed look-alike.
 QString InstalledFamily(const std::string& name);

@@ -67,9 +67,11 @@ const TClassInfo* TFont::GetClassInfo() const {
     return &info;
 }
 
-QFont ToQFont(const TFont& font) {
+QFont ToQFont(const TFont& font) { return ToQFont(font, InstalledFamily(font.Name())); }
+
+QFont ToQFont(const TFont& font, const QString& family) {
     QFont q = QApplication::font();
-    q.setFamily(InstalledFamily(font.Name()));
+    q.setFamily(family);
     if (font.Height() < 0) q.setPixelSize(-font.Height());
     else if (font.Height() > 0) q.setPixelSize(std::max(1, font.Height() * 4 / 5));
     TFontStyles s = font.Style();
