@@ -340,6 +340,17 @@ private:
 size_t NameHash::operator()(std::string_view s) const {
     constexpr uint64_t kHighBits = 0x8080808080808080ULL;
     FoldedHash hash;
+    if (!s.empty() && s.size() <= 16) {
+        // Most names are short ASCII: their one or two words at once, as the loop below
+        // would take them.
+        const size_t first = std::min<size_t>(8, s.size()), second = s.size() - first;
+        const uint64_t w1 = LoadBytes(s.data(), first), w2 = second ? LoadBytes(s.data() + 8, second) : 0;
+        if (((w1 | w2) & kHighBits) == 0) {
+            hash.Word(FoldAsciiWord(w1), first);
+            if (second) hash.Word(FoldAsciiWord(w2), second);
+            return hash.Final();
+        }
+    }
     size_t pos = 0;
     while (pos < s.size()) {
         if (hash.Aligned()) {
