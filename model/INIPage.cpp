@@ -95,6 +95,7 @@ void TCreateInfo::RestoreState() {
 // --- placing controls --------------------------------------------------------------------
 
 TControl* CreateCaptionedControl(TComponent* owner, const TControlFactory& make, TWinControl* parent, TCreateInfo& info) {
+    TBuildInto into(parent);
     TCaptionStyle style = info.CaptionStyle;
     // No room beside the control: the caption goes above. A control as wide as the column
     // because no width was asked for has no room either; beside it, it would cover its

@@ -507,7 +507,7 @@ void TListItem::SetFocused(bool v) {
 void TListItem::Update() { owner_->SyncItem(this); }
 
 TListView::TListView(TComponent* owner) : TWinControl(owner) {
-    auto* tree = new QTreeWidget(ParkingLot());
+    auto* tree = new QTreeWidget(NewWidgetParent());
     tree->setRootIsDecorated(false);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -46,6 +46,17 @@ QWidget* ParkingLot() {
     }
     return lot;
 }
+namespace {
+QPointer<QWidget> g_home;  // where TBuildInto sends new widgets
+}  // namespace
+
+QWidget* NewWidgetParent() { return g_home ? g_home.data() : ParkingLot(); }
+
+TBuildInto::TBuildInto(TWinControl* parent) : previous_(static_cast<void*>(g_home.data())) {
+    if (parent && parent->ChildHost()) g_home = parent->ChildHost();
+}
+TBuildInto::~TBuildInto() { g_home = static_cast<QWidget*>(previous_); }
+
 void EnterDispatch() { ++g_dispatchDepth; }
 void LeaveDispatch() { --g_dispatchDepth; }
 
@@ -442,8 +453,10 @@ void TControl::AttachWidget(QWidget* widget) {
     // would make every widget repolish itself.
     QFont font = ToQFont(*font_);
     if (font != widget->font()) widget->setFont(font);
-    // A parked widget is shown by nobody until it gets a parent; a window waits for Show.
-    if (widget->isWindow()) widget->hide();
+    // A parked widget is shown by nobody until it gets a parent; a window waits for Show;
+    // one made in its parent-to-be (TBuildInto) waits until it is placed there, and is not
+    // shown with that parent before.
+    if (widget->isWindow() || widget->parentWidget() != ParkingLot()) widget->hide();
     UpdateWidgetGeometry();
 }
 
@@ -783,7 +796,9 @@ void TWinControl::InsertControl(TControl* control) {
     controls_.insert(pos, control);
     control->parent_ = this;
     if (control->widget_ && ChildHost()) {
-        control->widget_->setParent(ChildHost());
+        // A widget made here already (TBuildInto) is not moved: a move costs as much as
+        // making it.
+        if (control->widget_->parentWidget() != ChildHost()) control->widget_->setParent(ChildHost());
         control->UpdateWidgetGeometry();
         control->widget_->setVisible(control->visible_);
         control->StackInOrder();

@@ -16,6 +16,7 @@ class QWidget;
 namespace norvane {
 
 class TWinControl;
+class TBuildInto;
 class ControlBridge;
 class TPopupMenu;
 
@@ -288,10 +289,26 @@ private:
     TKeyPressEvent onKeyPress_;
 
     friend class TControl;
+    friend class TBuildInto;
 };
 
 // Makes Tab go through the controls in this order (Shift+Tab the other way).
 void SetTabOrderChain(const std::vector<TWinControl*>& controls);
+
+// While one lives, the controls made put their widgets straight into parent's, hidden
+// until the control is placed there: a control made to go into parent is then not moved
+// from widget to widget, which costs the toolkit as much as making it. A control placed
+// elsewhere moves as any other does.
+class TBuildInto {
+public:
+    explicit TBuildInto(TWinControl* parent);
+    ~TBuildInto();
+    TBuildInto(const TBuildInto&) = delete;
+    TBuildInto& operator=(const TBuildInto&) = delete;
+
+private:
+    void* previous_;
+};
 
 // A windowed control that paints itself.
 class TCustomControl : public TWinControl {

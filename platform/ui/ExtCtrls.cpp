@@ -98,7 +98,7 @@ void TPaintBox::Paint() {
 // --- TScrollBox --------------------------------------------------------------------------
 
 TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
-    auto* area = new QScrollArea(ParkingLot());
+    auto* area = new QScrollArea(NewWidgetParent());
     auto* content = new QWidget;
     area->setWidget(content);
     area->setWidgetResizable(false);
@@ -245,7 +245,7 @@ public:
     TGroupButton(TRadioGroup* group, int32_t index) : TWinControl(nullptr), group_(group), index_(index) {
         // Exclusive, so that screen readers hear radio buttons (Qt reports a radio button
         // that is not as a check box) and the arrow keys move the choice, as in a group.
-        auto* b = new QRadioButton(ParkingLot());
+        auto* b = new QRadioButton(NewWidgetParent());
         AttachWidget(b);
         QObject::connect(b, &QRadioButton::clicked, b, [this] {
             SignalScope scope;
@@ -544,7 +544,7 @@ private:
 }  // namespace
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
-    auto* list = new QListWidget(ParkingLot());
+    auto* list = new QListWidget(NewWidgetParent());
     list->setItemDelegate(new OwnerDrawDelegate(this, list));
     list->setUniformItemSizes(true);
     // A list box scrolls up and down only; its rows are cut at its right edge.

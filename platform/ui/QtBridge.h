@@ -82,12 +82,14 @@ QWidget* KeyTarget();
 // A widget made as a window and made a child later costs Qt a change of its window state
 // each time; one made here only moves.
 QWidget* ParkingLot();
+// Where a control's new widget is made: the parking lot, or the widget a TBuildInto names.
+QWidget* NewWidgetParent();
 
 // A label painted by its control that is a QLabel to the rest of Qt: its buddy is the
 // control it captions, which screen readers follow as a label relation.
 class PaintedLabel : public QLabel {
 public:
-    explicit PaintedLabel(TControl* control, QWidget* parent = ParkingLot()) : QLabel(parent), control_(control) {}
+    explicit PaintedLabel(TControl* control, QWidget* parent = NewWidgetParent()) : QLabel(parent), control_(control) {}
     void Detach() { control_ = nullptr; }
 
 protected:
@@ -99,7 +101,7 @@ private:
 
 class PaintedWidget : public QWidget {
 public:
-    explicit PaintedWidget(TControl* control, QWidget* parent = ParkingLot()) : QWidget(parent), control_(control) {}
+    explicit PaintedWidget(TControl* control, QWidget* parent = NewWidgetParent()) : QWidget(parent), control_(control) {}
     void Detach() { control_ = nullptr; }
     TControl* Control() const { return control_; }
 

@@ -378,7 +378,7 @@ void TLabel::Paint() {
 // --- TEdit -------------------------------------------------------------------------------
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {
-    auto* edit = new QLineEdit(ParkingLot());
+    auto* edit = new QLineEdit(NewWidgetParent());
     AttachWidget(edit);
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
@@ -443,7 +443,7 @@ void TEdit::Change() {
 // --- TMemo -------------------------------------------------------------------------------
 
 TMemo::TMemo(TComponent* owner) : TCustomEdit(owner) {
-    auto* edit = new QPlainTextEdit(ParkingLot());
+    auto* edit = new QPlainTextEdit(NewWidgetParent());
     // Tab moves on to the next control, as a memo that wants no tabs does on the platform.
     edit->setTabChangesFocus(true);
     AttachWidget(edit);
@@ -490,7 +490,7 @@ void TMemo::SetBorderStyle(TFormBorderStyle s) {
 // --- TCheckBox ---------------------------------------------------------------------------
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
-    auto* box = new QCheckBox(ParkingLot());
+    auto* box = new QCheckBox(NewWidgetParent());
     // A window of its own, as on the platform: it covers what lies beneath it.
     box->setAutoFillBackground(true);
     AttachWidget(box);
@@ -613,7 +613,7 @@ protected:
 TComboBox::TComboBox(TComponent* owner) : TComboBox(owner, csDropDown) {}
 
 TComboBox::TComboBox(TComponent* owner, TComboBoxStyle style) : TWinControl(owner), style_(style) {
-    auto* combo = new OwnerDrawCombo(ParkingLot());
+    auto* combo = new OwnerDrawCombo(NewWidgetParent());
     combo->combo = this;
     // Made editable only when its style types: an editor made and thrown away again is
     // most of the cost of a combo.
@@ -767,7 +767,7 @@ void TComboBox::TextChanged() {
 // --- TBitBtn -----------------------------------------------------------------------------
 
 TBitBtn::TBitBtn(TComponent* owner) : TWinControl(owner) {
-    auto* button = new QPushButton(ParkingLot());
+    auto* button = new QPushButton(NewWidgetParent());
     AttachWidget(button);
     SetBounds(0, 0, 75, 25);
     SetTabStop(true);

@@ -163,6 +163,46 @@ TEST(Controls, KeysArriveAsVirtualKeysWithTheHandlerFirst) {
     EXPECT_EQ(log, (std::vector<std::string>{"handler 27", "override 0"}));
 }
 
+// Controls made while a TBuildInto names their parent-to-be: those placed there show in
+// their place, one placed elsewhere goes there, and one never placed stays unseen when the
+// parent is shown (its widget was made inside that parent).
+TEST(Controls, ControlsMadeIntoAParentShowOnlyWhenPlaced) {
+    Owned<TForm> form(new TForm);
+    form->SetBounds(0, 0, 408, 227);
+    auto* page = new TPanel(form.get());
+    page->SetParent(form.get());
+    page->SetBounds(0, 0, 200, 200);
+    auto* other = new TPanel(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(200, 0, 200, 200);
+    TEdit *placed, *elsewhere, *unplaced;
+    {
+        TBuildInto into(page);
+        placed = new TEdit(form.get());
+        elsewhere = new TEdit(form.get());
+        unplaced = new TEdit(form.get());
+        placed->SetParent(page);
+        placed->SetBounds(10, 20, 100, 21);
+        elsewhere->SetParent(other);
+        elsewhere->SetBounds(10, 60, 100, 21);
+        unplaced->SetBounds(0, 0, 200, 200);
+        unplaced->SetColor(clRed);
+    }
+    form->Show();
+    EXPECT_TRUE(WidgetDirectlyInside(placed, page));
+    EXPECT_EQ(WidgetRect(placed), Rect(10, 20, 110, 41));
+    EXPECT_TRUE(AccessibleShowing(placed));
+    EXPECT_TRUE(WidgetDirectlyInside(elsewhere, other));
+    EXPECT_TRUE(AccessibleShowing(elsewhere));
+    EXPECT_FALSE(AccessibleShowing(unplaced));
+    EXPECT_EQ(CountPixels(page, [](uint32_t p) { return p == static_cast<uint32_t>(clRed); }), 0)
+        << "a control never placed does not cover the page";
+    // Placed later, it shows as any control does.
+    unplaced->SetParent(page);
+    EXPECT_TRUE(AccessibleShowing(unplaced));
+    form->Hide();
+}
+
 TEST(Controls, DrawTextMeasuresWithCalcRect) {
     TCanvas canvas;
     const std::string text = "The quick brown fox jumps over the lazy dog";
