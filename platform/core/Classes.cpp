@@ -117,7 +117,7 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::Insert(TComponent* component) {
     components_.push_back(component);
     component->owner_ = this;
-    if (names_ && !component->name_.empty()) names_->emplace(component->name_, component);
+    Index(component);
     if (component->Listens()) {
         bool before = Listens();
         listening_.push_back(component);
@@ -155,6 +155,10 @@ void TComponent::Remove(TComponent* component) {
     component->owner_ = nullptr;
 }
 
+void TComponent::Index(TComponent* component) const {
+    if (names_ && !component->name_.empty()) names_->emplace(component->name_, component);
+}
+
 void TComponent::Unindex(TComponent* component) {
     if (!names_ || component->name_.empty()) return;
     auto it = names_->find(component->name_);
@@ -168,8 +172,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
     constexpr size_t kIndexFrom = 16;
     if (!names_ && components_.size() >= kIndexFrom) {
         names_ = std::make_unique<NameMap<TComponent*>>();
-        for (TComponent* c : components_)
-            if (!c->name_.empty()) names_->emplace(c->name_, c);
+        for (TComponent* c : components_) Index(c);
     }
     if (names_) {
         auto it = names_->find(name);
@@ -205,7 +208,7 @@ void TComponent::SetName(const std::string& name) {
         owner_->Unindex(this);
     }
     name_ = name;
-    if (owner_ && owner_->names_ && !name_.empty()) owner_->names_->emplace(name_, this);
+    if (owner_) owner_->Index(this);
 }
 
 void TComponent::SetDesigning(bool value) {

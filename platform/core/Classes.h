@@ -163,7 +163,9 @@ private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     void RemoveNotification(TComponent* component);
-    // Takes an owned component's name out of names_ (before it goes or is renamed).
+    // Puts an owned component's name into names_ (when there is one), and takes it out
+    // (before the component goes or is renamed).
+    void Index(TComponent* component) const;
     void Unindex(TComponent* component);
 
     TComponent* owner_ = nullptr;

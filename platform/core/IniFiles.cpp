@@ -23,10 +23,12 @@ class IniDocument : public SectionedText {
 public:
     explicit IniDocument(std::string path) : SectionedText(std::move(path)) {}
 
-    bool GetValue(std::string_view section, std::string_view ident, std::string& value) {
+    // The value as a reader sees it (blanks and one pair of quotes taken off), a view into
+    // the document valid until its next change.
+    bool GetValue(std::string_view section, std::string_view ident, std::string_view& value) {
         std::string_view raw;
         if (!GetRaw(section, ident, raw)) return false;
-        value.assign(Unquote(TrimBlanksView(raw)));
+        value = Unquote(TrimBlanksView(raw));
         return true;
     }
 
@@ -158,9 +160,8 @@ void TIniFile::WriteError(const std::string& reason) const {
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view def) const {
-    std::string_view raw;
-    if (!doc_->GetRaw(section, ident, raw)) return std::string(def);
-    return std::string(Unquote(TrimBlanksView(raw)));
+    std::string_view value;
+    return std::string(doc_->GetValue(section, ident, value) ? value : def);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
@@ -175,7 +176,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
 }
 
 int32_t TIniFile::ReadInteger(std::string_view section, std::string_view ident, int32_t def) const {
-    std::string text;
+    std::string_view text;
     int32_t value;
     if (!doc_->GetValue(section, ident, text) || !ParseProfileInteger(text, value)) return def;
     return value;
@@ -222,7 +223,7 @@ void TIniFile::ReadSectionValues(std::string_view section, TStrings* strings) co
 bool TIniFile::SectionExists(std::string_view section) const { return doc_->HasSection(section); }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view ident) const {
-    std::string value;
+    std::string_view value;
     return doc_->GetValue(section, ident, value);
 }
 

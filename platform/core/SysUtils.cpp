@@ -232,35 +232,6 @@ std::string AnsiLowerCase(std::string_view s) {
     return out;
 }
 
-bool HasAnyByte(std::string_view s, char a, char b, char c) {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
-    const uint64_t wa = kOnes * static_cast<unsigned char>(a), wb = kOnes * static_cast<unsigned char>(b),
-                   wc = kOnes * static_cast<unsigned char>(c);
-    // A byte of x is zero where the word had the byte sought; the test below finds whether
-    // any byte is, without telling which (a zero byte's borrow only marks bytes above it).
-    auto any = [&](uint64_t w) {
-        auto zero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
-        return (zero(w ^ wa) | zero(w ^ wb) | zero(w ^ wc)) != 0;
-    };
-    auto load = [](const char* at, auto word) {
-        std::memcpy(&word, at, sizeof word);
-        return static_cast<uint64_t>(word);
-    };
-    const char* p = s.data();
-    const size_t n = s.size();
-    // Loads that overlap cover what is not a whole word: a byte read twice changes
-    // nothing, and the zeros filling a short word are no byte sought.
-    if (n >= 8) {
-        for (size_t pos = 0; pos + 8 < n; pos += 8)
-            if (any(load(p + pos, uint64_t{}))) return true;
-        return any(load(p + n - 8, uint64_t{}));
-    }
-    if (n >= 4) return any(load(p, uint32_t{}) | load(p + n - 4, uint32_t{}) << 32);
-    uint64_t w = 0;
-    for (size_t i = 0; i < n; ++i) w |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
-    return any(w);
-}
-
 bool SameText(std::string_view a, std::string_view b) {
     // Names are looked up mostly as they are written: equal bytes need no folding.
     if (a == b) return true;
@@ -336,6 +307,26 @@ private:
 };
 
 }  // namespace
+
+bool HasAnyByte(std::string_view s, char a, char b, char c) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+    const uint64_t wa = kOnes * static_cast<unsigned char>(a), wb = kOnes * static_cast<unsigned char>(b),
+                   wc = kOnes * static_cast<unsigned char>(c);
+    // A byte of x is zero where the word had the byte sought; the test below finds whether
+    // any byte is, without telling which (a zero byte's borrow only marks bytes above it).
+    auto any = [&](uint64_t w) {
+        auto zero = [](uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+        return (zero(w ^ wa) | zero(w ^ wb) | zero(w ^ wc)) != 0;
+    };
+    const char* p = s.data();
+    const size_t n = s.size();
+    // The zeros above a short word are no byte sought; the last whole word may overlap the
+    // one before it, a byte read twice changing nothing.
+    if (n < 8) return n != 0 && any(LoadBytes(p, n));
+    for (size_t pos = 0; pos + 8 < n; pos += 8)
+        if (any(LoadBytes(p + pos, 8))) return true;
+    return any(LoadBytes(p + n - 8, 8));
+}
 
 size_t NameHash::operator()(std::string_view s) const {
     constexpr uint64_t kHighBits = 0x8080808080808080ULL;

@@ -51,6 +51,13 @@ const LookAlike kLookAlikes[] = {
     {"Courier New", {"Liberation Mono", "Nimbus Mono PS"}},
 };
 
+// The first of the design font's look-alikes among the families installed, or none.
+QString InstalledLookAlike(const LookAlike& font, const QStringList& families) {
+    for (const char* look : font.installed)
+        if (families.contains(QString::fromUtf8(look), Qt::CaseInsensitive)) return QString::fromUtf8(look);
+    return {};
+}
+
 }  // namespace
 
 QString InstalledFamily(const std::string& name) {
@@ -66,12 +73,10 @@ QString InstalledFamily(const std::string& name) {
         if (it == resolved.end()) {
             const QStringList families = QFontDatabase::families();
             QString family = QString::fromUtf8(font.design);
-            if (!families.contains(family, Qt::CaseInsensitive))
-                for (const char* look : font.installed)
-                    if (families.contains(QString::fromUtf8(look), Qt::CaseInsensitive)) {
-                        family = QString::fromUtf8(look);
-                        break;
-                    }
+            if (!families.contains(family, Qt::CaseInsensitive)) {
+                const QString look = InstalledLookAlike(font, families);
+                if (!look.isEmpty()) family = look;
+            }
             it = resolved.emplace(font.design, family).first;
         }
         return it->second;
@@ -93,7 +98,8 @@ void SubstituteFonts() {
     // no font of their own. It names the design's family until the first control is made
     // (UseInstalledFonts): finding the installed look-alike reads the system's whole list
     // of fonts, which a program that never shows or measures a text need not pay for.
-    QApplication::setFont(ToQFont(TFont(), QString::fromStdString(TFont().Name())));
+    const TFont font;
+    QApplication::setFont(ToQFont(font, QString::fromStdString(font.Name())));
 }
 }  // namespace
 
@@ -226,12 +232,8 @@ const TStringList& TScreen::Fonts() {
         // a setting that names one keeps it.
         for (const LookAlike& font : kLookAlikes) {
             const QString design = QString::fromUtf8(font.design);
-            if (families.contains(design, Qt::CaseInsensitive)) continue;
-            for (const char* look : font.installed)
-                if (families.contains(QString::fromUtf8(look), Qt::CaseInsensitive)) {
-                    fonts_->Add(font.design);
-                    break;
-                }
+            if (!families.contains(design, Qt::CaseInsensitive) && !InstalledLookAlike(font, families).isEmpty())
+                fonts_->Add(font.design);
         }
         fonts_->SetSorted(true);
     }
