@@ -253,7 +253,11 @@ public:
     // default that is none of the items, gave the first item (or, without items, nothing).
     // Nobody chose it, so it is neither stored nor marked until somebody does.
     bool Unchosen() const { return unchosen_; }
-    void ItemsChanged() override { SetAsString(GetAsString()); }
+    // The control was handed the new list before the value's place in it was found.
+    void ItemsChanged() override {
+        SetAsString(GetAsString());
+        ShowValue();
+    }
     void UpdateControlItems() override;
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
 

@@ -199,6 +199,25 @@ TEST_F(LinkPage, FontAndPrinterNamesOnAPage) {
     EXPECT_EQ(font->AsString(), Screen().Fonts().Get(0));
 }
 
+// A combo whose items are a multi-section's keys shows its value again when the keys
+// change: the list is handed to the combo before the value is found in it anew.
+TEST_F(LinkPage, AConnectedComboShowsItsValueAfterTheKeysChange) {
+    auto* styles = Section<TINIMultiSection>("Styles");
+    styles->SetDatabase(root);
+    auto* style = Add<TINIEntryOneOfStrings>(holder, "Style");
+    style->SetConnection(styles);
+    for (const char* key : {"Narrow", "Wide", "Bold"}) styles->AddKey(key);
+    style->SetAsString("Wide");
+    Build(400, 300);
+    auto* combo = dynamic_cast<TCfgComboBox*>(style->Control());
+    ASSERT_TRUE(combo);
+    ASSERT_EQ(combo->Text(), "Wide");
+    styles->RemoveKey(0);
+    EXPECT_EQ(style->AsString(), "Wide");
+    EXPECT_EQ(combo->Items()->ToVector(), (std::vector<std::string>{"Wide", "Bold"}));
+    EXPECT_EQ(combo->Text(), "Wide");
+}
+
 TEST_F(LinkPage, SaveListsExchangeWithListAndComboBoxes) {
     auto* recent = Add<TINIEntrySaveList>(holder, "Recent");
     auto* combo = new TComboBox(form.get());
