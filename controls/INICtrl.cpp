@@ -203,6 +203,34 @@ void TCfgComboBox::Change() {
     if (entry_) entry_->SetAsInteger(ItemIndex());
 }
 
+void TCfgComboBox::MakeDeferredItems() {
+    if (auto* deferred = dynamic_cast<TDeferredItems*>(entry_)) deferred->MakeItems();
+}
+
+// The focus comes before a mouse press, a wheel turn or a key reaches the combo, so the list
+// is there for each of them.
+void TCfgComboBox::DoEnter() {
+    MakeDeferredItems();
+    TComboBox::DoEnter();
+}
+
+void TCfgComboBox::DropDown() {
+    MakeDeferredItems();
+    TComboBox::DropDown();
+}
+
+void TCfgComboBox::ShowAlone(const std::string& text) {
+    if (text.empty()) {
+        Items()->Clear();
+        return;
+    }
+    if (Items()->Count() != 1 || Items()->Get(0) != text) {
+        Items()->Clear();
+        Items()->Add(text);
+    }
+    if (ItemIndex() != 0) SetItemIndex(0);
+}
+
 TCfgListBox::TCfgListBox(TComponent* owner) : TListBox(owner) { SetStyle(lbOwnerDrawFixed); }
 const TClassInfo& TCfgListBox::ClassInfo() { return DefineCfgClass<TCfgListBox, TListBox>("TCfgListBox"); }
 

@@ -42,6 +42,16 @@ public:
     virtual void SetChecked(int32_t index, bool value) = 0;
 };
 
+// What the combo member needs of an entry whose list is costly to make (the printers): the
+// list is made when a person first reaches for it — the focus entering the combo, or its
+// list dropping down — not when the combo is made.
+class TDeferredItems {
+public:
+    virtual ~TDeferredItems() = default;
+    // Makes the list if it is not made yet; the entry then shows it in the combo.
+    virtual void MakeItems() = 0;
+};
+
 // What the shortcut member needs of the entry it edits: the menu-item entry whose check
 // box shows the shortcut after its caption (null when none).
 class TShortCutOfMenuItem {
@@ -185,6 +195,14 @@ public:
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
     void SetEntry(TINIEntry* entry) override;
     void Change() override;
+    void DropDown() override;
+    // Shows a text that is none of the items (a value whose list is not made yet) as the
+    // combo's only item, chosen.
+    void ShowAlone(const std::string& text);
+    void DoEnter() override;
+
+private:
+    void MakeDeferredItems();
 };
 
 class TCfgListBox : public TListBox, public TCfgControl {

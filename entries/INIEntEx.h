@@ -43,9 +43,11 @@ public:
 //
 // Asking the print system for its printers loads its plugin and talks to the print server
 // (tens of milliseconds, more where the server is slow), so it is not done while a form
-// loads: the list is fetched when the entry's control is made, or by FetchPrinters. Until
-// then Items is empty and a stored name is taken as it is.
-class TINIEntryPrinterName : public TINIEntryCustomOneOfStrings {
+// loads, nor when a page with the entry's combo is built: the list is fetched when a person
+// reaches for the combo (the focus enters it, its list drops down), when a radio group or
+// list box of it is made, or by FetchPrinters. Until then Items is empty, a stored name is
+// taken as it is, and the combo shows it alone (as it does while no printer is known).
+class TINIEntryPrinterName : public TINIEntryCustomOneOfStrings, public TDeferredItems {
 public:
     explicit TINIEntryPrinterName(TComponent* owner = nullptr) : TINIEntryCustomOneOfStrings(owner) {}
     static const TClassInfo& ClassInfo();
@@ -55,10 +57,15 @@ public:
     // Puts the printers the system knows now into Items (once until the next DoInit).
     void FetchPrinters();
     bool PrintersFetched() const { return fetched_; }
+    void MakeItems() override { FetchPrinters(); }
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
+    void ShowValue() override;
+    void UpdateControlItems() override;
     bool StoreItemLists() const override { return false; }
 
 private:
+    // A value that is none of the items, shown in the combo all the same.
+    void ShowUnlisted(TControl* control);
     bool fetched_ = false;
 };
 

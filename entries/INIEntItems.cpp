@@ -349,8 +349,27 @@ void TINIEntryPrinterName::FetchPrinters() {
 }
 
 TControl* TINIEntryPrinterName::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
-    FetchPrinters();
-    return TINIEntryCustomOneOfStrings::GetWinControl(owner, parent, info);
+    // A radio group or list box is as tall as its list, so it needs the list now.
+    if (EditControl() != stComboBox) FetchPrinters();
+    TControl* control = TINIEntryCustomOneOfStrings::GetWinControl(owner, parent, info);
+    ShowUnlisted(control);
+    return control;
+}
+
+void TINIEntryPrinterName::ShowValue() {
+    TINIEntryCustomOneOfStrings::ShowValue();
+    ShowUnlisted(Control());
+}
+
+void TINIEntryPrinterName::UpdateControlItems() {
+    TINIEntryCustomOneOfStrings::UpdateControlItems();
+    ShowUnlisted(Control());
+}
+
+// Only an empty list leaves the value unlisted: any other text chooses the first item.
+void TINIEntryPrinterName::ShowUnlisted(TControl* control) {
+    if (Items()->Count() > 0) return;
+    if (auto* combo = dynamic_cast<TCfgComboBox*>(control)) combo->ShowAlone(AsString());
 }
 
 }  // namespace norvane

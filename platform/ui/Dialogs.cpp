@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <optional>
+
 #include "norvane/platform/core/Conversions.h"
 #include "norvane/platform/ui/Forms.h"
 #include "norvane/platform/ui/QtBridge.h"
@@ -194,11 +196,24 @@ bool TFontDialog::Execute() {
     return true;
 }
 
+namespace {
+std::optional<std::vector<std::string>> g_pretendedPrinters;
+int g_printerListsMade = 0;
+}  // namespace
+
+void PretendPrinters(const std::vector<std::string>& names) { g_pretendedPrinters = names; }
+int PrinterListsMade() { return g_printerListsMade; }
+
 const TStringList& PrinterNames() {
     static TStringList names;
-    EnsureApplicationWithoutWindows();
+    ++g_printerListsMade;
     names.Clear();
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.Add(name.toStdString());
+    if (g_pretendedPrinters) {
+        for (const std::string& name : *g_pretendedPrinters) names.Add(name);
+    } else {
+        EnsureApplicationWithoutWindows();
+        for (const QString& name : QPrinterInfo::availablePrinterNames()) names.Add(name.toStdString());
+    }
     names.Sort();
     return names;
 }

@@ -44,6 +44,10 @@ uint16_t QtKeyToVK(int qtKey, bool keypad = false);
 QApplication* NewApplication(int& argc, char** argv);
 // The font the next font dialog is answered with, as a person would choose it (tests).
 void AnswerNextFontDialog(const TFont& font);
+// The printers PrinterNames gives instead of the print system's (a machine of the tests has
+// none); how often PrinterNames was asked.
+void PretendPrinters(const std::vector<std::string>& names);
+int PrinterListsMade();
 // Qt's key for a virtual-key code (0 when there is none); keypad keys set keypad.
 int QtKeyOfVK(uint16_t vk, bool& keypad);
 // The key combination of a shortcut code, as Qt's shortcuts match it (empty for 0).

@@ -586,6 +586,11 @@ public:
         setItemDelegate(delegate);
     }
     void showPopup() override {
+        if (combo) {
+            SignalScope scope;  // a handler that frees the combo leaves this widget to later
+            combo->DropDown();
+        }
+        if (!combo) return;
         EnsureDelegate();
         QComboBox::showPopup();
     }
@@ -702,6 +707,7 @@ const TClassInfo& TComboBox::ClassInfo() {
         p.String("Text", &C::Text, &C::SetText);
         DeclareColor<C>(p, clWindow);
         p.template Event<TNotifyEvent>("OnChange", &C::OnChange, &C::SetOnChange);
+        p.template Event<TNotifyEvent>("OnDropDown", &C::OnDropDown, &C::SetOnDropDown);
     });
     return info;
 }
@@ -753,6 +759,10 @@ void TComboBox::SetDroppedDown(bool v) {
 
 void TComboBox::Change() {
     if (onChange_) onChange_(this);
+}
+
+void TComboBox::DropDown() {
+    if (onDropDown_) onDropDown_(this);
 }
 
 std::string TComboBox::GetText() const { return Combo() ? Combo()->currentText().toStdString() : std::string(); }

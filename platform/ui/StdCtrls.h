@@ -184,6 +184,11 @@ public:
     const TNotifyEvent& OnChange() const { return onChange_; }
     void SetOnChange(TNotifyEvent h) { onChange_ = std::move(h); }
     virtual void Change();
+    // Just before the list drops down, by the user or by SetDroppedDown: the items may
+    // still change here.
+    const TNotifyEvent& OnDropDown() const { return onDropDown_; }
+    void SetOnDropDown(TNotifyEvent h) { onDropDown_ = std::move(h); }
+    virtual void DropDown();
     bool ClicksOnRelease() const override { return false; }
     QComboBox* Combo() const;
 
@@ -209,7 +214,7 @@ private:
     TComboBoxStyle style_ = csDropDown;
     int32_t itemHeight_ = 13, dropDownCount_ = 8;
     bool sorted_ = false;
-    TNotifyEvent onChange_;
+    TNotifyEvent onChange_, onDropDown_;
 };
 
 // A push button with an optional glyph of several images side by side (up, disabled,

@@ -98,6 +98,8 @@ void UserMaximizesWindow(TControl* window) {
 }
 
 void ChooseInNextFontDialog(const TFont& font) { AnswerNextFontDialog(font); }
+void PretendPrinters(const std::vector<std::string>& names) { norvane::PretendPrinters(names); }
+int PrinterListsMade() { return norvane::PrinterListsMade(); }
 
 bool Flashing(TControl* control) {
     QWidget* overlay = control->Handle()->findChild<QWidget*>("norvane-flash", Qt::FindDirectChildrenOnly);

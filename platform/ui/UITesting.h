@@ -102,6 +102,10 @@ void UserPlacesWindow(TControl* window, int32_t x, int32_t y, int32_t width, int
 void UserMaximizesWindow(TControl* window);
 // The next font dialog is answered with this font (name, size, style, colour) and OK.
 void ChooseInNextFontDialog(const TFont& font);
+// The print system knows these printers from now on (a test machine has none), and how
+// often it was asked for its printers.
+void PretendPrinters(const std::vector<std::string>& names);
+int PrinterListsMade();
 // Runs what a person does once the message loop runs again (inside a modal form, say).
 void Later(std::function<void()> action);
 

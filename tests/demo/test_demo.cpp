@@ -128,25 +128,36 @@ TEST_F(DemoWindow, CreatingPagesReplacesThePageAreaAndShowsItAgain) {
     EXPECT_TRUE(form->pnlEdit()->Visible());
 }
 
-// The print system is asked for its printers only when a page shows the list: starting the
-// window and reading every value never talk to the print server.
-TEST_F(DemoWindow, PrintersAreAskedForWhenTheirPageIsBuilt) {
+// The print system is asked for its printers only when a person reaches for the list:
+// starting the window, reading every value and building the printer's page never talk to
+// the print server. A click on the combo does (the focus enters it before the list opens).
+TEST_F(DemoWindow, PrintersAreAskedForWhenAPersonReachesForTheList) {
+    PretendPrinters({"Plotter", "Office laser"});
     auto form = Open();
     form->Show();
     form->Norvane()->Read();
     auto* printer = dynamic_cast<TINIEntryPrinterName*>(form->FindComponent("secPrinterWinName"));
     ASSERT_TRUE(printer);
-    EXPECT_FALSE(printer->PrintersFetched());
-    EXPECT_EQ(printer->Items()->Count(), 0);
 
     form->ComboBox1()->SetItemIndex(form->ComboBox1()->Items()->IndexOf("secPrinter"));
     form->BitBtn3Click(form.get());
-    ASSERT_NE(printer->Control(), nullptr);
-    EXPECT_TRUE(printer->PrintersFetched());
-    EXPECT_EQ(printer->Items()->ToVector(), PrinterNames().ToVector());
     auto* combo = dynamic_cast<TComboBox*>(printer->Control());
     ASSERT_TRUE(combo);
-    EXPECT_EQ(combo->Items()->ToVector(), PrinterNames().ToVector());
+    EXPECT_FALSE(printer->PrintersFetched());
+    EXPECT_EQ(PrinterListsMade(), 0);
+
+    // The page takes input once a printer is named on its key bar.
+    auto* printers = dynamic_cast<TINIMultiSection*>(form->FindComponent("secPrinter"));
+    ASSERT_TRUE(printers && printers->KeyBar());
+    TypeText(printers->KeyBar()->KeyCombo(), "Office");
+    ClickButton(printers->KeyBar()->ButtonSave());
+    ASSERT_TRUE(combo->CanFocus());
+    UserClicks(combo);
+    EXPECT_TRUE(printer->PrintersFetched());
+    EXPECT_EQ(PrinterListsMade(), 1);
+    EXPECT_EQ(combo->Items()->ToVector(), (std::vector<std::string>{"Office laser", "Plotter"}));
+    EXPECT_TRUE(combo->DroppedDown()) << "the click opens the list it brought";
+    combo->SetDroppedDown(false);
 }
 
 // The two multi-sections on the Definitions page: fixed ports a person can only edit, paper

@@ -174,29 +174,49 @@ TEST_F(LinkPage, ItemListControlsTakeTheirRows) {
     SavePictureIfAsked(form.get(), "item-lists");
 }
 
-// The fonts and printers the system has; a computer without printers has an empty list.
+// The fonts and printers the system has. The print system is asked for its printers only
+// when a person reaches for the printer's combo; until then the combo shows the stored name.
 TEST_F(LinkPage, FontAndPrinterNamesOnAPage) {
+    PretendPrinters({"Photo", "Office laser on floor 3", "Draft"});
     auto* font = Add<TINIEntryFontName>(holder, "Font");
     auto* printer = Add<TINIEntryPrinterName>(holder, "Printer");
     font->DoInit();
     printer->DoInit();
-    EXPECT_FALSE(printer->PrintersFetched()) << "asked for when the control is made";
+    const int asked = PrinterListsMade();
     printer->SetStoredText("Office laser on floor 3");
     EXPECT_EQ(printer->AsString(), "Office laser on floor 3") << "kept as stored while no list is known";
     font->SetAsString(Screen().Fonts().Get(Screen().Fonts().Count() - 1));
     Build(400, 300);
+    form->Show();
     auto* fonts = dynamic_cast<TCfgComboBox*>(font->Control());
     ASSERT_TRUE(fonts);
     EXPECT_EQ(fonts->Items()->ToVector(), Screen().Fonts().ToVector());
     EXPECT_EQ(fonts->ItemIndex(), Screen().Fonts().Count() - 1);
-    auto* printers = dynamic_cast<TCfgComboBox*>(printer->Control());
-    ASSERT_TRUE(printers);
-    EXPECT_EQ(printers->Items()->ToVector(), PrinterNames().ToVector());
-    EXPECT_TRUE(printer->PrintersFetched());
-    EXPECT_EQ(printer->AsString(), PrinterNames().Count() ? PrinterNames().Get(0) : "Office laser on floor 3")
-        << "a name that is no printer becomes the first, as any unknown value";
     UserChoosesItem(fonts, 0);
     EXPECT_EQ(font->AsString(), Screen().Fonts().Get(0));
+
+    auto* printers = dynamic_cast<TCfgComboBox*>(printer->Control());
+    ASSERT_TRUE(printers);
+    EXPECT_EQ(printers->Text(), "Office laser on floor 3");
+    printer->SetStoredText("Draft");  // read again
+    printer->ShowValue();
+    EXPECT_EQ(printers->Text(), "Draft") << "the combo follows the value";
+    EXPECT_EQ(printers->Items()->Count(), 1);
+    EXPECT_FALSE(printer->PrintersFetched());
+    EXPECT_EQ(PrinterListsMade(), asked) << "building the page asks the print system nothing";
+
+    fonts->SetFocus();
+    PressKeyInWindow(form.get(), VK_TAB);
+    ASSERT_TRUE(printers->Focused());
+    EXPECT_EQ(PrinterListsMade(), asked + 1);
+    EXPECT_EQ(printers->Items()->ToVector(), (std::vector<std::string>{"Draft", "Office laser on floor 3", "Photo"}));
+    EXPECT_EQ(printers->Text(), "Draft");
+    EXPECT_EQ(printer->AsString(), "Draft");
+    PressKey(printers, VK_DOWN);
+    EXPECT_EQ(printer->AsString(), "Office laser on floor 3") << "the keys move through the printers";
+    PressKeyInWindow(form.get(), VK_TAB, TShiftState{ssShift});
+    PressKeyInWindow(form.get(), VK_TAB);
+    EXPECT_EQ(PrinterListsMade(), asked + 1) << "asked once";
 }
 
 // A combo whose items are a multi-section's keys shows its value again when the keys
@@ -216,6 +236,43 @@ TEST_F(LinkPage, AConnectedComboShowsItsValueAfterTheKeysChange) {
     EXPECT_EQ(style->AsString(), "Wide");
     EXPECT_EQ(combo->Items()->ToVector(), (std::vector<std::string>{"Wide", "Bold"}));
     EXPECT_EQ(combo->Text(), "Wide");
+}
+
+// A stored printer the system does not know: with no printer at all it stays shown and
+// stored; among other printers it gives way to the first, as any value that is none of the
+// items. A radio group lists the printers when it is made; a combo's list dropping down
+// (here from code, without the focus) fetches them too.
+TEST_F(LinkPage, PrintersTheSystemDoesNotKnowAndOtherWaysToTheList) {
+    PretendPrinters({});
+    auto* alone = Add<TINIEntryPrinterName>(holder, "Alone");
+    auto* other = Add<TINIEntryPrinterName>(holder, "Other");
+    auto* radio = Add<TINIEntryPrinterName>(holder, "Radio");
+    radio->SetEditControl(stRadioGroup);
+    for (auto* e : {alone, other, radio}) {
+        e->DoInit();
+        e->SetStoredText("Gone");
+    }
+    Build(400, 300);
+    form->Show();
+    Application().ProcessMessages();  // the window is active: the focus is announced
+    auto* aloneCombo = dynamic_cast<TCfgComboBox*>(alone->Control());
+    ASSERT_TRUE(aloneCombo);
+    EXPECT_TRUE(radio->PrintersFetched());
+    aloneCombo->SetFocus();
+    EXPECT_TRUE(alone->PrintersFetched());
+    EXPECT_EQ(aloneCombo->Text(), "Gone") << "no printer known: the stored name stays in view";
+    EXPECT_EQ(alone->AsString(), "Gone");
+    SavePictureIfAsked(form.get(), "printer-unlisted");
+
+    PretendPrinters({"Photo", "Draft"});
+    auto* otherCombo = dynamic_cast<TCfgComboBox*>(other->Control());
+    ASSERT_TRUE(otherCombo);
+    otherCombo->SetDroppedDown(true);
+    EXPECT_TRUE(other->PrintersFetched());
+    EXPECT_EQ(otherCombo->Items()->ToVector(), (std::vector<std::string>{"Draft", "Photo"}));
+    EXPECT_EQ(other->AsString(), "Draft");
+    EXPECT_EQ(otherCombo->Text(), "Draft");
+    otherCombo->SetDroppedDown(false);
 }
 
 TEST_F(LinkPage, SaveListsExchangeWithListAndComboBoxes) {
