@@ -409,7 +409,7 @@ TWinControl* TINICustomMultiSection::CreatePage(TComponent* owner, TWinControl* 
     inner->SetDistances(3, 3);
     inner->SetRows(Rows());
 
-    auto* bar = new TPanelList(owner, panelMode_);
+    auto* bar = new TPanelList(owner, panelMode_, static_ ? csDropDownList : csDropDown);
     SetKeyBar(bar);
     bar->SetParent(outer);
     if (panelMode_ == pmMemo) {

@@ -80,7 +80,7 @@ const std::string& PanelHint(int id) {
     return id >= SNextPrevKey && id <= SResetKeyValues ? hints[id - SNextPrevKey] : none;
 }
 
-TPanelList::TPanelList(TComponent* owner, TPanelMode mode) : TPanel(owner), mode_(mode) {
+TPanelList::TPanelList(TComponent* owner, TPanelMode mode, TComboBoxStyle keyStyle) : TPanel(owner), mode_(mode) {
     SetBevelInner(bvNone);
     SetBevelOuter(bvNone);
     SetCaption("");
@@ -94,7 +94,7 @@ TPanelList::TPanelList(TComponent* owner, TPanelMode mode) : TPanel(owner), mode
     }
     const int32_t bw = 2;
     SetBorderWidth(bw);
-    keyCombo_ = new TComboBox(this);
+    keyCombo_ = new TComboBox(this, keyStyle);
     keyCombo_->SetParent(this);
     keyCombo_->SetBounds(bw, bw, keyCombo_->Width(), keyCombo_->Height());
     keyCombo_->SetColor(clWhite);

@@ -48,10 +48,11 @@ const std::string& PanelHint(int id);
 // The bar over a multi-section's page: a combo of the keys with spin buttons to step
 // through and reorder them and buttons to save, delete and reset a key (combo-list mode),
 // or a memo of one key per line (memo mode). It lays its controls out; the multi-section
-// wires them.
+// wires them. The key combo takes keyStyle from the start: a typing combo's editor made
+// and thrown away again costs as much as the combo.
 class TPanelList : public TPanel {
 public:
-    TPanelList(TComponent* owner, TPanelMode mode);
+    TPanelList(TComponent* owner, TPanelMode mode, TComboBoxStyle keyStyle = csDropDown);
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 
