@@ -215,6 +215,17 @@ void TTabControl::DoExit() {
 
 int32_t TTabControl::TabHeight() { return Canvas().TextHeight("Wg") + 6; }
 
+int32_t TTabControl::TabTextWidth(const std::string& text) {
+    if (!widthsFont_.SameAs(Font())) {
+        textWidths_.clear();
+        widthsFont_.Assign(&Font());
+    }
+    auto it = textWidths_.find(text);
+    if (it != textWidths_.end()) return it->second;
+    return textWidths_[text] = Canvas().TextWidth(text);
+}
+
+// The canvas measures in the control's font.
 std::vector<TRect> TTabControl::TabRects() {
     Canvas().Font().Assign(&Font());
     int32_t count = bar_->count(), height = TabHeight(), available = std::max(1, ClientWidth() - 4);
@@ -222,7 +233,7 @@ std::vector<TRect> TTabControl::TabRects() {
     std::vector<int32_t> rowOf(count), leftOf(count), widthOf(count);
     int32_t row = 0, x = 0;
     for (int32_t i = 0; i < count; ++i) {
-        int32_t w = Canvas().TextWidth(Tabs()->Get(i)) + 12;
+        int32_t w = TabTextWidth(Tabs()->Get(i)) + 12;
         if (images_ && !bar_->tabIcon(i).isNull()) w += images_->Width() + 4;
         if (x > 0 && x + w > available) ++row, x = 0;
         rowOf[i] = row;

@@ -2,6 +2,7 @@
 // Tab controls, page controls with tab sheets, and list views.
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "norvane/platform/ui/StdCtrls.h"
@@ -72,8 +73,13 @@ protected:
     int32_t TabHeight();
 
 private:
+    int32_t TabTextWidth(const std::string& text);
     QTabBar* bar_;
     std::unique_ptr<TStrings> tabs_;
+    // The layout asks for the rows at every control placed on a page, and measuring the
+    // tabs' texts was most of that: widths are kept per text until the font changes.
+    std::unordered_map<std::string, int32_t> textWidths_;
+    TFont widthsFont_;
     bool multiLine_ = false;
     TImageList* images_ = nullptr;
     TTabPosition tabPosition_ = tpTop;

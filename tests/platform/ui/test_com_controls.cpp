@@ -226,6 +226,14 @@ TEST(ComControls, MultiLineTabsWrapAndBringTheChosenRowToThePage) {
     EXPECT_EQ(tabs->TabIndex(), 7);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(tabs->TabRects()[7].Bottom, pageTop - 2);
+
+    // The tabs are measured again in another font (their widths are kept per font).
+    const int32_t narrow = tabs->TabRects()[0].Width();
+    tabs->Font().SetSize(tabs->Font().Size() * 2);
+    EXPECT_GT(tabs->TabRects()[0].Width(), narrow + 20);
+    EXPECT_GT(tabs->TabRows(), rows);
+    tabs->Font().SetSize(tabs->Font().Size() / 2);
+    EXPECT_EQ(tabs->TabRects()[0].Width(), narrow);
 }
 
 // Tabs added or removed after the control is shown move the page below them (and are painted
