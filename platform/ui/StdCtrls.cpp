@@ -643,10 +643,16 @@ void TComboBox::ApplyStyle() {
     QComboBox* combo = Combo();
     bool editable = style_ == csDropDown || style_ == csSimple;
     if (combo->isEditable() == editable) return;
-    if (!editable) keyBridge_ = nullptr;  // goes with the editor
-    combo->setEditable(editable);
-    if (!editable) return;
-    QLineEdit* editor = combo->lineEdit();
+    if (!editable) {
+        keyBridge_ = nullptr;  // goes with the editor
+        combo->setEditable(false);
+        return;
+    }
+    // setEditable(true) would also build the list's popup now (a list view in a frame, as
+    // dear as the editor); the popup is made when the list first drops down instead.
+    auto* editor = new QLineEdit(combo);
+    editor->setPalette(combo->palette());
+    combo->setLineEdit(editor);
     // Qt takes a typed text that matches an item as a choice of that item when the editing
     // ends (the focus leaves, Enter): it selects the item and reports it as picked. Typing
     // only changes the text; an item is chosen from the list.
