@@ -18,11 +18,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -70,9 +72,12 @@ private:
 // One widget of the window: what it is, where, and what it shows. Texts are kept on one
 // line each ('\n' as "\\n").
 struct Made {
-    std::string kind;  // label, edit, check, combo, button, memo, tabs, scroll, menu, box
+    // label, edit, check, combo, typing (an editable combo), list, table, button, memo,
+    // tabs, scroll, menu, box
+    std::string kind;
     int parent = -1;
     bool visible = true;  // a page behind another tab is made, hidden
+    bool enabled = true;  // disabled itself (a locked or read-only entry), not by its parent
     QRect geometry;
     std::vector<std::string> texts;
 };
@@ -88,6 +93,7 @@ void Record(TControl* control, int parent, std::vector<Made>& out) {
     Made m;
     m.parent = parent;
     m.visible = control->Visible();
+    m.enabled = !control->Handle()->testAttribute(Qt::WA_ForceDisabled);
     m.geometry = control->Handle()->geometry();
     m.kind = "box";
     if (auto* label = dynamic_cast<TLabel*>(control)) {
@@ -103,7 +109,7 @@ void Record(TControl* control, int parent, std::vector<Made>& out) {
         m.kind = "check";
         m.texts.push_back(check->Caption());
     } else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
-        m.kind = "combo";
+        m.kind = combo->Combo()->isEditable() ? "typing" : "combo";
         for (int i = 0; i < combo->Items()->Count(); ++i) m.texts.push_back(combo->Items()->Get(i));
     } else if (auto* button = dynamic_cast<TBitBtn*>(control)) {
         m.kind = "button";
@@ -111,6 +117,12 @@ void Record(TControl* control, int parent, std::vector<Made>& out) {
     } else if (auto* tabs = dynamic_cast<TTabControl*>(control)) {
         m.kind = "tabs";
         for (int i = 0; i < tabs->Tabs()->Count(); ++i) m.texts.push_back(tabs->Tabs()->Get(i));
+    } else if (auto* list = dynamic_cast<TListBox*>(control)) {
+        m.kind = "list";
+        for (int i = 0; i < list->Items()->Count(); ++i) m.texts.push_back(list->Items()->Get(i));
+    } else if (auto* table = dynamic_cast<TListView*>(control)) {
+        m.kind = "table";
+        for (int i = 0; i < table->ColumnCount(); ++i) m.texts.push_back(table->Tree()->headerItem()->text(i).toStdString());
     } else if (dynamic_cast<TScrollBox*>(control)) {
         m.kind = "scroll";
     }
@@ -122,17 +134,17 @@ void Record(TControl* control, int parent, std::vector<Made>& out) {
 
 void WritePlan(TForm* form, const std::string& path) {
     std::vector<Made> plan;
-    Made window{"window", -1, true, form->Handle()->geometry(), {form->Caption()}};
+    Made window{"window", -1, true, true, form->Handle()->geometry(), {form->Caption()}};
     plan.push_back(window);
     if (auto* bar = form->Handle()->findChild<QMenuBar*>()) {
-        Made menu{"menu", 0, true, bar->geometry(), {}};
+        Made menu{"menu", 0, true, true, bar->geometry(), {}};
         for (QAction* action : bar->actions()) menu.texts.push_back(action->text().toStdString());
         plan.push_back(menu);
     }
     for (int i = 0; i < form->ControlCount(); ++i) Record(form->Controls(i), 0, plan);
     std::ofstream out(path);
     for (const Made& m : plan) {
-        out << m.kind << ' ' << m.parent << ' ' << m.visible << ' ' << m.geometry.x() << ' ' << m.geometry.y() << ' ' << m.geometry.width()
+        out << m.kind << ' ' << m.parent << ' ' << m.visible << ' ' << m.enabled << ' ' << m.geometry.x() << ' ' << m.geometry.y() << ' ' << m.geometry.width()
             << ' ' << m.geometry.height() << ' ' << m.texts.size() << '\n';
         for (const std::string& text : m.texts) out << OneLine(text) << '\n';
     }
@@ -147,7 +159,7 @@ std::vector<Made> ReadPlan(const std::string& path) {
         Made m;
         int x, y, w, h;
         size_t texts = 0;
-        fields >> m.kind >> m.parent >> m.visible >> x >> y >> w >> h >> texts;
+        fields >> m.kind >> m.parent >> m.visible >> m.enabled >> x >> y >> w >> h >> texts;
         m.geometry = QRect(x, y, w, h);
         for (size_t i = 0; i < texts && std::getline(in, line); ++i) m.texts.push_back(line);
         plan.push_back(m);
@@ -196,10 +208,21 @@ int Bare(int argc, char** argv, double start, const std::string& result, const s
             w = new QPlainTextEdit(all, parent);
         } else if (m.kind == "check") {
             w = new QCheckBox(text(0), parent);
-        } else if (m.kind == "combo") {
+        } else if (m.kind == "combo" || m.kind == "typing") {
             auto* combo = new QComboBox(parent);
+            combo->setEditable(m.kind == "typing");
             for (size_t t = 0; t < m.texts.size(); ++t) combo->addItem(text(t));
             w = combo;
+        } else if (m.kind == "list") {
+            auto* list = new QListWidget(parent);
+            for (size_t t = 0; t < m.texts.size(); ++t) list->addItem(text(t));
+            w = list;
+        } else if (m.kind == "table") {
+            auto* table = new QTreeWidget(parent);
+            QStringList headers;
+            for (size_t t = 0; t < m.texts.size(); ++t) headers << text(t);
+            table->setHeaderLabels(headers);
+            w = table;
         } else if (m.kind == "button") {
             w = new QPushButton(text(0), parent);
         } else if (m.kind == "tabs") {
@@ -221,6 +244,7 @@ int Bare(int argc, char** argv, double start, const std::string& result, const s
         if (w != window) w->setGeometry(m.geometry);
         else window->resize(m.geometry.size());
         if (!m.visible) w->hide();
+        if (!m.enabled) w->setEnabled(false);
     }
     for (size_t i = 0; i < plan.size(); ++i)
         if (plan[i].kind == "scroll") hosts[i]->adjustSize();
