@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -74,7 +75,7 @@ TINISection* MakeSection(TForm* form, TNorvane* root) {
 
 // What a page is made of, to be made again with Qt alone.
 struct Made {
-    enum Kind { kContainer, kScroll, kLabel, kEdit, kCheck, kCombo } kind;
+    enum Kind { kContainer, kScroll, kLabel, kEdit, kCheck, kCombo, kButton } kind;
     int parent;  // index into the list; -1 for the page's parent
     QRect geometry;
     QString text;
@@ -86,6 +87,7 @@ void Record(TControl* control, int parent, std::vector<Made>& out) {
     if (dynamic_cast<TLabel*>(control)) m.kind = Made::kLabel;
     else if (dynamic_cast<TEdit*>(control)) m.kind = Made::kEdit;
     else if (dynamic_cast<TCheckBox*>(control)) m.kind = Made::kCheck;
+    else if (dynamic_cast<TBitBtn*>(control)) m.kind = Made::kButton;  // a date's calendar button
     else if (auto* combo = dynamic_cast<TComboBox*>(control)) {
         m.kind = Made::kCombo;
         for (int i = 0; i < combo->Items()->Count(); ++i) m.items << QString::fromStdString(combo->Items()->Get(i));
@@ -107,6 +109,7 @@ __attribute__((noinline)) void MakeDirectly(const std::vector<Made>& plan, QWidg
             case Made::kLabel: w = new QLabel(m.text, parent); break;
             case Made::kEdit: w = new QLineEdit(m.text, parent); break;
             case Made::kCheck: w = new QCheckBox(m.text, parent); break;
+            case Made::kButton: w = new QPushButton(m.text, parent); break;
             case Made::kCombo: {
                 auto* combo = new QComboBox(parent);
                 combo->addItems(m.items);

@@ -157,9 +157,15 @@ void TINIEntryColor::SetAsString(const std::string& value) {
 
 TControl* TINIEntryColor::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
     auto* combo = CreateCaptionedControl<TCfgColorEdit>(owner, parent, info);
-    int count = 0;
-    const TColorIdent* idents = ColorIdents(count);
-    for (int i = 0; i < 16 && i < count; ++i) combo->Items()->Add(std::string(idents[i].name).substr(2));
+    // The sixteen named colours without their "cl" (the user-interface thread's alone).
+    static const TStringList* const names = [] {
+        auto* list = new TStringList;
+        int count = 0;
+        const TColorIdent* idents = ColorIdents(count);
+        for (int i = 0; i < 16 && i < count; ++i) list->Add(std::string(idents[i].name).substr(2));
+        return list;
+    }();
+    combo->Items()->AddStrings(names);
     combo->SetEntry(this);
     return combo;
 }

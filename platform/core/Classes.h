@@ -278,7 +278,7 @@ public:
     // Position of the first line equal to s (without regard to case), or -1.
     virtual int IndexOf(const std::string& s) const;
     int IndexOfObject(const TObject* object) const;
-    void AddStrings(const TStrings* strings);
+    virtual void AddStrings(const TStrings* strings);
 
     std::string Strings(int index) const { return Get(index); }
     void SetStrings(int index, const std::string& s) { Put(index, s); }

@@ -170,6 +170,21 @@ public:
         Insert(index, s);
         return index;
     }
+    // A list given at once goes in at once: Qt then adds the rows to its model in one
+    // step instead of one insertion (and one change of its list) per item.
+    void AddStrings(const TStrings* strings) override {
+        if (!strings || !combo_ || *sorted_) {
+            TStrings::AddStrings(strings);
+            return;
+        }
+        const int first = Count(), n = strings->Count();
+        QStringList texts;
+        texts.reserve(n);
+        for (int i = 0; i < n; ++i) texts << QString::fromStdString(strings->Get(i));
+        combo_->insertItems(first, texts);
+        for (int i = 0; i < n; ++i)
+            if (TObject* object = strings->GetObject(i)) PutObject(first + i, object);
+    }
     void Delete(int index) override {
         Check(index);
         combo_->removeItem(index);

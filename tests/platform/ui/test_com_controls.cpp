@@ -134,6 +134,31 @@ TEST(ComControls, MenusFromFormDataAndShortCuts) {
     EXPECT_NE(text.find("      object mnuOpen: TMenuItem\n        Caption = 'Open'\n        ShortCut = 16463\n"), std::string::npos) << text;
 }
 
+// A list added at once lands after the items there, objects with it; a sorted combo puts
+// each in its place.
+TEST(ComControls, ComboTakesAListAtOnce) {
+    Owned<TForm> form(new TForm);
+    TObject marker;
+    TStringList list;
+    list.Add("beta");
+    list.AddObject("alpha", &marker);
+    for (bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted" : "in order");
+        auto* combo = new TComboBox(form.get());
+        combo->SetSorted(sorted);
+        combo->Items()->Add("gamma");
+        combo->Items()->AddStrings(&list);
+        const std::vector<std::string> expected =
+            sorted ? std::vector<std::string>{"alpha", "beta", "gamma"} : std::vector<std::string>{"gamma", "beta", "alpha"};
+        EXPECT_EQ(combo->Items()->ToVector(), expected);
+        const int alpha = combo->Items()->IndexOf("alpha");
+        EXPECT_EQ(combo->Items()->GetObject(alpha), &marker);
+        EXPECT_EQ(combo->Items()->GetObject(combo->Items()->IndexOf("beta")), nullptr);
+        combo->Items()->Assign(&list);
+        EXPECT_EQ(combo->Items()->Count(), 2) << "assigned: the list alone";
+    }
+}
+
 TEST(ComControls, OwnerDrawnComboPaintsItsItems) {
     Owned<TForm> form(new TForm);
     form->SetBounds(0, 0, 208, 127);
