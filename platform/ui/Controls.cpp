@@ -562,12 +562,15 @@ void TControl::SetAlign(TAlign align) {
     if (parent_) parent_->Realign(this);
 }
 
+// Qt announces every tooltip and description set, the same or not, to the widget and to
+// the accessibility layer; a page sets each control's twice while it is built.
 void TControl::SetHint(const std::string& hint) {
     hint_ = hint;
-    if (widget_) {
-        widget_->setToolTip(showHint_ ? QString::fromStdString(hint) : QString());
-        widget_->setAccessibleDescription(QString::fromStdString(hint));
-    }
+    if (!widget_) return;
+    const QString text = QString::fromStdString(hint);
+    const QString tip = showHint_ ? text : QString();
+    if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+    if (widget_->accessibleDescription() != text) widget_->setAccessibleDescription(text);
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
