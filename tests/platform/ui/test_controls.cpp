@@ -166,41 +166,52 @@ TEST(Controls, KeysArriveAsVirtualKeysWithTheHandlerFirst) {
 // Controls made while a TBuildInto names their parent-to-be: those placed there show in
 // their place, one placed elsewhere goes there, and one never placed stays unseen when the
 // parent is shown (its widget was made inside that parent).
+// Made into a page not shown yet, or into one showing already (and shown again later, as a
+// tab switched back to): only the controls placed there show.
 TEST(Controls, ControlsMadeIntoAParentShowOnlyWhenPlaced) {
-    Owned<TForm> form(new TForm);
-    form->SetBounds(0, 0, 408, 227);
-    auto* page = new TPanel(form.get());
-    page->SetParent(form.get());
-    page->SetBounds(0, 0, 200, 200);
-    auto* other = new TPanel(form.get());
-    other->SetParent(form.get());
-    other->SetBounds(200, 0, 200, 200);
-    TEdit *placed, *elsewhere, *unplaced;
-    {
-        TBuildInto into(page);
-        placed = new TEdit(form.get());
-        elsewhere = new TEdit(form.get());
-        unplaced = new TEdit(form.get());
-        placed->SetParent(page);
-        placed->SetBounds(10, 20, 100, 21);
-        elsewhere->SetParent(other);
-        elsewhere->SetBounds(10, 60, 100, 21);
-        unplaced->SetBounds(0, 0, 200, 200);
-        unplaced->SetColor(clRed);
+    for (bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "page showing while built" : "page shown after");
+        Owned<TForm> form(new TForm);
+        form->SetBounds(0, 0, 408, 227);
+        auto* page = new TPanel(form.get());
+        page->SetParent(form.get());
+        page->SetBounds(0, 0, 200, 200);
+        auto* other = new TPanel(form.get());
+        other->SetParent(form.get());
+        other->SetBounds(200, 0, 200, 200);
+        if (shownFirst) form->Show();
+        TEdit *placed, *elsewhere, *unplaced;
+        {
+            TBuildInto into(page);
+            placed = new TEdit(form.get());
+            elsewhere = new TEdit(form.get());
+            unplaced = new TEdit(form.get());
+            placed->SetParent(page);
+            placed->SetBounds(10, 20, 100, 21);
+            elsewhere->SetParent(other);
+            elsewhere->SetBounds(10, 60, 100, 21);
+            unplaced->SetBounds(0, 0, 200, 200);
+            unplaced->SetColor(clRed);
+        }
+        if (shownFirst) {
+            page->SetVisible(false);
+            page->SetVisible(true);
+        } else {
+            form->Show();
+        }
+        EXPECT_TRUE(WidgetDirectlyInside(placed, page));
+        EXPECT_EQ(WidgetRect(placed), Rect(10, 20, 110, 41));
+        EXPECT_TRUE(AccessibleShowing(placed));
+        EXPECT_TRUE(WidgetDirectlyInside(elsewhere, other));
+        EXPECT_TRUE(AccessibleShowing(elsewhere));
+        EXPECT_FALSE(AccessibleShowing(unplaced));
+        EXPECT_EQ(CountPixels(page, [](uint32_t p) { return p == static_cast<uint32_t>(clRed); }), 0)
+            << "a control never placed does not cover the page";
+        // Placed later, it shows as any control does.
+        unplaced->SetParent(page);
+        EXPECT_TRUE(AccessibleShowing(unplaced));
+        form->Hide();
     }
-    form->Show();
-    EXPECT_TRUE(WidgetDirectlyInside(placed, page));
-    EXPECT_EQ(WidgetRect(placed), Rect(10, 20, 110, 41));
-    EXPECT_TRUE(AccessibleShowing(placed));
-    EXPECT_TRUE(WidgetDirectlyInside(elsewhere, other));
-    EXPECT_TRUE(AccessibleShowing(elsewhere));
-    EXPECT_FALSE(AccessibleShowing(unplaced));
-    EXPECT_EQ(CountPixels(page, [](uint32_t p) { return p == static_cast<uint32_t>(clRed); }), 0)
-        << "a control never placed does not cover the page";
-    // Placed later, it shows as any control does.
-    unplaced->SetParent(page);
-    EXPECT_TRUE(AccessibleShowing(unplaced));
-    form->Hide();
 }
 
 TEST(Controls, DrawTextMeasuresWithCalcRect) {
