@@ -17,7 +17,6 @@
 #include <QPrinterInfo>
 
 #include <memory>
-
 #include <optional>
 
 #include "norvane/platform/core/Conversions.h"
