@@ -60,7 +60,6 @@ public:
     void MakeItems() override { FetchPrinters(); }
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
     void ShowValue() override;
-    void UpdateControlItems() override;
     bool StoreItemLists() const override { return false; }
 
 private:

@@ -361,11 +361,6 @@ void TINIEntryPrinterName::ShowValue() {
     ShowUnlisted(Control());
 }
 
-void TINIEntryPrinterName::UpdateControlItems() {
-    TINIEntryCustomOneOfStrings::UpdateControlItems();
-    ShowUnlisted(Control());
-}
-
 // Only an empty list leaves the value unlisted: any other text chooses the first item.
 void TINIEntryPrinterName::ShowUnlisted(TControl* control) {
     if (Items()->Count() > 0) return;

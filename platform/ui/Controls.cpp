@@ -52,10 +52,10 @@ QPointer<QWidget> g_home;  // where TBuildInto sends new widgets
 
 QWidget* NewWidgetParent() { return g_home ? g_home.data() : ParkingLot(); }
 
-TBuildInto::TBuildInto(TWinControl* parent) : previous_(static_cast<void*>(g_home.data())) {
+TBuildInto::TBuildInto(TWinControl* parent) : previous_(g_home.data()) {
     if (parent && parent->ChildHost()) g_home = parent->ChildHost();
 }
-TBuildInto::~TBuildInto() { g_home = static_cast<QWidget*>(previous_); }
+TBuildInto::~TBuildInto() { g_home = previous_; }
 
 void EnterDispatch() { ++g_dispatchDepth; }
 void LeaveDispatch() { --g_dispatchDepth; }

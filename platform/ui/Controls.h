@@ -307,7 +307,7 @@ public:
     TBuildInto& operator=(const TBuildInto&) = delete;
 
 private:
-    void* previous_;
+    QWidget* previous_;
 };
 
 // A windowed control that paints itself.
