@@ -214,15 +214,24 @@ int32_t TINICustomSection::CreateGroupControls(TComponent* owner, TWinControl* p
 }
 
 void TINICustomSection::CollectTabOrder(std::vector<TWinControl*>& order) const {
-    for (int32_t g = 0; g < GroupCount(); ++g) {
-        std::string name = GetGroupName(g);
-        for (int i = 0; i < FieldCount(); ++i) {
-            auto* entry = dynamic_cast<TINIEntry*>(Fields(i));
-            if (!entry || !SameText(entry->GetGroupName(), name) || !entry->Control()) continue;
+    // Group by group, each in field order; the fields are looked at once, not once a group.
+    const int32_t groups = GroupCount();
+    std::vector<std::string> names;
+    names.reserve(groups);
+    for (int32_t g = 0; g < groups; ++g) names.push_back(GetGroupName(g));
+    std::vector<std::vector<TINIEntry*>> inGroup(groups);
+    for (int i = 0; i < FieldCount(); ++i) {
+        auto* entry = dynamic_cast<TINIEntry*>(Fields(i));
+        if (!entry || !entry->Control()) continue;
+        const std::string name = entry->GetGroupName();
+        for (int32_t g = 0; g < groups; ++g)
+            if (SameText(name, names[g])) inGroup[g].push_back(entry);
+    }
+    for (const auto& entries : inGroup)
+        for (TINIEntry* entry : entries) {
             if (TINICustomSection* linked = entry->LinkedSection()) linked->CollectTabOrder(order);
             else if (auto* win = dynamic_cast<TWinControl*>(entry->Control()); win && win->TabStop()) order.push_back(win);
         }
-    }
 }
 
 void TINICustomSection::ShowGroup(const std::string& groupName) {

@@ -529,6 +529,24 @@ TEST_F(PageTest, KeyboardTabOrderAcceleratorsAndFirstFocus) {
     EXPECT_EQ(e[1]->AsString(), "") << "the accelerator types nothing";
 }
 
+TEST_F(PageTest, TabGoesGroupByGroupWhateverTheFieldOrder) {
+    TINISection* s = AddSection("S", {{1, "G"}, {1, "H"}});
+    s->SetRows(1);  // the groups side by side on one page
+    std::vector<TINIEntryString*> e;
+    for (const char* group : {"H", "G", "h", "G"}) e.push_back(AddEntry<TINIEntryString>(s, "K" + std::to_string(e.size()), group));
+    form->SetBounds(0, 0, 608, 297);
+    Show();
+    int32_t count = 0;
+    s->CreatePage(form.get(), form.get(), count);
+    ASSERT_EQ(count, 4);
+    const std::vector<int> order = {1, 3, 0, 2};  // G's fields, then H's (the name in any case)
+    EXPECT_TRUE(Focused(e[order[0]]));
+    for (size_t i = 1; i < order.size(); ++i) {
+        PressKey(static_cast<TWinControl*>(e[order[i - 1]]->Control()), VK_TAB);
+        EXPECT_TRUE(Focused(e[order[i]])) << "Tab from field " << order[i - 1] << " goes to field " << order[i];
+    }
+}
+
 // --- bound controls ------------------------------------------------------------------------------
 
 TEST_F(PageTest, BoundControlsShowWithoutEchoAndForgetAnEntryThatWent) {
