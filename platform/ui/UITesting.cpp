@@ -229,6 +229,15 @@ bool WidgetDirectlyInside(const TControl* child, const TControl* parent) {
     return child->Handle()->parentWidget() == parent->Handle();
 }
 
+std::vector<TControl*> WidgetStacking(const TWinControl* parent) {
+    std::vector<TControl*> order;
+    if (parent->ControlCount() == 0) return order;
+    for (QObject* child : parent->Controls(0)->Handle()->parentWidget()->children())
+        for (int32_t i = 0; i < parent->ControlCount(); ++i)
+            if (parent->Controls(i)->Handle() == child) order.push_back(parent->Controls(i));
+    return order;
+}
+
 uint32_t PixelAt(TControl* control, int32_t x, int32_t y) {
     Application().ProcessMessages();
     QImage picture = control->Handle()->grab().toImage();

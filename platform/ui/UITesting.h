@@ -42,6 +42,8 @@ void UserClicks(TControl* control);
 TRect WidgetRect(const TControl* control);
 // Whether child's widget lies directly in parent's widget.
 bool WidgetDirectlyInside(const TControl* child, const TControl* parent);
+// The parent's child controls as their widgets are stacked on the screen, bottom first.
+std::vector<TControl*> WidgetStacking(const TWinControl* parent);
 // A pixel of a picture of the control, as 0x00BBGGRR.
 uint32_t PixelAt(TControl* control, int32_t x, int32_t y);
 // How many pixels of a picture of the control (as 0x00BBGGRR) count.

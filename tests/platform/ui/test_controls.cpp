@@ -73,8 +73,17 @@ TEST(Controls, ChildOrderPutsPaintedControlsFirst) {
     std::vector<TControl*> order;
     for (int i = 0; i < form->ControlCount(); ++i) order.push_back(form->Controls(i));
     EXPECT_EQ(order, (std::vector<TControl*>{label1, label2, edit, memo}));
+    EXPECT_EQ(WidgetStacking(form.get()), order) << "on the screen as well";
     label1->BringToFront();
     EXPECT_EQ(form->Controls(1), label1) << "a label stays below the windowed controls";
+    EXPECT_EQ(WidgetStacking(form.get()), (std::vector<TControl*>{label2, label1, edit, memo}));
+    // Brought to the front where it is already: nothing moves.
+    label1->BringToFront();
+    EXPECT_EQ(WidgetStacking(form.get()), (std::vector<TControl*>{label2, label1, edit, memo}));
+    label2->BringToFront();
+    EXPECT_EQ(WidgetStacking(form.get()), (std::vector<TControl*>{label1, label2, edit, memo}));
+    edit->BringToFront();
+    EXPECT_EQ(WidgetStacking(form.get()), (std::vector<TControl*>{label1, label2, memo, edit}));
     memo->SendToBack();
     EXPECT_EQ(form->Controls(2), memo);
 }
