@@ -18,6 +18,8 @@
 #include <functional>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "norvane/controls/INICtrl.h"
 #include "norvane/entries/INIEntEx.h"
 #include "norvane/entries/INIEnt.h"
@@ -36,6 +38,14 @@ constexpr int kRounds = 9;
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Fresh pages the process has touched so far: on a virtual machine each costs far more
+// than on bare metal, so BENCH_DETAIL prints them beside the times.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 double TimeMs(const std::function<void()>& f) {
@@ -220,8 +230,10 @@ int main(int argc, char** argv) {
     for (int round = 0; round < kRounds; ++round) {
         int32_t count = 0;
         double build = 0;
+        long faults = MinorFaults();
         pages.push_back(TimeMs([&] { build = PageRound(section, form, host, count); }));
-        if (std::getenv("BENCH_DETAIL")) std::fprintf(stderr, "build %.1f ms of %.1f\n", build, pages.back());
+        if (std::getenv("BENCH_DETAIL"))
+            std::fprintf(stderr, "build %.1f ms of %.1f, %ld fresh pages\n", build, pages.back(), MinorFaults() - faults);
         if (count != kEntries) {
             std::fprintf(stderr, "built %d controls instead of %d\n", count, kEntries);
             return 1;
@@ -234,8 +246,10 @@ int main(int argc, char** argv) {
         top->setGeometry(host->Handle()->rect());
         top->show();
         double made = 0;
+        faults = MinorFaults();
         direct.push_back(TimeMs([&] { made = DirectRound(plan, top); }));
-        if (std::getenv("BENCH_DETAIL")) std::fprintf(stderr, "direct %.1f ms of %.1f\n", made, direct.back());
+        if (std::getenv("BENCH_DETAIL"))
+            std::fprintf(stderr, "direct %.1f ms of %.1f, %ld fresh pages\n", made, direct.back(), MinorFaults() - faults);
         delete top;
         QApplication::processEvents();
     }
