@@ -142,9 +142,9 @@ SectionedText::Section* SectionedText::FindSection(std::string_view name) {
     // is asked for again and again.
     if (lastFound_ >= 0 && name == lastFoundName_)
         return &sections_[static_cast<size_t>(lastFound_)];
-    auto it = sectionIndex_.find(name);
-    if (it == sectionIndex_.end()) return nullptr;
-    lastFound_ = static_cast<int32_t>(it->second.front());
+    const SectionSlot* slot = SectionSlotOf(name);
+    if (!slot) return nullptr;
+    lastFound_ = static_cast<int32_t>(slot->section - 1);
     // Mostly asked by the name as the file spells it: no copy of it is needed then.
     const std::string_view own = sections_[static_cast<size_t>(lastFound_)].name;
     if (own == name) {
@@ -161,9 +161,69 @@ SectionedText::Section& SectionedText::AddSection(std::string_view name) {
     added.added = true;
     added.name = Own(name);
     added.lines.push_back(Line{Own(FormatHeader(name)), {}, 0, defaultEol_, kHeader});
-    sectionIndex_[added.name].push_back(static_cast<uint32_t>(sections_.size()));
     sections_.push_back(std::move(added));
+    IndexSection(static_cast<uint32_t>(sections_.size() - 1));
     return sections_.back();
+}
+
+namespace {
+uint32_t SectionTag(size_t hash) { return static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32); }
+}  // namespace
+
+void SectionedText::IndexSection(uint32_t index) {
+    if ((sectionSlotsUsed_ + 1) * 2 > sectionSlots_.size()) {
+        // Twice the room (or more), made from the sections that are not erased, in order.
+        size_t size = std::max<size_t>(16, sectionSlots_.size());
+        size_t live = 1;
+        for (uint32_t i = 0; i < index; ++i) live += !sections_[i].preamble && !sections_[i].erased;
+        while (live * 2 > size / 2) size *= 2;
+        sectionSlots_.assign(size, SectionSlot{});
+        sectionSlotsUsed_ = 0;
+        for (uint32_t i = 0; i < index; ++i) {
+            Section& s = sections_[i];
+            s.sameNext = s.sameLast = 0;
+            if (!s.preamble && !s.erased) IndexSection(i);
+        }
+    }
+    Section& added = sections_[index];
+    added.sameNext = 0;
+    added.sameLast = index + 1;
+    const size_t hash = NameHash{}(added.name);
+    const uint32_t tag = SectionTag(hash);
+    const size_t mask = sectionSlots_.size() - 1;
+    for (size_t h = hash & mask;; h = (h + 1) & mask) {
+        SectionSlot& slot = sectionSlots_[h];
+        if (slot.section == 0) {
+            slot = SectionSlot{index + 1, tag};
+            ++sectionSlotsUsed_;
+            return;
+        }
+        if (slot.section == kErasedSection || slot.tag != tag) continue;
+        Section& first = sections_[slot.section - 1];
+        if (!SameText(first.name, added.name)) continue;
+        sections_[first.sameLast - 1].sameNext = index + 1;
+        first.sameLast = index + 1;
+        return;
+    }
+}
+
+SectionedText::SectionSlot* SectionedText::SectionSlotOf(std::string_view name) {
+    if (sectionSlots_.empty()) return nullptr;
+    const size_t hash = NameHash{}(name);
+    const uint32_t tag = SectionTag(hash);
+    const size_t mask = sectionSlots_.size() - 1;
+    for (size_t h = hash & mask;; h = (h + 1) & mask) {
+        SectionSlot& slot = sectionSlots_[h];
+        if (slot.section == 0) return nullptr;
+        if (slot.section != kErasedSection && slot.tag == tag && SameText(sections_[slot.section - 1].name, name))
+            return &slot;
+    }
+}
+
+void SectionedText::ClearSectionIndex() {
+    sectionSlots_.clear();  // its room stays for the next text
+    sectionSlotsUsed_ = 0;
+    lastFound_ = -1;
 }
 
 namespace {
@@ -538,10 +598,11 @@ void SectionedText::ApplyDelete(std::string_view sectionName, std::string_view n
 }
 
 void SectionedText::ApplyErase(std::string_view sectionName) {
-    auto it = sectionIndex_.find(NormalizeName(sectionName));
-    if (it == sectionIndex_.end()) return;
-    for (uint32_t index : it->second) {
-        Section& s = sections_[index];
+    SectionSlot* slot = SectionSlotOf(NormalizeName(sectionName));
+    if (!slot) return;
+    for (uint32_t next = slot->section; next != 0;) {
+        Section& s = sections_[next - 1];
+        next = s.sameNext;
         s.erased = true;
         s.pristine = false;
         s.edits.clear();
@@ -550,7 +611,7 @@ void SectionedText::ApplyErase(std::string_view sectionName) {
         s.used = 0;
         s.indexed = false;
     }
-    sectionIndex_.erase(it);
+    slot->section = kErasedSection;
     lastFound_ = -1;
 }
 
@@ -627,8 +688,7 @@ void SectionedText::Parse(FileBytes bytes) {
     if (opCount_ == committedOps_) DropJournal();
     base_ = std::move(bytes);
     sections_.clear();
-    sectionIndex_.clear();
-    lastFound_ = -1;
+    ClearSectionIndex();
     std::string_view all = base_.View();
     empty_ = all.empty();
     bom_ = all.substr(0, 3) == "\xEF\xBB\xBF";
@@ -656,8 +716,8 @@ void SectionedText::Parse(FileBytes bytes) {
             s.pristine = true;
             s.begin = start;
             s.lineCount = 1;
-            sectionIndex_[name].push_back(static_cast<uint32_t>(sections_.size()));
             sections_.push_back(std::move(s));
+            IndexSection(static_cast<uint32_t>(sections_.size() - 1));
             continue;
         }
         if (continued_) {
@@ -825,8 +885,7 @@ void SectionedText::Adopt(FileBytes written) {
     }
     writtenBegins_.clear();
     sections_.clear();
-    sectionIndex_.clear();
-    lastFound_ = -1;
+    ClearSectionIndex();
     for (size_t i = 0; i < kept.size(); ++i) {
         Section& s = kept[i];
         const size_t begin = begins[i], end = i + 1 < kept.size() ? begins[i + 1] : text_.size();
@@ -860,9 +919,9 @@ void SectionedText::Adopt(FileBytes written) {
             size_t pos = begin;
             Eol eol;
             ParseHeader(PhysicalLine(text_.substr(0, end), pos, eol), s.name);
-            sectionIndex_[s.name].push_back(static_cast<uint32_t>(sections_.size()));
         }
         sections_.push_back(std::move(s));
+        if (!sections_.back().preamble) IndexSection(static_cast<uint32_t>(sections_.size() - 1));
     }
     DropJournal();  // nothing is pending
 }

@@ -107,6 +107,9 @@ private:
         };
         std::vector<Edit> edits;
         int lastKey = -1;
+        // The next section of the same name (its index plus one; 0: none), and in the
+        // first of them the last: "every section of that name" without a list of its own.
+        uint32_t sameNext = 0, sameLast = 0;
         std::vector<Line> lines;
         bool indexed = false;
         // Whether every key line is in the index. A pristine section's index grows by the
@@ -214,7 +217,20 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks_;  // what Own keeps; blocks never move
     size_t blockUsed_ = 0, blockSize_ = 0;
     std::vector<Section> sections_;
-    NameMap<std::vector<uint32_t>> sectionIndex_;  // every section of a name
+    // The sections by name: open addressing on the names' folded hash, each slot the first
+    // section of a name (its index plus one; 0: free; kErasedSection: a name erased) and
+    // the hash's upper half, so that names that share a slot are told apart without
+    // comparing them. A name is found with one hash and, mostly, one comparison.
+    struct SectionSlot {
+        uint32_t section = 0;
+        uint32_t tag = 0;
+    };
+    static constexpr uint32_t kErasedSection = ~uint32_t(0);
+    std::vector<SectionSlot> sectionSlots_;
+    size_t sectionSlotsUsed_ = 0;  // the erased ones too: they go when the table grows
+    void IndexSection(uint32_t index);  // the section under its name, after those before it
+    SectionSlot* SectionSlotOf(std::string_view name);
+    void ClearSectionIndex();
     std::vector<std::unique_ptr<Op[]>> opChunks_;
     size_t opCount_ = 0;
     size_t committedOps_ = 0;  // entries before this one are in the file

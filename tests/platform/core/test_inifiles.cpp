@@ -292,6 +292,39 @@ TEST_F(IniFileTest, LargeSectionsFindTheirKeysAsSmallOnesBeforeAndAfterChanges) 
     EXPECT_EQ(ReadFile(Path()), expected);
 }
 
+TEST_F(IniFileTest, ManySectionsAreFoundByNameBeforeAndAfterTheyChange) {
+    // Enough sections that their index grows several times, names that come twice, and
+    // sections erased and made again among them.
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+    text += "[s7]\nk=again\n";
+    WriteFile(Path(), text);
+    TIniFile ini(Path());
+    auto found = [&](int from, int to, const char* when) {
+        for (int i = from; i < to; ++i)
+            if (i != 7) EXPECT_EQ(ini.ReadString("s" + std::to_string(i), "K", "-"), std::to_string(i)) << i << ", " << when;
+    };
+    found(0, 300, "read");
+    EXPECT_EQ(ini.ReadString("S7", "k", "-"), "7") << "the first section of a name is read";
+    ini.EraseSection("S7");
+    EXPECT_FALSE(ini.SectionExists("s7"));
+    ini.UpdateFile();
+    EXPECT_EQ(ReadFile(Path()).find("k=7\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(Path()).find("again"), std::string::npos) << "both sections of the name go";
+    for (int i = 300; i < 600; ++i) ini.WriteString("S" + std::to_string(i), "k", std::to_string(i));
+    ini.WriteString("S7", "k", "new");
+    found(0, 600, "after sections came and went");
+    EXPECT_EQ(ini.ReadString("s7", "k", "-"), "new");
+    ini.UpdateFile();
+    found(0, 600, "after the commit");
+    EXPECT_EQ(ini.ReadString("s7", "k", "-"), "new");
+    ini.EraseSection("S300");
+    EXPECT_EQ(ini.ReadString("S300", "k", "-"), "-");
+    EXPECT_EQ(ini.ReadString("S301", "k", "-"), "301");
+    TIniFile fresh(Path());
+    EXPECT_EQ(fresh.ReadString("S599", "K", "-"), "599");
+}
+
 // After each commit the open file goes on from the text it wrote, without reading it again:
 // what it reads then must be what a fresh read of the file gives, save after save.
 TEST_F(IniFileTest, AnOpenFileReadsAsTheFileDoesAfterEveryCommit) {
