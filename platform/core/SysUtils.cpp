@@ -253,7 +253,7 @@ uint64_t FoldAsciiWord(uint64_t w) {
 
 // One to eight bytes as a number, byte i at bits 8i (zero above), without reading past
 // them: two loads that overlap where there are fewer than eight.
-uint64_t LoadBytes(const char* p, size_t n) {
+[[gnu::always_inline]] inline uint64_t LoadBytes(const char* p, size_t n) {
     auto load = [](const char* at, auto word) {
         std::memcpy(&word, at, sizeof word);
         if constexpr (std::endian::native == std::endian::big) {
