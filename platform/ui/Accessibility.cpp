@@ -254,13 +254,18 @@ private:
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    if (TabsOf(widget)) return new TabListAccessible(widget);
     if (OwnerOfBar(widget)) return new TabBarAccessible(widget);
+    // Our painted widgets have no meta-object of their own: a widget of any other class (a
+    // label, an edit: nearly every one asked for) is none of them, told without the type
+    // tests below, which compare class names.
+    if (widget->metaObject() != &QWidget::staticMetaObject) return nullptr;
     auto* painted = dynamic_cast<PaintedWidget*>(widget);
-    if (painted && dynamic_cast<TSpinButton*>(painted->Control()) && painted->Control()->Handle() == widget)
+    if (!painted) return nullptr;
+    if (TabsOf(widget)) return new TabListAccessible(widget);
+    if (dynamic_cast<TSpinButton*>(painted->Control()) && painted->Control()->Handle() == widget)
         return new SpinButtonAccessible(widget);
     // A form is a plain widget of ours: a window, not a filler.
-    if (widget->isWindow() && dynamic_cast<PaintedWidget*>(widget)) return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->isWindow()) return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
