@@ -14,7 +14,12 @@ namespace norvane {
 
 // --- TINIEntry ---------------------------------------------------------------------------
 
-TINIEntry::TINIEntry(TComponent* owner) : TINIField(owner) { SetDisplayWidth(8); }
+TINIEntry::TINIEntry(TComponent* owner) : TINIField(owner) {
+    isEntry_ = true;
+    SetDisplayWidth(8);
+}
+
+TINIEntry* TINIField::AsEntry() { return isEntry_ ? static_cast<TINIEntry*>(this) : nullptr; }
 
 const TClassInfo& TINIEntry::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TINIEntry>("TINIEntry", &TINIField::ClassInfo(), [](auto& p) {

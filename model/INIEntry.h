@@ -18,6 +18,7 @@ struct TLayerValue;
 class TINIEntry : public TINIField {
 public:
     explicit TINIEntry(TComponent* owner = nullptr);
+    ~TINIEntry() override { isEntry_ = false; }
 
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }

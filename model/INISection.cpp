@@ -87,7 +87,7 @@ int32_t TINICustomSection::GroupHasEntries(const std::string& groupName) const {
     TNorvane* root = FindDatabase();
     int32_t level = root ? root->UserPrivilegLevel() : 0;
     for (int i = 0; i < FieldCount(); ++i) {
-        auto* e = dynamic_cast<TINIEntry*>(Fields(i));
+        auto* e = Fields(i)->AsEntry();
         if (e && SameText(e->GetGroupName(), groupName) && e->Visible() && e->IsAccessible(level)) return 1;
     }
     return 0;
@@ -103,7 +103,7 @@ void TINICustomSection::RenameGroup(const std::string& oldName, const std::strin
         groups_->PutObject(i, info);
         groups_->SetOwnsObjects(owns);
         for (int f = 0; f < FieldCount(); ++f)
-            if (auto* e = dynamic_cast<TINIEntry*>(Fields(f)); e && SameText(e->GetGroupName(), oldName))
+            if (auto* e = Fields(f)->AsEntry(); e && SameText(e->GetGroupName(), oldName))
                 e->SetGroupName(newName);
         return;
     }
@@ -234,7 +234,7 @@ void TINICustomSection::UpdateParentPath() {
 
 void TINICustomSection::ForEachEntry(void* data, const TEntryAction& action) {
     for (int i = 0; i < FieldCount(); ++i)
-        if (auto* e = dynamic_cast<TINIEntry*>(Fields(i))) action(e, data);
+        if (auto* e = Fields(i)->AsEntry()) action(e, data);
 }
 
 void TINICustomSection::ForEachEntryWithStream(void* data, const TEntryAction& action, bool withLayers) {
@@ -384,7 +384,7 @@ bool TINICustomSection::AnyVisibleEntry(const F& f) const {
     TNorvane* root = FindDatabase();
     const int32_t level = root ? root->UserPrivilegLevel() : 0;
     for (int i = 0; i < FieldCount(); ++i) {
-        auto* e = dynamic_cast<TINIEntry*>(Fields(i));
+        auto* e = Fields(i)->AsEntry();
         if (!e || !e->IsAccessible(level)) continue;
         if (f(e)) return true;
         if (TINICustomSection* linked = e->LinkedSection())

@@ -187,7 +187,7 @@ int32_t TINICustomSection::CreateGroupControls(TComponent* owner, TWinControl* p
     const int32_t level = root->UserPrivilegLevel();
     int32_t made = 0;
     for (int i = 0; i < FieldCount(); ++i) {
-        auto* entry = dynamic_cast<TINIEntry*>(Fields(i));
+        auto* entry = Fields(i)->AsEntry();
         if (!entry || !SameText(entry->GetGroupName(), groupName) || !entry->IsAccessible(level) || !entry->Visible())
             continue;
         info->SaveState();
@@ -221,7 +221,7 @@ void TINICustomSection::CollectTabOrder(std::vector<TWinControl*>& order) const 
     for (int32_t g = 0; g < groups; ++g) names.push_back(GetGroupName(g));
     std::vector<std::vector<TINIEntry*>> inGroup(groups);
     for (int i = 0; i < FieldCount(); ++i) {
-        auto* entry = dynamic_cast<TINIEntry*>(Fields(i));
+        auto* entry = Fields(i)->AsEntry();
         if (!entry || !entry->Control()) continue;
         const std::string name = entry->GetGroupName();
         for (int32_t g = 0; g < groups; ++g)

@@ -145,6 +145,10 @@ public:
     void SetVisible(bool value) { visible_ = value; }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool value) { readOnly_ = value; }
+    // This field as an entry, or null (every field is one, unless an application derives a
+    // field of its own): the type test of the loops over a section's fields, which compares
+    // no class names as a dynamic_cast does.
+    TINIEntry* AsEntry();
     bool Calculated() const { return calculated_; }
     void SetCalculated(bool value) { calculated_ = value; }
     const std::string& EditMask() const { return editMask_; }
@@ -246,6 +250,7 @@ public:
 protected:
     void BeforeDestruction() override;
     TVariant& MutableValue() { return value_; }
+    bool isEntry_ = false;  // set while a TINIEntry is built and until it goes
     TVariant& MutableDefault() { return defaultValue_; }
 
 private:

@@ -529,6 +529,25 @@ TEST_F(PageTest, KeyboardTabOrderAcceleratorsAndFirstFocus) {
     EXPECT_EQ(e[1]->AsString(), "") << "the accelerator types nothing";
 }
 
+TEST_F(PageTest, AFieldThatIsNoEntryTakesNoPlaceOnThePage) {
+    // An application may derive a field of its own from the entries' base.
+    TINISection* s = AddSection("S", {{1, "G"}});
+    auto* plain = new TINIField(form.get());
+    plain->SetFieldName("Plain");
+    plain->SetTable(s);
+    auto* entry = AddEntry<TINIEntryString>(s, "K", "G");
+    EXPECT_EQ(plain->AsEntry(), nullptr);
+    EXPECT_EQ(entry->AsEntry(), entry);
+    form->SetBounds(0, 0, 608, 297);
+    Show();
+    int32_t count = 0;
+    s->CreatePage(form.get(), form.get(), count);
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(Focused(entry));
+    FreeComponent()(entry);
+    EXPECT_EQ(s->GroupHasEntries("G"), 0);
+}
+
 TEST_F(PageTest, TabGoesGroupByGroupWhateverTheFieldOrder) {
     TINISection* s = AddSection("S", {{1, "G"}, {1, "H"}});
     s->SetRows(1);  // the groups side by side on one page
