@@ -250,8 +250,9 @@ public:
 protected:
     void BeforeDestruction() override;
     TVariant& MutableValue() { return value_; }
-    bool isEntry_ = false;  // set while a TINIEntry is built and until it goes
     TVariant& MutableDefault() { return defaultValue_; }
+
+    bool isEntry_ = false;  // set while a TINIEntry is built and until it goes
 
 private:
     TINITable* table_ = nullptr;
