@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -99,13 +100,20 @@ std::string FloatToStr(double value, const TFormatSettings& fs) {
     if (value == 0) return "0";
     // Round to 15 significant digits first: the rounded number decides the notation
     // (999999999999999.9 becomes 1E15).
+    // to_chars, not printf: the C library's locale (which QApplication sets from the
+    // environment) would put its own decimal mark into the digits.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     std::string digits;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != written.ptr && *p != 'e'; ++p)
         if (*p != '.') digits += *p;
-    int exponent = std::atoi(p + 1);
+    int exponent = 0;
+    if (p != written.ptr) {
+        const char* q = p + 1;
+        if (q != written.ptr && *q == '+') ++q;
+        std::from_chars(q, written.ptr, exponent);
+    }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string s = value < 0 ? "-" : "";
     if (exponent >= -5 && exponent <= 14) {
@@ -136,7 +144,18 @@ bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& 
     size_t i = b;
     if (i < e && (text[i] == '+' || text[i] == '-')) s += text[i++];
     size_t digits = 0;
-    while (i < e && text[i] >= '0' && text[i] <= '9') s += text[i++], ++digits;
+    auto isDigit = [&](size_t at) { return at < e && text[at] >= '0' && text[at] <= '9'; };
+    while (isDigit(i)) s += text[i++], ++digits;
+    // The shown form groups thousands ("1.234,50"): a person types back what a page shows.
+    // Only whole groups of three count, so that "1.5" under a comma locale stays no number.
+    const char group = fs.ThousandSeparator;
+    if (group && group != fs.DecimalSeparator && digits >= 1 && digits <= 3) {
+        while (i < e && text[i] == group && isDigit(i + 1) && isDigit(i + 2) && isDigit(i + 3) && !isDigit(i + 4)) {
+            s.append(text.substr(i + 1, 3));
+            digits += 3;
+            i += 4;
+        }
+    }
     if (i < e && text[i] == fs.DecimalSeparator) {
         s += '.';
         ++i;
@@ -152,13 +171,23 @@ bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& 
         if (expDigits == 0) return false;
     }
     if (i != e) return false;
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(s.c_str(), &end);
-    if (!end || *end) return false;
-    // A number too large for a double is no number; one too small is read as the
-    // nearest the double can hold (zero at worst).
-    if (errno == ERANGE && std::isinf(v)) return false;
+    // from_chars reads the same whatever the C library's locale says (strtod would stop
+    // at the "." under a comma locale and read 2.5 as 2).
+    double v = 0;
+    const char* first = s.data();
+    if (*first == '+') ++first;  // from_chars takes no plus sign
+    auto r = std::from_chars(first, s.data() + s.size(), v);
+    if (r.ptr != s.data() + s.size()) return false;
+    if (r.ec == std::errc::result_out_of_range) {
+        // A number too large for a double is no number; one too small is read as the
+        // nearest the double can hold (zero at worst), which strtod in the C locale says.
+        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        errno = 0;
+        v = ::strtod_l(s.c_str(), nullptr, c);
+        if (errno == ERANGE && std::isinf(v)) return false;
+    } else if (r.ec != std::errc()) {
+        return false;
+    }
     value = v;
     return true;
 }
@@ -276,8 +305,10 @@ std::string ApplyPattern(const NumberPattern& p, double magnitude, const TFormat
     }
     // Halves round away from zero, as number formats do (printf would round to even).
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", std::round(magnitude * std::pow(10.0, decimals)));
-    std::string all = buf;
+    auto written = std::to_chars(buf, buf + sizeof buf, std::round(magnitude * std::pow(10.0, decimals)),
+                                 std::chars_format::fixed, 0);
+    std::string all(buf, written.ec == std::errc() ? written.ptr : buf);
+    if (all.empty()) all = "0";
     if (static_cast<int>(all.size()) <= decimals) all.insert(0, decimals + 1 - all.size(), '0');
     std::string intPart = all.substr(0, all.size() - decimals);
     std::string frac = all.substr(all.size() - decimals);

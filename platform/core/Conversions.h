@@ -41,8 +41,9 @@ std::string FloatToStr(double value, const TFormatSettings& fs = FormatSettings(
 // exponent, quoted literal text, up to three sections (positive;negative;zero) separated
 // by ";".
 std::string FormatFloat(std::string_view format, double value, const TFormatSettings& fs = FormatSettings());
-// Blanks around the number allowed, an optional sign, digits with the locale's decimal
-// separator, an optional exponent; nothing else. A number beyond the double's range
+// Blanks around the number allowed, an optional sign, digits (in whole groups of three
+// after the settings' thousands separator, when they have one) with the locale's decimal
+// separator, an optional exponent; nothing else. The same whatever the C library's locale. A number beyond the double's range
 // ("1e400") is no number.
 bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& fs = FormatSettings());
 // Leading blanks, an optional sign, decimal digits or "$" and hexadecimal digits, nothing

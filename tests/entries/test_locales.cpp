@@ -1,54 +1,28 @@
 // Stored values do not depend on the locale of whoever wrote them: written under one real
-// locale (made with localedef in a private folder), read under each of the others.
+// locale (made with localedef), read under each of the others, with the C library's locale
+// set as QApplication sets it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "RealLocales.h"
 #include "TestSupport.h"
 #include "norvane/entries/INIEntEx.h"
 #include "norvane/platform/core/DataModule.h"
 
 using namespace norvane;
 using norvane::test::ReadFile;
-using norvane::test::RunCommand;
+using norvane::test::RealLocales;
 using norvane::test::WriteFile;
 
 namespace {
 
-const char* const kLocales[] = {"C", "en_GB.UTF-8", "en_US.UTF-8", "de_DE.UTF-8"};
-
 class Locales : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder = new norvane::test::TempDir;
-        for (const char* locale : kLocales) {
-            std::string name = locale;
-            if (name == "C") continue;
-            std::string source = name.substr(0, name.find('.'));
-            auto r = RunCommand("localedef -i " + source + " -f UTF-8 '" + folder->File(name) + "'");
-            // localedef warns about some sources and still makes the locale.
-            if (!std::filesystem::exists(folder->File(name))) missing += name + ": " + r.out + "\n";
-        }
-    }
-    static void TearDownTestSuite() {
-        delete folder;
-        folder = nullptr;
-    }
     void SetUp() override {
-        if (!missing.empty()) GTEST_SKIP() << "localedef could not make the locales (package locales?):\n" << missing;
+        if (!RealLocales::Missing().empty())
+            GTEST_SKIP() << "localedef could not make the locales (package locales?):\n" << RealLocales::Missing();
         RegisterNorvaneClasses();
-    }
-    void TearDown() override {
-        ::unsetenv("LOCPATH");
-        ::unsetenv("LC_ALL");
-        FormatSettings() = TFormatSettings::FromSystemLocale();
-    }
-    // The process takes the locale as a program started under it would.
-    static void Use(const std::string& locale) {
-        ::setenv("LOCPATH", folder->Path().c_str(), 1);
-        ::setenv("LC_ALL", locale.c_str(), 1);
-        FormatSettings() = TFormatSettings::FromSystemLocale();
     }
 
     struct Tree {
@@ -83,15 +57,13 @@ protected:
         return e;
     }
 
-    static inline norvane::test::TempDir* folder = nullptr;
-    static inline std::string missing;
     norvane::test::TempDir dir;
 };
 
 }  // namespace
 
 TEST_F(Locales, WrittenUnderOneLocaleReadTheSameUnderEveryOther) {
-    // What a page shows under each locale: a number and a date.
+    // What a page shows under some of them: a number and a date.
     struct Shown {
         const char* locale;
         const char* ratio;
@@ -102,12 +74,13 @@ TEST_F(Locales, WrittenUnderOneLocaleReadTheSameUnderEveryOther) {
         {"en_GB.UTF-8", "1.5", "1,234.50", "07/03/2024"},
         {"en_US.UTF-8", "1.5", "1,234.50", "03/07/2024"},
         {"de_DE.UTF-8", "1,5", "1.234,50", "07.03.2024"},
+        {"tr_TR.UTF-8", "1,5", "1.234,50", "07-03-2024"},
     };
     const std::string stored = "[Values]\nRatio=1.5\nAmount=1234.50\nSince=\"2024-03-07\"\nFounded=\"1930-05-01\"\n";
-    for (const char* writer : kLocales) {
+    for (const std::string& writer : RealLocales::kAll) {
         std::filesystem::remove(dir.File("values.ini"));
-        Use(writer);
         {
+            RealLocales::Scope under(writer);
             auto t = MakeTree();
             t->ratio->SetAsFloat(1.5);
             t->amount->SetAsFloat(1234.5);
@@ -116,19 +89,62 @@ TEST_F(Locales, WrittenUnderOneLocaleReadTheSameUnderEveryOther) {
             t->root->Write();
         }
         EXPECT_EQ(ReadFile(dir.File("values.ini")), stored) << "written under " << writer;
-        for (const Shown& reader : shown) {
-            Use(reader.locale);
+        for (const std::string& reader : RealLocales::kAll) {
+            RealLocales::Scope under(reader);
             auto t = MakeTree();
             t->root->Read();
-            EXPECT_EQ(t->ratio->AsFloat(), 1.5) << writer << " -> " << reader.locale;
-            EXPECT_EQ(t->amount->AsFloat(), 1234.5) << writer << " -> " << reader.locale;
-            EXPECT_EQ(t->since->GetAsDate(), EncodeDate(2024, 3, 7)) << writer << " -> " << reader.locale;
-            EXPECT_EQ(t->founded->GetAsDate(), EncodeDate(1930, 5, 1)) << writer << " -> " << reader.locale;
-            EXPECT_EQ(t->ratio->AsString(), reader.ratio);
-            EXPECT_EQ(t->amount->AsString(), reader.amount);
-            EXPECT_EQ(t->since->AsString(), reader.since);
+            const std::string how = writer + " -> " + reader;
+            EXPECT_EQ(t->ratio->AsFloat(), 1.5) << how;
+            EXPECT_EQ(t->amount->AsFloat(), 1234.5) << how;
+            EXPECT_EQ(t->since->GetAsDate(), EncodeDate(2024, 3, 7)) << how;
+            EXPECT_EQ(t->founded->GetAsDate(), EncodeDate(1930, 5, 1)) << how;
+            for (const Shown& s : shown) {
+                if (reader != s.locale) continue;
+                EXPECT_EQ(t->ratio->AsString(), s.ratio) << how;
+                EXPECT_EQ(t->amount->AsString(), s.amount) << how;
+                EXPECT_EQ(t->since->AsString(), s.since) << how;
+            }
             t->root->Write();
-            EXPECT_EQ(ReadFile(dir.File("values.ini")), stored) << "read as it stands under " << reader.locale;
+            EXPECT_EQ(ReadFile(dir.File("values.ini")), stored) << "a save without an edit changed bytes: " << how;
+            // What a page shows is what a person types back: the same values, stored in
+            // the stored form.
+            for (TINIEntry* e : std::vector<TINIEntry*>{t->ratio, t->amount, t->since, t->founded}) {
+                const std::string text = e->AsString();
+                e->SetAsString("0");
+                e->SetAsString(text);
+            }
+            t->root->Write();
+            EXPECT_EQ(ReadFile(dir.File("values.ini")), stored) << "typed back under " << reader;
+        }
+    }
+}
+
+// A default and a typed number under a comma locale: shown in its form, stored in the
+// stored form, never mixed ("1,,5", "1.,5").
+TEST_F(Locales, DefaultsAndTypedNumbersUnderACommaLocale) {
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "tr_TR.UTF-8"}) {
+        std::filesystem::remove(dir.File("values.ini"));
+        RealLocales::Scope under(locale);
+        auto t = MakeTree();
+        t->ratio->SetDefaultAsFloat(1.5);
+        t->ratio->SetForceWrite(true);  // stored though it is the default
+        t->ratio->SetToDefault();
+        EXPECT_EQ(t->ratio->AsString(), "1,5") << locale;
+        t->root->Write();
+        EXPECT_NE(ReadFile(dir.File("values.ini")).find("Ratio=1.5\n"), std::string::npos) << locale;
+        std::string why;
+        EXPECT_TRUE(t->ratio->AcceptsText("3,75", why)) << locale << ": " << why;
+        t->ratio->SetAsString("3,75");
+        EXPECT_EQ(t->ratio->AsFloat(), 3.75) << locale;
+        t->root->Write();
+        EXPECT_NE(ReadFile(dir.File("values.ini")).find("Ratio=3.75\n"), std::string::npos) << locale;
+        // Very large and very small numbers keep their digits.
+        for (double x : {1e300, -2.5e-300, 123456789012345.0, 0.000012345}) {
+            t->ratio->SetAsFloat(x);
+            t->root->Write();
+            auto again = MakeTree();
+            again->root->Read();
+            EXPECT_EQ(again->ratio->AsFloat(), x) << locale;
         }
     }
 }
@@ -147,7 +163,7 @@ TEST_F(Locales, TheLocalesOwnFormStillReads) {
         {"en_US.UTF-8", "[Values]\nRatio=2\nSince=3/7/2024\n", 2, EncodeDate(2024, 3, 7)},
     };
     for (const Case& c : cases) {
-        Use(c.locale);
+        RealLocales::Scope under(c.locale);
         WriteFile(dir.File("values.ini"), c.file);
         auto t = MakeTree();
         t->root->Read();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "RealLocales.h"
 #include "TestSupport.h"
 #include "norvane/controls/INICtrEx.h"
 #include "norvane/controls/INICtrl.h"
@@ -505,6 +506,40 @@ TEST_F(PageTest, TextThatIsNoNumberIsNotStoredAndThePersonIsTold) {
     Application().ProcessMessages();
     EXPECT_EQ(since->GetAsDate(), EncodeDate(2025, 1, 5));
     EXPECT_EQ(dateEdit->Text(), "05.01.2025");
+}
+
+// Under a real comma locale, with the C library's locale set as the application object
+// sets it: a stored number shows in the locale's form, one typed in that form is taken,
+// and both are stored in the stored form.
+TEST_F(PageTest, NumbersUnderARealCommaLocaleAreShownTypedAndStored) {
+    if (!norvane::test::RealLocales::Missing().empty()) GTEST_SKIP() << norvane::test::RealLocales::Missing();
+    norvane::test::RealLocales::Scope under("de_DE.UTF-8");
+    WriteFile(dir.File("a.ini"), "[S]\nRatio=2.5\n");
+    TINISection* s = AddSection("S");
+    auto* ratio = AddEntry<TINIEntryFloat>(s, "Ratio");
+    auto* share = AddEntry<TINIEntryFloat>(s, "Share");
+    share->SetDefaultAsFloat(1.5);
+    auto* after = AddEntry<TINIEntryString>(s, "After");
+    root->Read();
+    Show();
+    int32_t count = 0;
+    s->CreatePage(form.get(), form.get(), count);
+    EXPECT_EQ(ratio->Control()->Text(), "2,5");
+    EXPECT_EQ(share->Control()->Text(), "1,5");
+    root->Write();
+    EXPECT_EQ(norvane::test::ReadFile(dir.File("a.ini")), "[S]\nRatio=2.5\n") << "a save without an edit";
+    auto* edit = static_cast<TCfgMaskEdit*>(ratio->Control());
+    UserClicks(edit);
+    edit->SelectAll();
+    TypeText(edit, "3,75");
+    const int messages = MessageBoxCount();
+    UserClicks(after->Control());
+    Application().ProcessMessages();
+    EXPECT_EQ(MessageBoxCount(), messages) << LastMessageBoxText();
+    EXPECT_FALSE(edit->Focused()) << "the focus left the field";
+    EXPECT_EQ(ratio->AsFloat(), 3.75);
+    root->Write();
+    EXPECT_EQ(norvane::test::ReadFile(dir.File("a.ini")), "[S]\nRatio=3.75\n");
 }
 
 TEST_F(PageTest, KeyboardTabOrderAcceleratorsAndFirstFocus) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RealLocales.h"
 #include "norvane/platform/core/Conversions.h"
 
 using namespace norvane;
@@ -71,8 +72,20 @@ TEST(Conversions, TextToNumbers) {
     EXPECT_EQ(v, 0);
     for (const char* bad : {"1e400", "-1e400", "1e99999", "inf", "nan", "INF", "NAN"})
         EXPECT_FALSE(TryStrToFloat(bad, v, Dot())) << bad;
-    for (const char* bad : {"", "abc", "1.5", "1,2,3", "1e", "--1", "1.0x"})
+    for (const char* bad : {"", "abc", "1.5", "1,2,3", "1e", "--1", "1.0x", "1.23", "1.2345", "1234.567", "1..234", "1.234.5"})
         EXPECT_FALSE(TryStrToFloat(bad, v, Comma())) << bad;
+    // Thousands grouped as a page shows them, in whole groups of three.
+    struct Grouped {
+        const char* text;
+        double value;
+        bool comma;
+    } grouped[] = {{"1.234,5", 1234.5, true}, {"-12.345.678", -12345678, true}, {"1,234.50", 1234.5, false},
+                   {"999,999,999.5", 999999999.5, false}, {"1.000e3", 1e6, true}};
+    for (const Grouped& g : grouped) {
+        EXPECT_TRUE(TryStrToFloat(g.text, v, g.comma ? Comma() : Dot())) << g.text;
+        EXPECT_EQ(v, g.value) << g.text;
+    }
+    EXPECT_FALSE(TryStrToFloat("1,234.5", v, StorageFormatSettings())) << "the stored form groups nothing";
     int32_t n = 0;
     EXPECT_TRUE(TryStrToInt(" 7", n));
     EXPECT_EQ(n, 7);
@@ -118,4 +131,28 @@ TEST(Conversions, Colours) {
     EXPECT_EQ(c, static_cast<TColor>(0x80000018));
     EXPECT_FALSE(TryStringToColor("reddish", c));
     EXPECT_FALSE(TryStringToColor("", c));
+}
+
+// The C library's locale, which the application object sets from the environment, changes
+// no conversion: under a comma locale "2.5" is still 2.5, and 1.5 is never "1,,5".
+TEST(Conversions, TheSameUnderEveryLocaleOfTheCLibrary) {
+    if (!norvane::test::RealLocales::Missing().empty()) GTEST_SKIP() << norvane::test::RealLocales::Missing();
+    for (const std::string& locale : norvane::test::RealLocales::kAll) {
+        norvane::test::RealLocales::Scope under(locale);
+        double v = 0;
+        EXPECT_TRUE(TryStrToFloat("2.5", v, Dot())) << locale;
+        EXPECT_EQ(v, 2.5) << locale;
+        EXPECT_TRUE(TryStrToFloat("2,5", v, Comma())) << locale;
+        EXPECT_EQ(v, 2.5) << locale;
+        EXPECT_TRUE(TryStrToFloat("-4.9e-310", v, Dot())) << locale;
+        EXPECT_EQ(v, -4.9e-310) << locale;
+        EXPECT_EQ(FloatToStr(1.5, Dot()), "1.5") << locale;
+        EXPECT_EQ(FloatToStr(1.5, Comma()), "1,5") << locale;
+        EXPECT_EQ(FloatToStr(-1.25e-7, Dot()), "-1.25E-7") << locale;
+        EXPECT_EQ(FloatToStr(123456789012345.0, Dot()), "123456789012345") << locale;
+        EXPECT_EQ(FormatFloat("#,##0.00", 1234567.891, Comma()), "1.234.567,89") << locale;
+        EXPECT_EQ(FormatFloat("0.000E+00", 0.00012345, Dot()), "1.235E-04") << locale;
+        EXPECT_EQ(FormatFloat("0", 1e300, Dot()).size(), 301u) << locale;
+        EXPECT_EQ(DateToStr(EncodeDate(2024, 3, 7), Comma()), "07.03.2024") << locale;
+    }
 }
