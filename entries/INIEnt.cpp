@@ -7,6 +7,7 @@
 #include "norvane/model/INIPage.h"
 #include "norvane/platform/core/DataModule.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/IniFiles.h"
 #include "norvane/platform/ui/StdCtrls.h"
 #include "norvane/storage/INIUtils.h"
 
@@ -84,12 +85,24 @@ void TINIEntryInteger::SetAsBoolean(bool value) {
     Change();
 }
 
+namespace {
+// The forms people type and the forms the store itself reads ("0x1F" too).
+bool TryWholeNumber(const std::string& text, int32_t& n) {
+    return TryStrToInt(text, n) || ParseProfileInteger(text, n);
+}
+}  // namespace
+
 void TINIEntryInteger::SetAsString(const std::string& value) {
     if (value.empty() || value == GetAsString()) return;
     int32_t n;
-    if (!TryStrToInt(value, n)) n = iMin_;
+    if (!TryWholeNumber(value, n)) n = iMin_;
     SetIntegerValue(n);
     Change();
+}
+
+bool TINIEntryInteger::UnderstandsStoredText(const std::string& text) const {
+    int32_t n;
+    return TryWholeNumber(text, n);
 }
 
 void TINIEntryInteger::GetCaption(std::string& text) const {
@@ -114,7 +127,7 @@ TControl* TINIEntryInteger::GetWinControl(TComponent* owner, TWinControl* parent
 
 bool TINIEntryInteger::AcceptsText(const std::string& text, std::string& why) const {
     int32_t n;
-    if (text.empty() || TryStrToInt(text, n)) return true;
+    if (text.empty() || TryWholeNumber(text, n)) return true;
     why = "\"" + text + "\" is not a whole number. " + WithoutAccelerator(DisplayLabel()) + " takes whole numbers";
     if (iMin_ != iMax_) why += Format(" from %d to %d", {std::min(iMin_, iMax_), std::max(iMin_, iMax_)});
     why += ".";
@@ -153,6 +166,11 @@ void TINIEntryColor::SetAsString(const std::string& value) {
     TColor c;
     if (TryStringToColor(value, c)) MutableValue() = TVariant::FromInteger(c);
     Change();
+}
+
+bool TINIEntryColor::UnderstandsStoredText(const std::string& text) const {
+    TColor c;
+    return TryStringToColor(text, c);
 }
 
 TControl* TINIEntryColor::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {
@@ -236,6 +254,11 @@ void TINIEntryFloat::SetStoredText(const std::string& text) {
     if (TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x)) MutableValue() = TVariant::FromFloat(x);
     else MutableValue() = TVariant::FromInteger(0);
     Change();
+}
+
+bool TINIEntryFloat::UnderstandsStoredText(const std::string& text) const {
+    double x;
+    return TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x);
 }
 
 bool TINIEntryFloat::CanConnect(TPersistent* control) const {
@@ -374,6 +397,13 @@ void TINIEntryBoolean::SetAsString(const std::string& value) {
     Change();
 }
 
+bool TINIEntryBoolean::UnderstandsStoredText(const std::string& text) const {
+    if (text.empty() || IsTrueText(text)) return true;  // nothing is false
+    int32_t n;
+    const char first = text.empty() ? 0 : static_cast<char>(text[0] & ~0x20);
+    return first == 'F' || first == 'N' || TryStrToInt(text, n);
+}
+
 bool TINIEntryBoolean::CanConnect(TPersistent* control) const {
     return !control || dynamic_cast<TCheckBox*>(control);
 }
@@ -435,6 +465,11 @@ void TINIEntryDate::SetStoredText(const std::string& text) {
     double date;
     if (TryStoredDateTextToDate(text, date) || TryStrToDate(text, date)) SetAsString(DateToStr(date));
     else SetAsString(text);
+}
+
+bool TINIEntryDate::UnderstandsStoredText(const std::string& text) const {
+    double date;
+    return text.empty() || TryStoredDateTextToDate(text, date) || TryStrToDate(text, date);
 }
 
 TControl* TINIEntryDate::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {

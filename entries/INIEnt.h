@@ -33,7 +33,10 @@ public:
     void SetAsBoolean(bool value) override;
     void SetAsFloat(double value) override;
     void SetAsInteger(int32_t value) override;
+    // Whole numbers in every form the store reads ("12", "-3", "$1F", "0x1F"); any other
+    // text gives the lower bound.
     void SetAsString(const std::string& value) override;
+    bool UnderstandsStoredText(const std::string& text) const override;
     bool NeedsStoring() const override { return GetAsInteger() != GetDefaultAsInteger(); }
     void SetToDefault() override { SetAsInteger(GetDefaultAsInteger()); }
     // The label with the bounds: "Scroll speed [1,12]".
@@ -65,6 +68,7 @@ public:
     void SetAsInteger(int32_t value) override;
     // A text that is no colour leaves the colour as it was (Change is called all the same).
     void SetAsString(const std::string& value) override;
+    bool UnderstandsStoredText(const std::string& text) const override;
     bool NeedsStoring() const override { return GetAsInteger() != GetDefaultAsInteger(); }
     void SetToDefault() override { SetColor(GetDefaultAsInteger()); }
     // A colour combo of the sixteen standard colours.
@@ -95,6 +99,7 @@ public:
     // separator); a stored text in the locale's form is read too.
     std::string StoredText() const override;
     void SetStoredText(const std::string& text) override;
+    bool UnderstandsStoredText(const std::string& text) const override;
     bool NeedsStoring() const override { return GetAsFloat() != GetDefaultAsFloat(); }
     void SetToDefault() override { SetAsFloat(GetDefaultAsFloat()); }
     // Any edit: its text is the value's text.
@@ -157,6 +162,8 @@ public:
     void SetAsFloat(double value) override;
     void SetAsInteger(int32_t value) override;
     void SetAsString(const std::string& value) override;
+    // True texts (1, Yes, True, On…), false ones (0, No, False) and whole numbers.
+    bool UnderstandsStoredText(const std::string& text) const override;
     bool NeedsStoring() const override { return GetAsBoolean() != GetDefaultAsBoolean(); }
     void SetToDefault() override { SetAsBoolean(GetDefaultAsBoolean()); }
     // Any check box: checked is true.
@@ -245,6 +252,10 @@ public:
     void SetStoredText(const std::string& text) override {
         unchosen_ = false;
         SetAsString(text);
+    }
+    // One of the items; any text while there are none.
+    bool UnderstandsStoredText(const std::string& text) const override {
+        return Items()->Count() == 0 || Items()->IndexOf(text) >= 0;
     }
     // False while the value is only what the entry shows for want of a default.
     bool NeedsStoring() const override;

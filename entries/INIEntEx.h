@@ -22,6 +22,8 @@ public:
     // read too.
     std::string StoredText() const override;
     void SetStoredText(const std::string& text) override;
+    // A date in either form, or nothing.
+    bool UnderstandsStoredText(const std::string& text) const override;
     // A date edit (no mask, no length).
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
     // Dates in the locale's form (and the empty text).

@@ -136,6 +136,7 @@ void TINIEntry::WriteEntryIn(WriteMode mode) {
         // Left out or written, the store holds the value once the pass commits.
         savePending_ = true;
         if (mode != WriteMode::Whole && !GetModified()) return;
+        if (mode == WriteMode::Whole && !GetModified() && StoreHoldsTextNotUnderstood()) return;
         const bool store = ShouldStore() || forceWrite_;
         if (mode == WriteMode::Changed && StoreHolds(store)) {
             // Read as it stands and not changed since: the key may hold another program's
@@ -472,6 +473,8 @@ void TINIEntryStreamed::ReadValueAs(bool text) {
     TLayerValue layer;
     TINICustomSection* own = Section();
     if (TStoreLayers* layers = own ? own->PassLayers() : nullptr) layer = layers->Find(own->PassLayerSection(), FieldName());
+    // An administrator's text the type makes nothing of gives no default (a lock holds).
+    if (layer.found && !UnderstandsStoredText(layer.text)) layer.found = false;
     ApplyLayerDefault(layer);
     SetLocked(layer.locked, layer.origin);
     held_.known = false;
@@ -479,6 +482,7 @@ void TINIEntryStreamed::ReadValueAs(bool text) {
     if (layer.locked) {
         // The user's store is not asked: nothing it holds counts, and nothing is written.
         held_.present = false;
+        held_.understood = true;
         held_.text.clear();
         origin_ = layer.origin;
         if (!layer.found) SetAsString(GetAsString());
@@ -488,12 +492,16 @@ void TINIEntryStreamed::ReadValueAs(bool text) {
     std::string stored = text ? stream.ReadText(section, FieldName(), AbsentMark())
                               : stream.ReadString(section, FieldName(), AbsentMark());
     held_.present = stored != AbsentMark();
-    if (held_.present) {
+    held_.understood = !held_.present || UnderstandsStoredText(stored);
+    if (held_.present && held_.understood) {
         held_.text = std::move(stored);
         SetStoredText(held_.text);
         origin_ = stream.FileName();
     } else {
-        held_.text.clear();
+        // A text the type makes nothing of reads as a missing key does, and stays in the
+        // store: StoreHolds says so until a value is set.
+        if (held_.present) held_.text = std::move(stored);
+        else held_.text.clear();
         origin_ = layer.found ? layer.origin : std::string();
         // A missing key leaves the value as it is, through the setter as any read does.
         SetAsString(GetAsString());
@@ -516,13 +524,20 @@ void TINIEntryStreamed::NoteWritten(bool present) {
     pending_.present = present;
     pending_.text = present ? StoredText() : std::string();
     pending_.isDefault = present && !NeedsStoring();
+    pending_.understood = true;
     pending_.known = true;
+}
+
+bool TINIEntryStreamed::StoreHoldsTextNotUnderstood() const {
+    return held_.known && held_.present && !held_.understood && !GetModified() && Table() && Table()->Stream() &&
+           held_.where == StoreWhere();
 }
 
 bool TINIEntryStreamed::StoreHolds(bool store) const {
     if (!held_.known || !Table() || !Table()->Stream() || held_.where != StoreWhere()) return false;
     if (store) return held_.present && held_.text == StoredText();
-    return !held_.present || held_.isDefault;
+    // A text the type makes nothing of reads as the default, as a missing key does.
+    return !held_.present || held_.isDefault || !held_.understood;
 }
 
 void TINIEntryStreamed::PassCommitted(bool committed) {

@@ -143,6 +143,9 @@ public:
     // store as it is. Nothing is known before the first read; entries that keep no value
     // of their own know nothing.
     virtual bool StoreHolds(bool /*store*/) const { return false; }
+    // The store holds a text for the key that the type made nothing of, and no value has
+    // been set since: writing the default in its place would lose what a person wrote.
+    virtual bool StoreHoldsTextNotUnderstood() const { return false; }
     // The pass that wrote or erased the entry's value has committed, or has failed to;
     // only a committed write changes what the store is known to hold.
     virtual void PassCommitted(bool /*committed*/) {}
@@ -224,6 +227,7 @@ public:
 
 
     bool StoreHolds(bool store) const override;
+    bool StoreHoldsTextNotUnderstood() const override;
     void PassCommitted(bool committed) override;
     // Where the value read last came from: the store's file name (or key path) when it held the key,
     // else the administrator's file or policy that gave it, else empty (the declared
@@ -245,6 +249,7 @@ private:
         bool known = false;
         bool present = false;
         bool isDefault = false;
+        bool understood = true;  // whether the type made a value of text
         std::string where;  // the store and its section
         std::string text;
     };

@@ -198,6 +198,10 @@ public:
     // are the value's own text unless a type keeps a form free of the locale.
     virtual std::string StoredText() const { return GetAsString(); }
     virtual void SetStoredText(const std::string& text) { SetAsString(text); }
+    // Whether the type makes a value of a stored text. One it does not (a hand-edited
+    // "abc" for a number) reads as the default and stays in the store as it is until a
+    // value is set: a save must never put a guess in its place.
+    virtual bool UnderstandsStoredText(const std::string& /*text*/) const { return true; }
     // The value as the last read left it, in text.
     const std::string& ReadText() const { return readText_; }
 

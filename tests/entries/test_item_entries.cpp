@@ -70,7 +70,7 @@ TEST_F(ItemEntries, OneOfFindsTheStoredValueAmongTheItems) {
         const char* stored;
         int32_t index;
         const char* value;
-    } cases[] = {{"19200", 8, "19200"}, {"12345", 0, "110"}, {"", 0, "110"}, {"38400", 9, "38400"}};
+    } cases[] = {{"19200", 8, "19200"}, {"12345", 6, "9600"}, {"", 6, "9600"}, {"38400", 9, "38400"}};
     for (const Case& c : cases) {
         SetStore(std::string("[Port]\nBaudRate=") + c.stored + "\nPort=COM3\n");
         section->Read();
@@ -80,9 +80,12 @@ TEST_F(ItemEntries, OneOfFindsTheStoredValueAmongTheItems) {
     EXPECT_EQ(port->AsInteger(), 2);
     EXPECT_EQ(port->AsString(), "COM3") << "the stored letter case is kept";
 
-    // A value that is no item is replaced by the first, which the next write stores.
+    // A value that is no item reads as the default and stays in the store as it is.
     SetStore("[Port]\nBaudRate=12345\n");
     section->Read();
+    section->Write();
+    EXPECT_EQ(Store(), "[Port]\nBaudRate=12345\n");
+    baud->SetAsString("110");
     section->Write();
     EXPECT_EQ(Store(), "[Port]\nBaudRate=110\n");
 

@@ -33,7 +33,7 @@ TEST_F(ScalarEntries, IntegerTextsAndBounds) {
     struct Case {
         const char* text;
         int32_t expected;
-    } cases[] = {{"20", 12}, {"abc", 1}, {"", 1}, {" 7", 7}, {"7 ", 1}, {"7.0", 1}, {"$A", 10}, {"-3", 1}};
+    } cases[] = {{"20", 12}, {"abc", 1}, {"", 1}, {" 7", 7}, {"7 ", 1}, {"7.0", 1}, {"$A", 10}, {"0xA", 10}, {"-3", 1}};
     for (const Case& c : cases) {
         e.SetAsString(c.text);
         EXPECT_EQ(e.GetAsInteger(), c.expected) << "'" << c.text << "'";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestTree.h"
+#include "norvane/entries/INIEntEx.h"
 #include "norvane/entries/INIEnt.h"
 #include "norvane/model/INILink.h"
 #include "norvane/model/INIMultiSection.h"
@@ -189,4 +190,50 @@ TEST(Changes, ARootListenerThatReadsIsToldOncePerOperation) {
     EXPECT_EQ(told, 2) << "a save of a key is one word, however many passes it takes";
     EXPECT_EQ(listed, (std::vector<std::string>{"work@x", "h@x"}));
     EXPECT_EQ(address->AsString(), "work@x");
+}
+
+// Hand-edited texts an entry makes nothing of read as the default and stay in the file,
+// byte for byte, through saves without an edit; a value set takes their place.
+TEST(Changes, TextsAnEntryCannotReadStayInTheStoreUntilAValueIsSet) {
+    MailTree t;
+    t.count->SetIMaxValue(1000);
+    auto* flag = t.Add<TINIEntryBoolean>(t.general, "Flag");
+    auto* since = t.Add<TINIEntryDate>(t.general, "Since");
+    auto* colour = t.Add<TINIEntryColor>(t.general, "Colour");
+    flag->SetDefaultAsBoolean(true);
+    colour->SetDefaultAsInteger(clRed);
+    t.general->SetToDefaults();
+    const std::string unread = "Ratio=one and a half\nTheme=Turbo\nFlag=maybe\nSince=someday\nColour=greenish\n";
+    struct Case {
+        const char* count;
+        int32_t read;
+    } cases[] = {{"abc", 3}, {"5 ; five", 3}, {"12abc", 3}, {"0x10", 16}, {"$10", 16}};
+    for (const Case& c : cases) {
+        const std::string file = "[General]\nCount=" + std::string(c.count) + "\n" + unread;
+        norvane::test::WriteFile(t.File(), file);
+        t.root->Read();
+        EXPECT_EQ(t.count->AsInteger(), c.read) << c.count;
+        EXPECT_EQ(t.ratio->AsFloat(), 1.5);
+        EXPECT_EQ(t.theme->AsString(), "light");
+        EXPECT_TRUE(flag->AsBoolean());
+        EXPECT_EQ(since->AsString(), "");
+        EXPECT_EQ(colour->AsInteger(), clRed);
+        EXPECT_FALSE(t.root->HasUnsavedChanges()) << c.count;
+        t.root->Write();
+        const std::string after = norvane::test::ReadFile(t.File());
+        if (c.read == 3) EXPECT_EQ(after, file) << "a save without an edit rewrote " << c.count;
+        else EXPECT_EQ(after.substr(after.find('\n', 10)), file.substr(file.find('\n', 10))) << c.count;
+        t.root->Read();
+        EXPECT_EQ(t.count->AsInteger(), c.read) << "read again after the save: " << c.count;
+    }
+    // Values set replace the texts.
+    t.count->SetAsInteger(9);
+    t.ratio->SetAsFloat(2.5);
+    t.theme->SetAsString("dark");
+    flag->SetAsBoolean(false);
+    since->SetAsDate(EncodeDate(2024, 3, 7));
+    colour->SetAsInteger(clBlue);
+    t.root->Write();
+    EXPECT_EQ(norvane::test::ReadFile(t.File()),
+              "[General]\nCount=9\nRatio=2.5\nTheme=dark\nFlag=No\nSince=\"2024-03-07\"\nColour=clBlue\n");
 }

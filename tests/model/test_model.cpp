@@ -415,10 +415,11 @@ TEST_F(ModelTest, OverflowingAndNonFiniteNumbersNeverReachTheStore) {
     auto* huge = AddEntry<TINIEntryFloat>(s, "Huge");
     auto* text = AddEntry<TINIEntryString>(s, "Text");
     auto* count = AddEntry<TINIEntryInteger>(s, "Count");
-    // "1e400" overflows a double: it reads as any other text that is no number does.
+    // "1e400" overflows a double: it reads as any other text that is no number does, as
+    // the default.
     WriteFile(File(), "[S]\nRatio=1e400\nHuge=abc\nText=x\nCount=3\n");
     root->Read();
-    EXPECT_EQ(ratio->GetAsFloat(), 0);
+    EXPECT_EQ(ratio->GetAsFloat(), 1.5);
     EXPECT_EQ(huge->GetAsFloat(), 0);
 
     ratio->SetAsFloat(2.5);
