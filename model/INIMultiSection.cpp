@@ -6,6 +6,7 @@
 #include "norvane/model/Norvane.h"
 #include "norvane/panels/MisPanel.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/ui/Forms.h"
 #include "norvane/storage/INIUtils.h"
 
 namespace norvane {
@@ -585,9 +586,17 @@ void TINICustomMultiSection::MoveKeyUp() {
 }
 
 void TINICustomMultiSection::SaveCurrentKey() {
+    const std::string name = TrimBlanks(keyBar_ ? keyBar_->NameText() : CurrentKey());
+    // A name pasted with a line break would end in no store: told before anything is
+    // saved, and the name stays for the person to put right.
+    if (HasLineBreak(name)) {
+        MessageBox("\"" + name + "\" cannot be the name of a key: a name cannot contain a line break.",
+                   WithoutAccelerator(Caption()));
+        return;
+    }
     TNorvane::TChangeBatch batch(FindDatabase());
     StoreKeys();
-    SaveKey(TrimBlanks(keyBar_ ? keyBar_->NameText() : CurrentKey()));
+    SaveKey(name);
 }
 
 void TINICustomMultiSection::SaveKey(const std::string& name) {

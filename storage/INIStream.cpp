@@ -118,8 +118,12 @@ int32_t TINIStreamFile::ReadList(const std::string& section, TStrings* strings, 
 }
 
 int32_t TINIStreamFile::WriteList(const std::string& section, const TStrings* strings, int32_t selected) {
-    ini_->EraseSection(section);  // the section alone: its sub-sections stay
     int32_t count = strings->Count();
+    // Every item is checked before the old list goes: a refused item leaves the stored
+    // list as it was, not half of the new one.
+    ini_->CheckWrite(section, "Last", "");
+    for (int32_t i = 0; i < count; ++i) ini_->CheckWrite(section, std::to_string(i), strings->Get(i));
+    ini_->EraseSection(section);  // the section alone: its sub-sections stay
     if (count <= 0) return 0;
     for (int32_t i = 0; i < count; ++i) WriteText(section, std::to_string(i), strings->Get(i));
     ini_->WriteInteger(section, "Last", count);
@@ -278,6 +282,8 @@ int32_t TINIStreamRegistry::ReadList(const std::string& section, TStrings* strin
 int32_t TINIStreamRegistry::WriteList(const std::string& section, const TStrings* strings, int32_t selected) {
     const std::string key = KeyOf(section);
     int32_t count = strings->Count();
+    // Every item is checked before anything of the old list goes (as in the file store).
+    for (int32_t i = 0; i < count; ++i) registry_->CheckWrite(std::to_string(i), strings->Get(i));
     if (registry_->OpenKey(key, false)) {
         // Every item number from the new count on goes, whatever the old "Last" says (it
         // may be missing, a number value or wrong): no stale item survives a rewrite.

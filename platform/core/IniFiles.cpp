@@ -164,7 +164,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view iden
     return std::string(doc_->GetValue(section, ident, value) ? value : def);
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+void TIniFile::CheckWrite(std::string_view section, std::string_view ident, std::string_view value) const {
     CheckSectionName(section, fileName_);
     CheckKeyName(ident, fileName_);
     if (HasLineBreak(value))
@@ -172,6 +172,10 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
                                        "cannot contain a line break",
                                        {std::string(ident), std::string(section), fileName_}));
     if (!doc_->Writable()) WriteError();
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+    CheckWrite(section, ident, value);
     doc_->SetRaw(section, ident, value);
 }
 

@@ -36,6 +36,9 @@ public:
     // (a line break anywhere, "=" in a key, "]" in a section, a key starting with "[" or
     // ";"); nothing is written then.
     void WriteString(std::string_view section, std::string_view ident, std::string_view value);
+    // Raises what WriteString would raise for these names and this value, writing nothing:
+    // a write of several values checks them all before it changes anything.
+    void CheckWrite(std::string_view section, std::string_view ident, std::string_view value) const;
     // Decimal, or hexadecimal after "$", "0x" or "0X"; anything else gives the default.
     int32_t ReadInteger(std::string_view section, std::string_view ident, int32_t def) const;
     void WriteInteger(std::string_view section, std::string_view ident, int32_t value);

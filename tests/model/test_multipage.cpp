@@ -154,6 +154,21 @@ TEST_F(MultiPage, SavingUnderANewNameAndUnderAnExistingOne) {
     EXPECT_EQ(bar->ItemIndex(), 2);
 }
 
+// A name with a line break (pasted) is refused with a message before anything is saved.
+TEST_F(MultiPage, ANameWithALineBreakIsRefusedBeforeTheStore) {
+    Store(kThreeKeys);
+    Open();
+    const std::string before = ReadFile(dir.File("ports.ini"));
+    TypeInto(speed, "1500");
+    bar->SetNameText("D\nE");
+    const int messages = MessageBoxCount();
+    ClickButton(bar->ButtonSave());
+    EXPECT_EQ(MessageBoxCount(), messages + 1);
+    EXPECT_NE(LastMessageBoxText().find("line break"), std::string::npos) << LastMessageBoxText();
+    EXPECT_EQ(ports->Keys().ToVector(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(ReadFile(dir.File("ports.ini")), before);
+}
+
 // Typing the name of another key names it and nothing more, however the focus leaves the
 // combo: a mouse press on Save, Tab, Enter. Only Save overwrites that key with the page.
 TEST_F(MultiPage, TypingAnExistingKeysNameOnlyNamesIt) {

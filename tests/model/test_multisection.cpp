@@ -129,6 +129,27 @@ TEST_P(MultiTest, StoreLayoutKeysAndCurrentKey) {
     EXPECT_TRUE(again->Eof());
 }
 
+// A key whose name no store can hold is refused with the list it is in: the stored list
+// stays as it was, and the keys in it keep their values, save after save.
+TEST_P(MultiTest, AKeyNameNoStoreCanHoldLeavesTheStoredListAsItWas) {
+    AddKey("COM1", 19200);
+    AddKey("COM2", 57600);
+    const std::vector<std::string> list = Stored("Ports");
+    try {
+        ports->AddKey("CO\nM3");  // the registry refuses even to look such a key up
+        speed->SetAsInteger(1);
+    } catch (const Exception&) {
+    }
+    for (int save = 0; save < 2; ++save) {
+        try {
+            ports->Write();
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(Stored("Ports"), list) << save;
+        EXPECT_EQ(Stored("Ports\\COM2"), std::vector<std::string>{"Speed=57600"}) << save;
+    }
+}
+
 TEST_P(MultiTest, CompressedKeyNamesShareTheirSections) {
     ports->SetCompressKey(ciExcludeBlanks);
     AddKey("COM1", 1);

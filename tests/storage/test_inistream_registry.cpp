@@ -223,3 +223,32 @@ TEST_F(RegistryStreamTest, AListRewriteRemovesOldItemsWhateverTheOldCountIs) {
         EXPECT_EQ(names.ToVector(), (std::vector<std::string>{"0", "other", "Last"})) << (last ? last : "no Last");
     }
 }
+
+// A list with an item no store can hold is refused whole, before anything of the stored
+// list goes: the list stays as it was, byte for byte, in both stores, and the pass's
+// commit writes nothing of the new one.
+TEST_F(RegistryStreamTest, ARefusedListWriteLeavesTheStoredListAsItWas) {
+    std::filesystem::create_directories(dir.Path() / ComputerName());
+    WriteFile(dir.File("list.ini"), "[L]\n0=\"a\"\n1=\"b\"\nLast=2\nSelected=1\n");
+    WriteFile(Hive("HKEY_CURRENT_USER"),
+              "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Acme\\L]\n\"0\"=\"a\"\n\"1\"=\"b\"\n\"Last\"=\"2\"\n\"Selected\"=\"1\"\n");
+    const std::string files[] = {dir.File("list.ini"), Hive("HKEY_CURRENT_USER")};
+    std::unique_ptr<TINIStream> streams[] = {CreateStream("", files[0], "File"), Open("Software\\Acme")};
+    for (int i = 0; i < 2; ++i) {
+        const std::string before = ReadFile(files[i]);
+        for (const char* bad : {"two\nlines", "a return\r"}) {
+            TStringList items;
+            items.Add("x");
+            items.Add(bad);
+            items.Add("y");
+            EXPECT_THROW(streams[i]->WriteList("L", &items, 0), Exception) << files[i];
+            streams[i]->Commit();
+            EXPECT_EQ(ReadFile(files[i]), before) << files[i];
+            TStringList list;
+            int32_t selected = 0;
+            EXPECT_EQ(streams[i]->ReadList("L", &list, selected), 1);
+            EXPECT_EQ(list.ToVector(), (std::vector<std::string>{"a", "b"})) << files[i];
+            EXPECT_EQ(selected, 1);
+        }
+    }
+}
