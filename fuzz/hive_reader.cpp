@@ -7,7 +7,8 @@
 //    ERegistryException, leaving the file's values as they were, or written so that a fresh
 //    pass reads the value back and every other key and value of the hive is exactly as
 //    before (a copy only adds);
-//  - what the program sees after its commit is what a fresh read of the file gives.
+//  - what the program sees after its commit is what a fresh read of the file gives;
+//  - the same value written and committed again changes no byte.
 
 #include <sys/stat.h>
 
@@ -208,5 +209,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::erase_if(before, written);
     std::erase_if(now, written);
     FUZZ_CHECK(before == now, "other values changed");
+    {
+        TRegistry reg;
+        reg.OpenKey("\\" + key, true);
+        reg.WriteString(name, value);
+        reg.Commit();
+        FUZZ_CHECK(fuzzing::ReadWhole(path) == after, "the same write committed again changed bytes");
+    }
     return 0;
 }

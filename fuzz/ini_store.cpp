@@ -5,7 +5,9 @@
 //  - a change is either refused with EIniFileException, leaving the file's bytes as they
 //    were, or written so that a fresh read sees it and every other section and value
 //    exactly as before (names included);
-//  - what the program sees after its commit is what a fresh read of the file gives.
+//  - what the program sees after its commit is what a fresh read of the file gives;
+//  - the same change made and committed again changes no byte, in the same open file and
+//    in a new one.
 
 #include <algorithm>
 #include <cstdint>
@@ -114,43 +116,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& [section, values] : expected.keys)
             for (const auto& kv : values) pairs.emplace_back(section, kv.first);
         const std::string firstSection = expected.keys.empty() ? std::string("s") : expected.keys[index % expected.keys.size()].first;
-        try {
+        // The change, made on an open file; expected is told what it must do once.
+        auto change = [&](TIniFile& on, bool tell) {
             switch (op % 5) {
                 case 0:  // a new value for a key that is there
                     if (pairs.empty()) {
-                        ini.WriteString("s", "k", text);
-                        ExpectSet(expected, "s", "k", text);
+                        on.WriteString("s", "k", text);
+                        if (tell) ExpectSet(expected, "s", "k", text);
                     } else {
                         const auto& [section, key] = pairs[index % pairs.size()];
-                        ini.WriteString(section, key, text);
-                        ExpectSet(expected, section, key, text);
+                        on.WriteString(section, key, text);
+                        if (tell) ExpectSet(expected, section, key, text);
                     }
                     break;
                 case 1:  // a key of any name
-                    ini.WriteString(firstSection, text, "v");
-                    ExpectSet(expected, firstSection, text, "v");
+                    on.WriteString(firstSection, text, "v");
+                    if (tell) ExpectSet(expected, firstSection, text, "v");
                     break;
                 case 2:  // a section of any name
-                    ini.WriteString(text, "k", "v");
-                    ExpectSet(expected, text, "k", "v");
+                    on.WriteString(text, "k", "v");
+                    if (tell) ExpectSet(expected, text, "k", "v");
                     break;
                 case 3:
                     if (!pairs.empty()) {
                         const auto& [section, key] = pairs[index % pairs.size()];
-                        ini.DeleteKey(section, key);
+                        on.DeleteKey(section, key);
                         // A refused deletion goes unnoticed by design.
-                        if (writable) ExpectDelete(expected, section, key);
+                        if (writable && tell) ExpectDelete(expected, section, key);
                     }
                     break;
                 case 4:
-                    ini.EraseSection(firstSection);
-                    ExpectErase(expected, firstSection);
+                    on.EraseSection(firstSection);
+                    if (tell) ExpectErase(expected, firstSection);
                     break;
             }
-            ini.UpdateFile();
+            on.UpdateFile();
+        };
+        try {
+            change(ini, true);
             seen = Take(ini);
         } catch (const EIniFileException&) {
             refused = true;
+        }
+        if (!refused) {
+            const std::string once = fuzzing::ReadWhole(path);
+            change(ini, false);
+            FUZZ_CHECK(fuzzing::ReadWhole(path) == once, "the same change committed again changed bytes");
+            TIniFile other(path);
+            change(other, false);
+            FUZZ_CHECK(fuzzing::ReadWhole(path) == once, "the same change committed again by a new file changed bytes");
         }
     }
     if (refused) {

@@ -114,10 +114,13 @@ void TSystemFile::Parse(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::string section;
     bool inSection = false;
+    // Lines as the user's store reads them: a file without a line feed (an old Mac
+    // editor's) has its lines ended by returns.
+    const char eol = text.find('\n') == std::string_view::npos ? '\r' : '\n';
     while (!text.empty()) {
-        size_t end = text.find('\n');
+        size_t end = text.find(eol);
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         line = TrimBlanksView(line);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line.front() == ';') continue;
@@ -133,9 +136,7 @@ void TSystemFile::Parse(std::string_view text) {
         if (!inSection || eq == std::string_view::npos) continue;
         std::string_view name = TrimBlanksView(line.substr(0, eq));
         const bool locked = TakeLockMark(name);
-        std::string_view value = TrimBlanksView(line.substr(eq + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-            value = value.substr(1, value.size() - 2);
+        std::string_view value = IniValueText(line.substr(eq + 1));
         values_.emplace(Folded(section, name), Value{std::string(value), locked});
     }
 }

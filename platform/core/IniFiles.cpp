@@ -8,15 +8,15 @@
 
 namespace norvane {
 
-namespace {
-
-std::string_view Unquote(std::string_view s) {
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
-        return s.substr(1, s.size() - 2);
-    return s;
+std::string_view IniValueText(std::string_view raw) {
+    // No value holds a return (a write refuses one): one left at a line's end (a line
+    // ended CR CR LF, a lone CR at the file's end) belongs to the line end.
+    while (!raw.empty() && (IsBlankChar(raw.back()) || raw.back() == '\r')) raw.remove_suffix(1);
+    raw = TrimBlanksView(raw);
+    if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front())
+        return raw.substr(1, raw.size() - 2);
+    return raw;
 }
-
-}  // namespace
 
 // The INI dialect: "[name]" headers, ";" comments, "name=value" keys.
 class IniDocument : public SectionedText {
@@ -28,7 +28,7 @@ public:
     bool GetValue(std::string_view section, std::string_view ident, std::string_view& value) {
         std::string_view raw;
         if (!GetRaw(section, ident, raw)) return false;
-        value = Unquote(TrimBlanksView(raw));
+        value = IniValueText(raw);
         return true;
     }
 
@@ -218,7 +218,7 @@ void TIniFile::ReadSectionValues(std::string_view section, TStrings* strings) co
     doc_->ForEachKey(section, [&](std::string_view key, std::string_view raw) {
         std::string line(key);
         line += '=';
-        line += Unquote(TrimBlanksView(raw));
+        line += IniValueText(raw);
         strings->Add(line);
     });
     update.End();

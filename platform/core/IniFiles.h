@@ -80,5 +80,9 @@ private:
 // The platform's integer parsing of profile values: optional sign, decimal digits or
 // "$"/"0x"/"0X" and hexadecimal digits (up to 32 bits, taken as signed), nothing else.
 bool ParseProfileInteger(std::string_view text, int32_t& value);
+// A key line's value as every reader of INI text reads it (the store, the administrator's
+// files): from the raw text after "=", blanks and returns at the end and blanks at the
+// start taken off, then one pair of quotes.
+std::string_view IniValueText(std::string_view raw);
 
 }  // namespace norvane

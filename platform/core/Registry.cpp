@@ -30,15 +30,32 @@ std::string EncodeString(std::string_view value) {
     return out + "\"";
 }
 
+// A quoted text of the export format from raw[0] (a quote): its closing quote's place and
+// the text into out; npos when it has none. The format has two escapes, \\ and \"; a
+// backslash before anything else makes no text.
+size_t DecodeQuoted(std::string_view raw, std::string* out) {
+    if (out) out->clear();
+    for (size_t i = 1; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '"') return i;
+        if (c == '\\') {
+            if (i + 1 >= raw.size() || (raw[i + 1] != '\\' && raw[i + 1] != '"')) return std::string_view::npos;
+            ++i;
+        }
+        if (out) *out += raw[i];
+    }
+    return std::string_view::npos;
+}
+
+// String data: a quoted text, then nothing but blanks and perhaps a ";" comment. Anything
+// else is no value of the format: the caller's default is read, and the line kept.
 bool DecodeString(std::string_view raw, std::string& out) {
     raw = TrimBlanksView(raw);
-    if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return false;
-    out.clear();
-    for (size_t i = 1; i + 1 < raw.size(); ++i) {
-        if (raw[i] == '\\' && i + 2 < raw.size()) ++i;
-        out += raw[i];
-    }
-    return true;
+    if (raw.empty() || raw.front() != '"') return false;
+    const size_t close = DecodeQuoted(raw, &out);
+    if (close == std::string_view::npos) return false;
+    const std::string_view rest = TrimBlanksView(raw.substr(close + 1));
+    return rest.empty() || rest.front() == ';';
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
@@ -84,12 +101,15 @@ public:
 protected:
     bool ParseHeader(std::string_view text, std::string_view& name) override {
         std::string_view t = TrimBlanksView(text);
-        if (t.size() < 2 || t.front() != '[' || t[1] == '-') return false;  // [-KEY] deletes, in an export
+        if (t.size() < 2 || t.front() != '[') return false;
         size_t close = t.rfind(']');
         name = close == 0 ? t.substr(1) : t.substr(1, close - 1);
         // A hand-written "[HKEY_CURRENT_USER\a\]" means the key a: with the backslash
         // kept, no spelling of its path would ever open it.
         while (name.size() > 1 && name.back() == '\\') name.remove_suffix(1);
+        // "[-KEY]" deletes the key, in an export: the lines after it belong to no key
+        // until the next header. Its name keeps the "-", which no key path starts with, so
+        // nothing ever opens it, and values of the key above are found (and added) above it.
         return true;
     }
     bool ParseKey(std::string_view text, KeyLine& key, std::string& decoded) const override {
@@ -100,21 +120,15 @@ protected:
             key.name = {};
             ++p;
         } else if (text[p] == '"') {
-            bool escaped = false;
-            size_t q = p + 1;
-            for (; q < text.size() && text[q] != '"'; ++q)
-                if (text[q] == '\\' && q + 1 < text.size()) {
-                    ++q;
-                    escaped = true;
-                }
-            if (q >= text.size()) return false;
-            key.name = text.substr(p + 1, q - p - 1);
-            if (escaped) {
-                decoded.clear();
-                for (size_t i = p + 1; i < q; ++i) decoded += text[i] == '\\' ? text[++i] : text[i];
+            const std::string_view quoted = text.substr(p);
+            const size_t close = DecodeQuoted(quoted, nullptr);
+            if (close == std::string_view::npos) return false;
+            key.name = quoted.substr(1, close - 1);
+            if (key.name.find('\\') != std::string_view::npos) {
+                DecodeQuoted(quoted, &decoded);
                 key.name = decoded;
             }
-            p = q + 1;
+            p += close + 1;
         } else {
             return false;
         }
@@ -128,10 +142,15 @@ protected:
     // Data goes on after a trailing backslash, onto a line of more data: a blank line, a
     // header or a value line ends it. So a line written after a value that ends in a
     // backslash (a hand-edited hive, a file cut short) stays a line of its own.
+    // Only hex data goes on: a text or a name that ends in a backslash ends there.
     bool Continues(std::string_view text, std::string_view next) const override {
         std::string_view t = TrimBlanksView(text), n = TrimBlanksView(next);
         if (t.empty() || t.back() != '\\' || (t.front() != '"' && t.front() != '@')) return false;
-        return !n.empty() && n.front() != '[' && n.front() != '"' && n.front() != '@';
+        if (n.empty() || n.front() == '[' || n.front() == '"' || n.front() == '@') return false;
+        KeyLine key;
+        std::string decoded;
+        if (!ParseKey(text, key, decoded)) return false;
+        return StartsWithNoCase(TrimBlanksView(text.substr(key.valOff)), "hex");
     }
     bool HasContinuedLines() const override { return true; }
     std::string FormatHeader(std::string_view name) const override { return "[" + std::string(name) + "]"; }

@@ -108,6 +108,24 @@ SectionedText::Line SectionedText::HeaderLine(const Section& s) const {
     return header;
 }
 
+namespace {
+// Where a new value goes in a key line whose old value starts at valOff. A value that
+// starts with blanks takes the place of the blanks before the old one too: those are
+// read as no part of the value, and kept they would add up, commit after commit.
+uint32_t ValueStart(std::string_view text, uint32_t valOff, std::string_view raw) {
+    if (raw.empty() || (raw[0] != ' ' && raw[0] != '\t')) return valOff;
+    while (valOff > 0 && (text[valOff - 1] == ' ' || text[valOff - 1] == '\t')) --valOff;
+    return valOff;
+}
+// The key line with its value from valueStart on replaced by raw, and where the new value
+// reads from (past its own leading blanks, as a parse would find it).
+void PutValue(std::string_view& text, uint32_t& valOff, uint32_t valueStart, std::string_view joined) {
+    text = joined;
+    valOff = valueStart;
+    while (valOff < text.size() && (text[valOff] == ' ' || text[valOff] == '\t')) ++valOff;
+}
+}  // namespace
+
 void SectionedText::Materialize(Section& s) {
     if (!s.pristine) return;
     std::vector<Line> lines;
@@ -119,8 +137,10 @@ void SectionedText::Materialize(Section& s) {
         if (line.kind == kKey) {
             if (!line.name.empty() && line.name.data() == decoded.data()) line.name = Own(line.name);
             s.lastKey = static_cast<int>(lines.size());
-            if (edit < s.edits.size() && s.edits[edit].offset == value - 1)
-                line.text = OwnJoined(line.text.substr(0, line.valOff), OpAt(s.edits[edit++].op).Raw());
+            if (edit < s.edits.size() && s.edits[edit].offset == value - 1) {
+                const Section::Edit& e = s.edits[edit++];
+                PutValue(line.text, line.valOff, e.valOff, OwnJoined(line.text.substr(0, e.valOff), OpAt(e.op).Raw()));
+            }
         }
         lines.push_back(line);
         return true;
@@ -550,7 +570,8 @@ void SectionedText::ApplySet(std::string_view sectionName, std::string_view name
         std::string decoded;
         const uint32_t value = Probe(*s, name, line, nullptr, decoded);
         if (value && s->pristine &&
-            RecordEdit(*s, Section::Edit{value - 1, op, line.valOff, static_cast<uint32_t>(line.text.size())}))
+            RecordEdit(*s, Section::Edit{value - 1, op, ValueStart(line.text, line.valOff, raw),
+                                         static_cast<uint32_t>(line.text.size())}))
             return;
     }
     Materialize(*s);
@@ -558,7 +579,8 @@ void SectionedText::ApplySet(std::string_view sectionName, std::string_view name
     if (i >= 0) {
         // The name may stay a view into the old text: nothing is let go before the next read.
         Line& line = s->lines[i];
-        line.text = OwnJoined(line.text.substr(0, line.valOff), raw);
+        const uint32_t start = ValueStart(line.text, line.valOff, raw);
+        PutValue(line.text, line.valOff, start, OwnJoined(line.text.substr(0, start), raw));
         return;
     }
     // A new key goes after the section's last key, ahead of the blank lines and
@@ -683,6 +705,19 @@ void SectionedText::Parse(FileBytes bytes) {
             SetRefusal("the file is UTF-16 text that does not decode");
         bytes = FileBytes(std::move(text));
     }
+    // Old Mac editors end every line in a carriage return alone. Such a file has no line
+    // feed at all, so the lines are read with line feeds for their returns and written
+    // back with returns for their feeds: one to one, since no value holds either.
+    crLines_ = false;
+    {
+        const std::string_view view = bytes.View();
+        if (view.find('\r') != std::string_view::npos && view.find('\n') == std::string_view::npos) {
+            std::string text(view);
+            std::replace(text.begin(), text.end(), '\r', '\n');
+            bytes = FileBytes(std::move(text));
+            crLines_ = true;
+        }
+    }
     // The journal's texts lie in the blocks: they go, with its entries, only once it is
     // committed (the sections that pointed into them are made anew here).
     if (opCount_ == committedOps_) DropJournal();
@@ -750,12 +785,15 @@ std::string SectionedText::Text() const {
 }
 
 void SectionedText::Serialize(TextSink& out) const {
-    if (encoding_ == kUtf8) return WriteText(out);
+    if (encoding_ == kUtf8 && !crLines_) return WriteText(out);
     writtenBegins_.clear();
-    // UTF-16 is made from the whole text: a piece may end inside a character.
+    // UTF-16 and lines ended by returns are made from the whole text: a piece may end
+    // inside a character.
     std::string text, wide;
     StringSink whole(text);
     WriteText(whole);
+    if (crLines_) std::replace(text.begin(), text.end(), '\n', '\r');
+    if (encoding_ == kUtf8) return out.Put(text);
     if (!EncodeUtf16(text, encoding_ == kUtf16Be, wide))
         throw Exception("Cannot write " + Path() + ": a value is not UTF-8 text and has no UTF-16 form");
     out.Put(wide);
@@ -866,7 +904,7 @@ void SectionedText::WriteText(TextSink& out) const {
 }
 
 void SectionedText::Adopt(FileBytes written) {
-    if (encoding_ != kUtf8 || writtenBegins_.size() != sections_.size()) return Parse(std::move(written));
+    if (encoding_ != kUtf8 || crLines_ || writtenBegins_.size() != sections_.size()) return Parse(std::move(written));
     base_ = std::move(written);
     std::string_view all = base_.View();
     if (bom_) all.remove_prefix(3);

@@ -39,6 +39,8 @@ public:
     std::string Text() const;
     // Whether the file came as UTF-16 (with its byte-order mark); it is written back so.
     bool Utf16() const { return encoding_ != kUtf8; }
+    // Whether the file's lines end in a carriage return alone; it is written back so.
+    bool CrLines() const { return crLines_; }
 
 protected:
     struct KeyLine {
@@ -242,6 +244,7 @@ private:
     std::string_view lastFoundName_;
     std::string lastFoundSpelling_;
     bool bom_ = false;
+    bool crLines_ = false;
     TextEncoding encoding_ = kUtf8;
     bool empty_ = true;
     bool continued_ = false;  // HasContinuedLines(), asked once

@@ -111,9 +111,11 @@ size_t Utf8Length(std::string_view s);
 // Byte offset of the character with the 0-based index `index` (s.size() past the end).
 size_t Utf8Offset(std::string_view s, size_t index);
 
-// Simple lower-case mapping of one code point, for every script.
+// The code point one compares as without regard to case, for every script: its simple
+// case folding, lower-cased (final sigma is sigma, the micro sign mu).
 char32_t LowerCaseChar(char32_t cp);
-// The text in lower case; invalid bytes are kept as they are.
+// The text folded as LowerCaseChar folds, for keys that compare without regard to case;
+// invalid bytes are kept as they are.
 std::string AnsiLowerCase(std::string_view s);
 // Equality without regard to case (Š equals š).
 bool SameText(std::string_view a, std::string_view b);

@@ -12,6 +12,7 @@
 #include "norvane/model/INIMultiSection.h"
 #include "norvane/model/SettingsSearch.h"
 #include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/core/IniFiles.h"
 #include "norvane/platform/core/Registry.h"
 #include "norvane/platform/core/StoreFile.h"
 #include "norvane/platform/core/SysInfo.h"
@@ -364,6 +365,24 @@ TEST(SystemLayerFiles, LockMarksAndReadingRules) {
         }
         EXPECT_EQ(keyLocked, c.keyLocked);
         EXPECT_EQ(sectionLocked, c.sectionLocked);
+    }
+}
+
+// The administrator's files and the user's store read a line alike, whatever returns end
+// it: CR CR LF, a lone CR at the file's end, a file of lone CRs.
+TEST(SystemLayerFiles, ReadALineAsTheUserStoreDoes) {
+    norvane::test::TempDir dir;
+    for (const char* text : {"[A]\nk=v\r\r\n", "[A]\nk=v\r", "[A]\rk=v\r", "[A]\r\nk= \"q \" \r\r\n", "[A]\nk=v \r \r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        TSystemFile file("/nowhere");
+        file.Parse(text);
+        bool keyLocked, sectionLocked;
+        const std::string* layer = file.Find("A", "k", keyLocked, sectionLocked);
+        norvane::test::WriteFile(dir.File("u.ini"), text);
+        const std::string user = TIniFile(dir.File("u.ini")).ReadString("A", "k", "<def>");
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(*layer, user);
+        EXPECT_EQ(user.find('\r'), std::string::npos);
     }
 }
 

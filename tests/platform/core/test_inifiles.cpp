@@ -40,7 +40,8 @@ TEST_F(IniFileTest, ReadingRules) {
               "[  Spaced Name  ]\n"
               "k=v\n"
               "[\xC5\xA0kola]\n"
-              "Ime=x\n");
+              "Ime=x\n"
+              "λόγος=word\n");
     TIniFile ini(Path());
     struct Case {
         const char* section;
@@ -58,6 +59,7 @@ TEST_F(IniFileTest, ReadingRules) {
         {"Missing", "plain", "<def>"},
         {"Spaced Name", "k", "v"},
         {"\xC5\xA1KOLA", "ime", "x"},
+        {"\xC5\xA1kola", "ΛΌΓΟΣ", "word"},
         {"", "; comment", "<def>"},
     };
     for (const Case& c : cases)
@@ -444,6 +446,8 @@ TEST(NameHashTest, NamesThatCompareAlikeHashAlike) {
         {"Straße Ärger", "STRAßE äRGER"},
         {"\xC3(bad", "\xC3(BAD"},                   // a byte that is no UTF-8
         {"\u212Aeyboard12", "KEYBOARD12"},          // the Kelvin sign folds to an ASCII k
+        {"λόγος", "ΛΌΓΟΣ"},                         // final sigma has no capital of its own
+        {"Maſs µm", "MASS ΜM"},                     // nor have the long s and the micro sign
         {"", ""},
     };
     NameHash hash;
@@ -584,6 +588,78 @@ TEST_F(IniFileTest, AnUnterminatedLastLineComesBackByteForByte) {
         again.ReadSections(&sectionsAfter);
         sectionsBefore.Add("New");
         EXPECT_EQ(sectionsAfter.ToVector(), sectionsBefore.ToVector());
+    }
+}
+
+// Committing the same write again changes no byte, whatever blanks, tabs and quotes the
+// value and the line it replaces have; and the value reads the same after every commit.
+TEST_F(IniFileTest, TheSameWriteCommittedAgainChangesNoByte) {
+    const char* lines[] = {"", "k=v\n", "k =  v\n", "k=\n", "k=\t\tv  \n", "k=  \"v\"\n"};
+    const char* values[] = {"  x", "x  ", "\tx\t", " ", "", "\"q\"", " 'q' ", "a=b", "; c", "  \"x\"  ", "x"};
+    for (const char* line : lines) {
+        for (const char* value : values) {
+            WriteFile(Path(), std::string("[S]\n") + line + "z=1\n");
+            std::string bytes, read;
+            for (int commit = 0; commit < 3; ++commit) {
+                {
+                    TIniFile ini(Path());
+                    ini.WriteString("S", "k", value);
+                    ini.UpdateFile();
+                    if (commit == 0) read = ini.ReadString("S", "k", "<def>");
+                    EXPECT_EQ(ini.ReadString("S", "k", "<def>"), read) << "'" << line << "' '" << value << "'";
+                }
+                const std::string now = ReadFile(Path());
+                if (commit > 0) EXPECT_EQ(now, bytes) << "'" << line << "' '" << value << "' commit " << commit;
+                bytes = now;
+                EXPECT_EQ(TIniFile(Path()).ReadString("S", "k", "<def>"), read) << "'" << line << "' '" << value << "'";
+            }
+            // And with one open file, several commits.
+            TIniFile ini(Path());
+            for (int commit = 0; commit < 3; ++commit) {
+                ini.WriteString("S", "k", value);
+                ini.UpdateFile();
+                EXPECT_EQ(ReadFile(Path()), bytes) << "open: '" << line << "' '" << value << "'";
+            }
+        }
+    }
+}
+
+// Old Mac editors end lines in a carriage return alone: each is a line, and the lines a
+// write adds end the same way.
+TEST_F(IniFileTest, LinesEndedByCarriageReturnsAloneAreLines) {
+    for (const bool utf16 : {false, true}) {
+        const std::string text = "; kept\r[A]\rk=1\rm = two \r\r[B]\rx=y";
+        std::string bytes = text;
+        if (utf16) {
+            bytes = "\xFF\xFE";
+            for (char c : text) bytes += std::string{c, '\0'};
+        }
+        WriteFile(Path(), bytes);
+        {
+            TIniFile ini(Path());
+            EXPECT_EQ(ini.ReadString("A", "k", "-"), "1") << utf16;
+            EXPECT_EQ(ini.ReadString("a", "M", "-"), "two") << utf16;
+            EXPECT_EQ(ini.ReadString("B", "x", "-"), "y") << utf16;
+            TStringList names;
+            ini.ReadSections(&names);
+            EXPECT_EQ(names.ToVector(), (std::vector<std::string>{"A", "B"}));
+            ini.WriteString("A", "k", "5");
+            ini.WriteString("A", "n", "3");
+            ini.WriteString("C", "z", "1");
+            ini.UpdateFile();
+            // The open file goes on from what it wrote.
+            ini.WriteString("B", "x", "w");
+            ini.UpdateFile();
+            EXPECT_EQ(ini.ReadString("A", "n", "-"), "3");
+        }
+        std::string after = ReadFile(Path());
+        if (utf16) {
+            ASSERT_EQ(after.substr(0, 2), "\xFF\xFE");
+            std::string narrow;
+            for (size_t i = 2; i + 1 < after.size(); i += 2) narrow += after[i];
+            after = narrow;
+        }
+        EXPECT_EQ(after, "; kept\r[A]\rk=5\rm = two \rn=3\r\r[B]\rx=w\r\r[C]\rz=1\r") << utf16;
     }
 }
 

@@ -202,19 +202,23 @@ TEST_F(RegistryTest, ARefusedWriteChangesNothing) {
         ini.Commit();
     }
     EXPECT_EQ(ReadFile(Hive()), before) << "no empty key header is left behind";
-    // A hand-written name continued onto the next line holds a line break: no line a copy
-    // could write gives it back, so the copy is refused as that write is, whole.
+    // A hand-written name "continued" onto the next line is no name: only hex data goes on
+    // over lines. Both lines are kept as they stand and nothing of them is copied.
     const std::string continued =
         "REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"ok\"=\"1\"\n\"abc\\\ndef\"=\"x\"\n[HKEY_CURRENT_USER\\A\\Sub]\n\"y\"=\"2\"\n";
     WriteFile(Hive(), continued);
     {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey("A", false));
-        EXPECT_EQ(reg.ReadString("abc\ndef"), "x");
-        EXPECT_THROW(reg.CopyKey("\\A", "\\B"), ERegistryException);
-        EXPECT_FALSE(reg.KeyExists("\\B"));
+        EXPECT_FALSE(reg.ValueExists("abc\ndef"));
+        reg.CopyKey("\\A", "\\B");
+        reg.Commit();
+        ASSERT_TRUE(reg.OpenKey("\\B", false));
+        TStringList names;
+        reg.GetValueNames(&names);
+        EXPECT_EQ(names.ToVector(), std::vector<std::string>{"ok"});
     }
-    EXPECT_EQ(ReadFile(Hive()), continued);
+    EXPECT_EQ(ReadFile(Hive()).substr(0, continued.size()), continued);
     // An undecodable hive is read as far as it goes and never written.
     std::string broken("\xFF\xFE[\0H\0", 6);
     broken += std::string("\x00\xDC", 2);
@@ -292,4 +296,44 @@ TEST_F(RegistryTest, LargeKeysFindEscapedNamesAndContinuedValuesBeforeAndAfterCh
     reg.Commit();
     expected.replace(expected.find("hex:01,02,\\\n  03"), 16, "\"now text\"");
     EXPECT_EQ(ReadFile(Hive()), expected);
+}
+
+// Hand-written hives read as the export format reads them: a text ends at its closing
+// quote (blanks and a ";" comment may follow), only \\ and \" are escapes, only hex data
+// goes on over lines, and after a "[-KEY]" line no value belongs to the key above. A line
+// that is no value reads as the default and stays as it stands.
+TEST_F(RegistryTest, HandWrittenLinesReadAsTheExportFormatReadsThem) {
+    const std::string head = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\K]\n";
+    const std::string lines =
+        "\"Path\"=\"/srv/data\" ;set by admin\n"
+        "\"Mode\"=\"fast\";\"Old\"=\"slow\"\n"
+        "\"Foo\"=\"foo\"bar\"\n"
+        "\"Hash\"=\"v\"#\"x\"=\"y\"\n"
+        "\"Dir\"=\"C:\\temp\"\n"
+        "\"Ok\"=\"a \\\"b\\\" c:\\\\d\"  \n"
+        "\"Note\"=\"two \\\n"
+        "lines\"\n"
+        "\"Blob\"=hex:01,\\\n"
+        "  02\n";
+    const std::string tail = "[-HKEY_CURRENT_USER\\Software\\K\\Gone]\n\"After\"=\"x\"\n";
+    WriteFile(Hive(), head + lines + tail);
+    TRegIniFile reg("Software");
+    struct Case {
+        const char* name;
+        const char* read;
+    } cases[] = {{"Path", "/srv/data"}, {"Mode", "fast"}, {"Old", "<def>"},  {"Foo", "<def>"},
+                 {"Hash", "<def>"},     {"x", "<def>"},   {"Dir", "<def>"},  {"Ok", "a \"b\" c:\\d"},
+                 {"Note", "<def>"},     {"After", "<def>"}};
+    for (const Case& c : cases) EXPECT_EQ(reg.ReadString("K", c.name, "<def>"), c.read) << c.name;
+    ASSERT_TRUE(reg.OpenKey("\\Software\\K", false));
+    EXPECT_EQ(reg.GetDataType("Blob"), rdBinary);
+    EXPECT_FALSE(reg.ValueExists("After")) << "a value after [-KEY] belongs to no key";
+    // A new value of the key goes before the "[-KEY]" line; every other byte stays.
+    reg.WriteString("New", "n");
+    reg.Commit();
+    EXPECT_EQ(ReadFile(Hive()), head + lines + "\"New\"=\"n\"\n" + tail);
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKey("Software\\K", false));
+    EXPECT_EQ(again.ReadString("New"), "n");
+    EXPECT_FALSE(again.OpenKey("\\Software\\K\\Gone", false));
 }
