@@ -348,11 +348,23 @@ std::string StoreFileKey(const std::string& path) {
         identified = ::stat(slash == 0 ? "/" : path.substr(0, slash).c_str(), &st) == 0;
     }
     if (remember && identified) {
-        std::lock_guard lock(g_keysMutex);
-        auto known = KnownKeys().find(path);
-        if (known != KnownKeys().end() && known->second.exists == exists && known->second.dev == st.st_dev &&
-            known->second.ino == st.st_ino)
-            return known->second.key;
+        std::string remembered;
+        {
+            std::lock_guard lock(g_keysMutex);
+            auto known = KnownKeys().find(path);
+            if (known != KnownKeys().end() && known->second.exists == exists && known->second.dev == st.st_dev &&
+                known->second.ino == st.st_ino)
+                remembered = known->second.key;
+        }
+        // The file (or, for one yet to be made, its folder) may have moved while a link
+        // on the way followed it: the same file, another name. The remembered name counts
+        // only while it still leads there.
+        if (!remembered.empty()) {
+            const size_t slash = remembered.rfind('/');
+            const std::string there = exists ? remembered : slash == 0 ? std::string("/") : remembered.substr(0, slash);
+            struct stat at {};
+            if (::stat(there.c_str(), &at) == 0 && at.st_dev == st.st_dev && at.st_ino == st.st_ino) return remembered;
+        }
     }
     std::string key;
     // A file that exists has one canonical name; asking the C library for it is several

@@ -252,3 +252,31 @@ TEST_F(RegistryStreamTest, ARefusedListWriteLeavesTheStoredListAsItWas) {
         }
     }
 }
+
+// A registry base folder that is a link, its folder moved and the link following: the next
+// pass finds its keys where they are now and commits there.
+TEST_F(RegistryStreamTest, ABaseFolderMovedWithItsLinkFollowingIsFoundWhereItIsNow) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.Path() / "v1" / ComputerName());
+    fs::create_directory_symlink("v1", dir.Path() / "base");
+    SetRegistryBase((dir.Path() / "base").string());
+    {
+        auto s = Open("Software\\Acme");
+        s->WriteString("S", "k", "kept");
+        s->Commit();
+    }
+    auto held = Open("Software\\Acme");  // a pass of before the move, still open
+    EXPECT_EQ(held->ReadString("S", "k", "<def>"), "kept");
+    fs::rename(dir.Path() / "v1", dir.Path() / "v2");
+    fs::remove(dir.Path() / "base");
+    fs::create_directory_symlink("v2", dir.Path() / "base");
+    {
+        auto s = Open("Software\\Acme");
+        EXPECT_EQ(s->ReadString("S", "k", "<def>"), "kept");
+        s->WriteString("S", "k", "new");
+        EXPECT_NO_THROW(s->Commit());
+    }
+    EXPECT_NE(ReadFile((dir.Path() / "v2" / ComputerName() / "HKEY_CURRENT_USER.reg").string()).find("\"k\"=\"new\""),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.Path() / "v1"));
+}

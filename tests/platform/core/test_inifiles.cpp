@@ -224,6 +224,73 @@ TEST_F(IniFileTest, AFilesKeyFollowsTheLinksOnItsWayWhenTheyChange) {
     EXPECT_EQ(TIniFile(viaLink).ReadString("S", "k", ""), "b");
 }
 
+// A file that moves while a link on its way follows it keeps its identity, and its old
+// name no longer leads to it: each next pass finds the file where it is now, reads its
+// values and writes there, also while a file object of the earlier pass is still open.
+TEST_F(IniFileTest, AFileMovedWithALinkFollowingItIsFoundWhereItIsNow) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void()> setUp, move;
+        const char* name;   // what the program opens
+        const char* lands;  // where the file is after the move
+        const char* gone;   // a name that must not come back
+    } cases[] = {
+        {"a linked folder renamed, its link following",
+         [&] {
+             fs::create_directories(Path("v1"));
+             WriteFile(Path("v1/x.ini"), "[S]\nk=kept\n");
+             fs::create_directory_symlink("v1", Path("cur"));
+         },
+         [&] {
+             fs::rename(Path("v1"), Path("v2"));
+             fs::remove(Path("cur"));
+             fs::create_directory_symlink("v2", Path("cur"));
+         },
+         "cur/x.ini", "v2/x.ini", "v1"},
+        {"a dotfile manager undoing its link",
+         [&] {
+             fs::create_directories(Path("app"));
+             fs::create_directories(Path("store"));
+             WriteFile(Path("store/x.ini"), "[S]\nk=kept\n");
+             fs::create_symlink("../store/x.ini", Path("app/x.ini"));
+         },
+         [&] {
+             fs::remove(Path("app/x.ini"));
+             fs::rename(Path("store/x.ini"), Path("app/x.ini"));
+         },
+         "app/x.ini", "app/x.ini", "store/x.ini"},
+        {"a file renamed and its link turned to the new name",
+         [&] {
+             WriteFile(Path("x.ini"), "[S]\nk=kept\n");
+             fs::create_symlink("x.ini", Path("l.ini"));
+         },
+         [&] {
+             fs::rename(Path("x.ini"), Path("y.ini"));
+             fs::remove(Path("l.ini"));
+             fs::create_symlink("y.ini", Path("l.ini"));
+         },
+         "l.ini", "y.ini", "x.ini"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry.path());
+        c.setUp();
+        const std::string name = Path(c.name);
+        TIniFile held(name);  // a pass of the earlier name, still open
+        EXPECT_EQ(held.ReadString("S", "k", "<def>"), "kept") << c.what;
+        c.move();
+        {
+            TIniFile ini(name);
+            EXPECT_EQ(ini.ReadString("S", "k", "<def>"), "kept") << c.what;
+            ini.WriteString("S", "k", "new");
+            EXPECT_NO_THROW(ini.UpdateFile()) << c.what;
+        }
+        EXPECT_EQ(ReadFile(Path(c.lands)), "[S]\nk=new\n") << c.what;
+        EXPECT_FALSE(fs::exists(Path(c.gone)) && !fs::is_directory(Path(c.gone))) << c.what << ": " << c.gone << " made again";
+        EXPECT_EQ(TIniFile(name).ReadString("S", "k", "<def>"), "new") << c.what;
+    }
+}
+
 TEST_F(IniFileTest, StreamsOfOneProcessShareWritesAtOnce) {
     TIniFile a(Path());
     TIniFile b(Path());
