@@ -143,27 +143,49 @@ void TINICustomMultiSection::ReadKeys() {
 
 void TINICustomMultiSection::WriteKeys() {
     if (panelMode_ == pmMemo && keyBar_) AssignKeys(keyBar_->Items());
-    if (!keysChanged_) return;
+    // Values typed on the current key are written under it: the list must hold that key,
+    // also when another program renamed or removed it meanwhile.
+    const std::string current = CurrentKey();
+    bool typed = false;
+    for (int i = 0; i < FieldCount() && !typed; ++i) typed = Fields(i)->Edited();
+    typed = typed && !current.empty();
+    if (!keysChanged_ && !typed) return;
     std::unique_ptr<TINIStream> stream = OpenStream();
+    bool written = false;
     // The list is read, merged and written with no other writer in between: otherwise two
     // programs adding keys at once would each write a list without the other's keys.
     stream->Exclusive([&] {
         TStringList stored;
         int32_t storedIndex = -1;
         stream->ReadList(BaseName(), &stored, storedIndex);
+        if (!keysChanged_ && stored.IndexOf(current) != -1) return;  // the list holds it: nothing to store
         MergeStoredKeys(stored);
+        if (!current.empty() && keys_->IndexOf(current) == -1) keys_->Add(current);
+        itemIndex_ = keys_->IndexOf(current);
         stream->WriteList(BaseName(), keys_.get(), itemIndex_);
+        written = true;
     });
-    storedKeys_->Assign(keys_.get());
+    if (written) storedKeys_->Assign(keys_.get());
 }
 
 void TINICustomMultiSection::MergeStoredKeys(const TStringList& stored) {
-    // Another program may have added keys since this one read the list: they stay (a key
-    // this one deleted is not brought back; one the other deleted comes back here).
+    // Three ways: what this program added, removed or is editing since it read the list
+    // changes it; everything else is as the store has it now. A key another program
+    // removed (or renamed away) goes, unless this program added it or it is the current
+    // key; a key another program added comes in after this program's keys.
+    const std::string current = CurrentKey();
+    TUpdateScope update(keys_.get());
+    for (int i = keys_->Count() - 1; i >= 0; --i) {
+        const std::string& key = keys_->Get(i);
+        if (storedKeys_->IndexOf(key) != -1 && stored.IndexOf(key) == -1 && !SameText(key, current) && staticSections_->IndexOf(key) == -1)
+            keys_->Delete(i);
+    }
     for (int i = 0; i < stored.Count(); ++i) {
         const std::string& key = stored.Get(i);
         if (storedKeys_->IndexOf(key) == -1 && keys_->IndexOf(key) == -1) keys_->Add(key);
     }
+    update.End();
+    if (!current.empty()) itemIndex_ = keys_->IndexOf(current);
 }
 
 void TINICustomMultiSection::LoadKeys() {

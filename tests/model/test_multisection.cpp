@@ -325,4 +325,60 @@ TEST_P(MultiTest, TwoProcessesEditingDifferentKeysLoseNothing) {
     EXPECT_EQ(speeds, (std::vector<int32_t>{11, 22, 100, 200}));
 }
 
+// Another program renames or removes keys while this one has the list: this program's
+// write changes only what it added, removed or typed values on, and values typed always
+// end under a listed key. The other program is another process.
+TEST_P(MultiTest, KeysAnotherProgramRenamedOrRemovedStayAsItLeftThem) {
+    auto otherProgram = [&](const std::function<void(TINIMultiSection*)>& work) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            int failures = 0;
+            try {
+                TDataModule other(nullptr);
+                TINIMultiSection* theirs = Ports(&other, Root(&other));
+                theirs->Read();
+                work(theirs);
+            } catch (...) {
+                failures = 1;
+            }
+            ::_exit(failures);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    AddKey("COM1", 1);
+    AddKey("COM2", 2);
+    // Renamed: this program types on COM2, the other renames COM2 to COM9.
+    TDataModule mineModule(nullptr);
+    TINIMultiSection* mine = Ports(&mineModule, Root(&mineModule));
+    mine->Read();
+    mine->SelectKey("COM2");
+    mine->Write();
+    static_cast<TINIEntryInteger*>(mine->FindField("Speed"))->SetAsInteger(4800);
+    ASSERT_TRUE(otherProgram([](TINIMultiSection* theirs) {
+        theirs->SelectKey("COM2");
+        theirs->SaveKey("COM9");
+        theirs->RemoveKey(theirs->Keys().IndexOf("COM2"));
+        theirs->Write();
+    }));
+    mine->Write();
+    EXPECT_EQ(Stored("Ports"), (std::vector<std::string>{"0=COM1", "1=COM2", "2=COM9", "Last=3", "Selected=1"}));
+    EXPECT_EQ(Stored("Ports\\COM2"), std::vector<std::string>{"Speed=4800"});
+    EXPECT_EQ(Stored("Ports\\COM9"), std::vector<std::string>{"Speed=2"});
+
+    // Removed: the other removes COM1 (and its values); this one, which never touched it,
+    // adds COM5. COM1 does not come back as an empty key.
+    mine->Read();
+    ASSERT_TRUE(otherProgram([](TINIMultiSection* theirs) {
+        theirs->RemoveKey(theirs->Keys().IndexOf("COM1"));
+        theirs->Write();
+    }));
+    mine->AddKey("COM5");
+    static_cast<TINIEntryInteger*>(mine->FindField("Speed"))->SetAsInteger(5);
+    mine->Write();
+    EXPECT_EQ(Stored("Ports"), (std::vector<std::string>{"0=COM2", "1=COM9", "2=COM5", "Last=3", "Selected=2"}));
+    EXPECT_EQ(Stored("Ports\\COM1"), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(BothStores, MultiTest, ::testing::Values("File", "Registry"));
