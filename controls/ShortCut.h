@@ -21,6 +21,8 @@ public:
     void KeyDown(uint16_t& key, TShiftState shift) override;
     // Enter clears the shortcut here; it presses no default button.
     bool WantsReturn() const override { return true; }
+    // Alt with a letter is a shortcut to record, not an accelerator.
+    bool WantsEveryKey() const override { return true; }
 
 private:
     TShortCut shortCut_ = 0;
@@ -41,6 +43,7 @@ public:
     void SetShortCutText(const std::string& suffix);
     // Keys go to the borrowed edit; the box's own OnKeyDown never runs.
     void KeyDown(uint16_t& key, TShiftState shift) override;
+    bool WantsEveryKey() const override { return borrowEdit_ != nullptr; }
     void Notification(TComponent* component, TOperation operation) override;
 
 private:

@@ -45,6 +45,7 @@ public:
     void Ok();
     void Cancel();
     void RestorePageDefaults();
+    // The defaults on every page; with more than the shown page, the person is asked first.
     void RestoreAllDefaults();
     // The section whose page is shown (the chosen tab's), or null.
     TINICustomSection* ShownSection() const;
@@ -77,6 +78,8 @@ private:
     // The pages built (or showing the values again) and the buttons up to date.
     void Prepare();
     void UpdateButtons();
+    // Warns of page captions that share an Alt key with a button of the dialog.
+    void WarnOfSharedAccelerators();
     void SavePlacement();
     void Unsubscribe();
 

@@ -292,7 +292,9 @@ ControlBridge::ControlBridge(TControl* control, QWidget* widget, bool keysOnly)
 
 bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     if (!control_) return false;
-    if (keysOnly_ && event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    if (keysOnly_ && event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+        event->type() != QEvent::ShortcutOverride)
+        return false;
     DispatchScope scope;
     QWidget* before = g_keyTarget;
     g_keyTarget = qobject_cast<QWidget*>(watched);
@@ -1000,6 +1002,27 @@ bool Eat(QEvent* event) {
 bool TWinControl::HandleEvent(void* qtEvent) {
     auto* event = static_cast<QEvent*>(qtEvent);
     switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // Alt with a letter or digit would go to Qt's mnemonics (a button's "&Apply")
+            // before any control sees it, and Qt knows nothing of our captions' letters. It
+            // comes to the control as a key instead when the control records shortcuts, or
+            // when a caption or button of the window has that letter: the form's DialogChar
+            // then presses the one button, or, when several share the letter, only moves
+            // the focus among them, as the platform's dialogs do.
+            auto* k = static_cast<QKeyEvent*>(event);
+            const uint16_t vk = VirtualKeyOf(k);
+            if ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) &&
+                ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
+                TWinControl* top = this;
+                while (top->Parent()) top = top->Parent();
+                auto* form = dynamic_cast<TForm*>(top);
+                if (WantsEveryKey() || (form && !form->AcceleratorTargets(static_cast<char>(vk)).empty())) {
+                    event->accept();
+                    return true;
+                }
+            }
+            return false;
+        }
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             // Tab and Shift+Tab move the focus, as the window does on the platform: no
@@ -1043,7 +1066,8 @@ bool TWinControl::HandleEvent(void* qtEvent) {
             // Alt with a letter or digit is a caption's accelerator: the form gives the focus
             // to the control the caption names.
             if (form && (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) &&
-                ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) && form->DialogChar(static_cast<char>(vk)))
+                ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) && !WantsEveryKey() &&
+                form->DialogChar(static_cast<char>(vk)))
                 return Eat(event);
             QString text = k->text();
             if (text.size() == 1 && text[0].unicode() < 0x80) {

@@ -224,6 +224,9 @@ public:
     // Whether Enter is the control's own (a multi-line text, a shortcut field): elsewhere
     // Enter presses the form's default button.
     virtual bool WantsReturn() const { return false; }
+    // Whether every key, Alt with a letter included, is the control's (a shortcut field
+    // recording the shortcut pressed): no caption's or button's accelerator takes it.
+    virtual bool WantsEveryKey() const { return false; }
     // Turns to the next (or previous) page when the control has pages; false otherwise.
     virtual bool SelectNextPage(bool /*forward*/) { return false; }
     void SetFocus();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -550,24 +552,44 @@ bool TForm::HandleEvent(void* qtEvent) {
     return TWinControl::HandleEvent(qtEvent);
 }
 
-bool TForm::DialogChar(char accel) {
-    std::function<bool(TWinControl*)> search = [&](TWinControl* parent) {
+std::vector<TForm::TAcceleratorTarget> TForm::AcceleratorTargets(char accel) {
+    std::vector<TAcceleratorTarget> found;
+    const QKeySequence wanted(Qt::ALT | static_cast<Qt::Key>(accel));
+    std::function<void(TWinControl*)> search = [&](TWinControl* parent) {
         for (int32_t i = 0; i < parent->ControlCount(); ++i) {
             TControl* c = parent->Controls(i);
             if (!c->Visible()) continue;
             if (auto* label = dynamic_cast<TLabel*>(c)) {
                 TWinControl* target = label->FocusControl();
-                if (label->Enabled() && label->AccelChar() == accel && target && target->CanFocus()) {
-                    target->SetFocus();
-                    return true;
-                }
-            } else if (auto* win = dynamic_cast<TWinControl*>(c)) {
-                if (search(win)) return true;
+                if (label->Enabled() && label->AccelChar() == accel && target && target->CanFocus())
+                    found.push_back({target, false});
+                continue;
             }
+            auto* win = dynamic_cast<TWinControl*>(c);
+            if (!win) continue;
+            // What Qt made a mnemonic of: the button's own text.
+            auto* button = qobject_cast<QAbstractButton*>(win->Handle());
+            if (button && win->Enabled() && QKeySequence::mnemonic(button->text()) == wanted) found.push_back({win, true});
+            search(win);
         }
-        return false;
     };
-    return search(this);
+    search(this);
+    return found;
+}
+
+bool TForm::DialogChar(char accel) {
+    const std::vector<TAcceleratorTarget> targets = AcceleratorTargets(accel);
+    if (targets.empty()) return false;
+    if (targets.size() == 1) {
+        if (targets[0].press) targets[0].control->Click();
+        else targets[0].control->SetFocus();
+        return true;
+    }
+    size_t next = 0;
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].control->Focused()) next = (i + 1) % targets.size();
+    targets[next].control->SetFocus();
+    return true;
 }
 
 bool TForm::SaveScreenshot(const std::string& fileName) {
@@ -583,6 +605,25 @@ namespace {
 int g_messageBoxes = 0;
 std::string g_lastMessageBox, g_lastMessageBoxCaption;
 }  // namespace
+
+namespace {
+int g_questions = 0;
+bool g_headlessAnswer = true;
+std::string g_lastQuestion;
+}  // namespace
+
+bool AskYesNo(const std::string& text, const std::string& caption) {
+    ++g_questions;
+    g_lastQuestion = text;
+    EnsureApplication();
+    if (QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal")
+        return g_headlessAnswer;
+    return QMessageBox::question(nullptr, QString::fromStdString(caption), QString::fromStdString(text),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+void SetHeadlessAnswer(bool yes) { g_headlessAnswer = yes; }
+int QuestionCount() { return g_questions; }
+const std::string& LastQuestionText() { return g_lastQuestion; }
 
 int MessageBoxCount() { return g_messageBoxes; }
 const std::string& LastMessageBoxText() { return g_lastMessageBox; }

@@ -143,8 +143,17 @@ public:
     virtual void DoCreate();
     // A picture of the form's client area, as a PNG file.
     bool SaveScreenshot(const std::string& fileName);
-    // Alt and a letter or digit: the first visible, enabled label whose caption has that
-    // accelerator gives the focus to its FocusControl. False when no label took it.
+    // What Alt and a letter or digit reaches in the window, in the order of the controls:
+    // the FocusControl of each visible, enabled label whose caption has that accelerator,
+    // and each visible, enabled button or check box whose caption has it (press true).
+    struct TAcceleratorTarget {
+        TWinControl* control;
+        bool press;
+    };
+    std::vector<TAcceleratorTarget> AcceleratorTargets(char accel);
+    // Alt and a letter or digit: one target takes it (a label's control the focus, a button
+    // is pressed); several share it, and the focus goes to the next of them after the one
+    // that has it, pressing nothing. False when nothing took it.
     bool DialogChar(char accel);
 
     TPoint FrameSize() const override;
@@ -179,6 +188,14 @@ enum TMsgDlgButton { mbOK = 1, mbCancelBtn = 2 };
 // A message box (text and caption); returns mrOk. Headless runs only log nothing and
 // return mrOk at once when no display is there to show it.
 TModalResult MessageBox(const std::string& text, const std::string& caption);
+// A question with Yes and No; whether the answer is Yes (No is the default button, and
+// what Escape and the close box give). Headless runs answer at once with the answer set by
+// SetHeadlessAnswer (Yes unless set), as a person would click it.
+bool AskYesNo(const std::string& text, const std::string& caption);
+void SetHeadlessAnswer(bool yes);
+// The questions asked so far and the last one's text (tests ask these).
+int QuestionCount();
+const std::string& LastQuestionText();
 // The message boxes shown so far and the last one's text (tests ask these).
 int MessageBoxCount();
 const std::string& LastMessageBoxText();

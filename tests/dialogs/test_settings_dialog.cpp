@@ -10,6 +10,9 @@
 #include "norvane/model/Norvane.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/core/Warnings.h"
+#include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/ShortCuts.h"
 #include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
@@ -150,4 +153,71 @@ TEST(SettingsDialog, KeepsItsPlaceAndSaysWhyAStoreRefusedTheValues) {
     EXPECT_EQ(ReadFile(s.File()), before);
     ClickButton(again.OkButton());
     EXPECT_NE(ReadFile(s.File()).find("Name=\"Boy\""), std::string::npos) << ReadFile(s.File());
+}
+
+// An Alt key that a page's caption shares with a button of the dialog only moves the focus
+// between them and presses nothing; a shortcut field takes it as the shortcut it records;
+// "All defaults" asks before it resets pages the person cannot see; the clash is told.
+TEST(SettingsDialog, AnAltKeyACaptionSharesWithAButtonPressesNothing) {
+    Settings s;
+    TINICustomSection* general = s.root->AttachedSections()[0];
+    auto* spacing = s.Add<TINIEntryInteger>(general, "Spacing");
+    spacing->SetDisplayLabel("&Line spacing");
+    auto* key = s.Add<TINIEntryShortCut>(general, "Key");
+    key->SetDisplayLabel("Shortcut");
+    std::vector<std::string> warnings;
+    SetWarningHandler([&](const std::string& message) { warnings.push_back(message); });
+    TSettingsDialog dialog;
+    dialog.SetSettings(s.root);
+    dialog.Open();
+    Application().ProcessMessages();
+    SetWarningHandler(nullptr);
+    bool told = false;
+    for (const std::string& w : warnings)
+        told = told || (w.find("&Line spacing") != std::string::npos && w.find("All defaults") != std::string::npos &&
+                        w.find("Alt+L") != std::string::npos);
+    EXPECT_TRUE(told) << testing::PrintToString(warnings);
+
+    UserClicks(s.name->Control());
+    TypeText(s.name->Control(), "x");
+    ASSERT_EQ(s.name->AsString(), "Box");
+    const int questions = QuestionCount();
+    auto* spacingField = dynamic_cast<TWinControl*>(spacing->Control());
+    std::vector<TWinControl*> focused;
+    for (int press = 0; press < 3; ++press) {
+        PressKeyInWindow(&dialog, 'L', TShiftState{ssAlt});
+        focused.push_back(spacingField->Focused() ? spacingField : dialog.AllDefaultsButton()->Focused() ? dialog.AllDefaultsButton() : nullptr);
+    }
+    EXPECT_NE(focused[0], nullptr);
+    EXPECT_NE(focused[1], nullptr);
+    EXPECT_NE(focused[0], focused[1]) << "the focus moves between the two";
+    EXPECT_EQ(focused[2], focused[0]);
+    EXPECT_EQ(s.name->AsString(), "Box") << "All defaults was not pressed";
+    EXPECT_EQ(QuestionCount(), questions);
+
+    // The shortcut field records Alt+L, and the focus stays.
+    auto* keyField = dynamic_cast<TWinControl*>(key->Control());
+    ASSERT_NE(keyField, nullptr);
+    keyField->SetFocus();
+    PressKeyInWindow(&dialog, 'L', TShiftState{ssAlt});
+    EXPECT_EQ(key->AsInteger(), scAlt | 'L');
+    EXPECT_TRUE(keyField->Focused());
+    EXPECT_EQ(s.name->AsString(), "Box");
+
+    // A letter no caption shares stays the button's: Alt+D puts the defaults on this page.
+    UserClicks(s.name->Control());
+    PressKeyInWindow(&dialog, 'D', TShiftState{ssAlt});
+    EXPECT_EQ(s.name->AsString(), "Ann");
+    TypeText(s.name->Control(), "x");
+
+    // All defaults asks, as other pages would be reset too: No keeps every value.
+    s.notify->SetAsBoolean(false);
+    SetHeadlessAnswer(false);
+    ClickButton(dialog.AllDefaultsButton());
+    EXPECT_EQ(QuestionCount(), questions + 1);
+    EXPECT_FALSE(s.notify->AsBoolean());
+    SetHeadlessAnswer(true);
+    ClickButton(dialog.AllDefaultsButton());
+    EXPECT_TRUE(s.notify->AsBoolean());
+    EXPECT_EQ(s.name->AsString(), "Ann");
 }
