@@ -58,7 +58,7 @@ MailSettings DeclareSettings(TForm* window, const std::string& store) {
     auto* signature = AddEntry<TINIEntryString>(window, general, "Signature", "&Signature");
     signature->SetGroupName("Writing");
     signature->SetDisplayWidth(30);
-    auto* format = AddEntry<TINIEntryOneOfStrings>(window, general, "Format", "Write &as");
+    auto* format = AddEntry<TINIEntryOneOfStrings>(window, general, "Format", "&Write as");
     format->SetGroupName("Writing");
     format->AddItem("text", "Plain text");
     format->AddItem("html", "Formatted (HTML)");
@@ -68,7 +68,7 @@ MailSettings DeclareSettings(TForm* window, const std::string& store) {
     accounts->SetSectionName("Accounts");
     accounts->RenameGroup(0, "Account");
     accounts->SetDatabase(root);
-    auto* address = AddEntry<TINIEntryString>(window, accounts, "Address", "&Address");
+    auto* address = AddEntry<TINIEntryString>(window, accounts, "Address", "Add&ress");
     address->SetDisplayWidth(30);
     address->SetShowInGrid(true);
     auto* server = AddEntry<TINIEntryString>(window, accounts, "Server", "Ser&ver");
