@@ -34,3 +34,20 @@
 #include "norvane/search/FFindSec.h"
 #include "norvane/storage/INIDirs.h"
 #include "norvane/storage/INILayers.h"
+
+namespace norvane {
+
+// Registers every class the package provides for form data: the root, sections and entries,
+// the controls, menus, panels, placement savers, the font section and the search dialog.
+// Calling it is never needed with this header: the first form that names a class nobody
+// registered registers them all (see below). A program that includes single headers calls
+// it once before reading its forms; calling it again does no harm.
+void RegisterAllClasses();
+
+namespace detail {
+// Every program that includes this header reads forms of any of the package's classes
+// without naming registrations.
+inline const bool kClassesResolvable = (SetClassResolver(&RegisterAllClasses), true);
+}  // namespace detail
+
+}  // namespace norvane

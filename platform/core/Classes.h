@@ -92,6 +92,12 @@ public:
     void RemoveComponent(TComponent* component);
     // The owned component with this name (without regard to case), or null.
     TComponent* FindComponent(std::string_view name) const;
+    // The same, as the class the caller expects: null when there is none of that name or
+    // it is of another class (FindComponentAs<TNorvane>("Settings")).
+    template <class T>
+    T* FindComponentAs(std::string_view name) const {
+        return dynamic_cast<T*>(FindComponent(name));
+    }
     void DestroyComponents();
 
     const std::string& Name() const { return name_; }

@@ -1,6 +1,7 @@
 #include "FormData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -177,9 +178,23 @@ void RegisterClass(const TComponentClass& componentClass) {
     Classes()[AnsiLowerCase(componentClass.className)] = componentClass;
 }
 
+namespace {
+std::atomic<void (*)()> g_classResolver{nullptr};
+}  // namespace
+
+void SetClassResolver(void (*resolver)()) { g_classResolver = resolver; }
+
 const TComponentClass* FindClass(std::string_view className) {
+    const std::string key = AnsiLowerCase(className);
+    {
+        std::lock_guard lock(g_classesMutex);
+        auto it = Classes().find(key);
+        if (it != Classes().end()) return &it->second;
+    }
+    // Registered outside the lock: a registration takes it for each class.
+    if (void (*resolver)() = g_classResolver.exchange(nullptr)) resolver();
     std::lock_guard lock(g_classesMutex);
-    auto it = Classes().find(AnsiLowerCase(className));
+    auto it = Classes().find(key);
     return it == Classes().end() ? nullptr : &it->second;
 }
 

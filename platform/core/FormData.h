@@ -167,7 +167,12 @@ private:
 // Registers a component class for reading by name (case-insensitive); a second
 // registration of the same name replaces the first.
 void RegisterClass(const TComponentClass& componentClass);
+// The class of that name; when none is registered and a resolver is set, the resolver runs
+// (once) and the name is looked up again.
 const TComponentClass* FindClass(std::string_view className);
+// What registers every class a package provides, run the first time a form names a class
+// nobody registered: an application then names no registration calls of its own.
+void SetClassResolver(void (*resolver)());
 // No instance is made to learn the name: a control's would make and destroy a widget, and
 // registering every class then cost a start more than building the first window.
 template <class T>

@@ -186,6 +186,11 @@ TApplication& Application() {
 
 void TApplication::Run() {
     if (mainForm_) mainForm_->Show();
+    running_ = true;
+    struct Ran {
+        bool& running;
+        ~Ran() { running = false; }
+    } ran{running_};
     QApplication::exec();
     ProcessMessages();
 }
@@ -195,7 +200,11 @@ void TApplication::ProcessMessages() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TApplication::Terminate() { QCoreApplication::quit(); }
+// Outside Run there is no loop to end; Qt would still mark the thread as quitting, and every
+// dialog's loop after it would end at once.
+void TApplication::Terminate() {
+    if (running_) QCoreApplication::quit();
+}
 
 void TApplication::HandleException(const std::exception& error) {
     if (onException_) {
@@ -299,7 +308,10 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
     SetVisible(false);
 }
 
-TForm::~TForm() { Teardown(); }
+TForm::~TForm() {
+    if (Application().MainForm() == this) Application().SetMainForm(nullptr);
+    Teardown();
+}
 
 const TClassInfo& TForm::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TForm>("TForm", &TWinControl::ClassInfo(), [](auto& p) {
@@ -469,6 +481,9 @@ void TForm::SetVisible(bool value) {
     TControl::SetVisible(value);
     if (!Handle() || Parent()) return;
     if (value) {
+        // The first window a program shows (not as a modal dialog) is its main window
+        // unless it named one: closing it ends the program, as Qt programs end.
+        if (!inModal_ && !Application().MainForm()) Application().SetMainForm(this);
         if (!wasShown && !beforeFirstShow_.empty()) {
             auto actions = std::move(beforeFirstShow_);
             beforeFirstShow_.clear();

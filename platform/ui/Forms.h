@@ -20,11 +20,14 @@ void EnsureApplicationWithoutWindows();
 class TApplication : public TComponent {
 public:
     TApplication();
-    // Runs the message loop until the main form closes.
+    // Runs the message loop until the main form closes (or Terminate).
     void Run();
     // Handles waiting events, including deferred deletions of widgets.
     void ProcessMessages();
     void Terminate();
+    // The window whose closing ends the program: the one named here, else the first window
+    // shown (not as a modal dialog). A main window that goes leaves none until another is
+    // shown.
     class TForm* MainForm() const { return mainForm_; }
     void SetMainForm(class TForm* form) { mainForm_ = form; }
     const std::string& Title() const { return title_; }
@@ -49,6 +52,7 @@ public:
 
 private:
     class TForm* mainForm_ = nullptr;
+    bool running_ = false;  // inside Run
     std::string title_;
     std::string helpFile_;
     THelpJumpEvent onHelpJump_;

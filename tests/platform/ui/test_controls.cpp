@@ -382,3 +382,32 @@ TEST(Controls, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     TypeText(edit, "c");
     EXPECT_EQ(edit->Text(), "abc");
 }
+
+// The first window shown is the program's main window unless it named one (closing it
+// ends Run: the terminal example ends so by its File > Quit, in a process of its own); a
+// modal dialog shown first is none, and a main window that goes leaves none.
+TEST(Application, TheFirstWindowShownIsTheMainWindow) {
+    TForm* earlier = Application().MainForm();
+    Application().SetMainForm(nullptr);
+    {
+        TForm dialog;
+        Later([&] { dialog.SetModalResult(mrOk); });
+        dialog.ShowModal();
+        EXPECT_EQ(Application().MainForm(), nullptr) << "a modal dialog is no main window";
+        TForm window, other;
+        window.Show();
+        other.Show();
+        EXPECT_EQ(Application().MainForm(), &window);
+        window.Close();  // outside Run: nothing to end, and later dialogs still run
+        TForm later;
+        bool ran = false;
+        Later([&] {
+            ran = true;
+            later.SetModalResult(mrOk);
+        });
+        later.ShowModal();
+        EXPECT_TRUE(ran);
+    }
+    EXPECT_EQ(Application().MainForm(), nullptr);
+    Application().SetMainForm(earlier);
+}
