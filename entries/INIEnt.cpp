@@ -105,6 +105,31 @@ bool TINIEntryInteger::UnderstandsStoredText(const std::string& text) const {
     return TryWholeNumber(text, n);
 }
 
+int32_t TINIEntryInteger::GetDefaultAsInteger() const {
+    const TVariant& def = DefaultValue();
+    if (def.VarType() != TVariant::vtString) return def.AsInteger();
+    int32_t n;
+    return TryWholeNumber(def.AsString(), n) ? n : 0;
+}
+
+std::string TINIEntryInteger::CheckDeclaration() {
+    const TVariant& def = DefaultValue();
+    int32_t n;
+    if (def.VarType() == TVariant::vtString && !TryWholeNumber(def.AsString(), n)) {
+        const std::string text = def.AsString();
+        SetDefaultAsInteger(0);
+        return "its default \"" + text + "\" is no whole number: 0 is used. Give a number such as 12.";
+    }
+    const int32_t given = GetDefaultAsInteger(), limited = LimitValue(given, iMin_, iMax_);
+    if (limited == given) return {};
+    // The default is the declaration's: clamped, it is still the default, so a value at
+    // it is no change and is not written.
+    SetDefaultAsInteger(limited);
+    return Format("its default %d lies outside its bounds from %d to %d: %d is used. Give a default within the "
+                  "bounds (DefaultValue) or widen them (IMinValue, IMaxValue).",
+                  {given, iMin_, iMax_, limited});
+}
+
 void TINIEntryInteger::GetCaption(std::string& text) const {
     text = DisplayLabel();
     if (iMin_ != iMax_) text += Format(" [%d,%d]", {iMin_, iMax_});
@@ -259,6 +284,22 @@ void TINIEntryFloat::SetStoredText(const std::string& text) {
 bool TINIEntryFloat::UnderstandsStoredText(const std::string& text) const {
     double x;
     return TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x);
+}
+
+double TINIEntryFloat::GetDefaultAsFloat() const {
+    const TVariant& def = DefaultValue();
+    if (def.VarType() != TVariant::vtString) return def.AsFloat();
+    const std::string text = def.AsString();
+    double x;
+    return TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x) ? x : 0;
+}
+
+std::string TINIEntryFloat::CheckDeclaration() {
+    const TVariant& def = DefaultValue();
+    if (def.VarType() != TVariant::vtString || UnderstandsStoredText(def.AsString())) return {};
+    const std::string text = def.AsString();
+    SetDefaultAsFloat(0);
+    return "its default \"" + text + "\" is no number: 0 is used. Give a number such as 2.5 (with \".\" before the decimals).";
 }
 
 bool TINIEntryFloat::CanConnect(TPersistent* control) const {
@@ -470,6 +511,20 @@ void TINIEntryDate::SetStoredText(const std::string& text) {
 bool TINIEntryDate::UnderstandsStoredText(const std::string& text) const {
     double date;
     return text.empty() || TryStoredDateTextToDate(text, date) || TryStrToDate(text, date);
+}
+
+void TINIEntryDate::SetDefaultAsString(const std::string& value) {
+    double date;
+    if (TryStoredDateTextToDate(value, date)) TINIEntryString::SetDefaultAsString(DateToStr(date));
+    else TINIEntryString::SetDefaultAsString(value);
+}
+
+std::string TINIEntryDate::CheckDeclaration() {
+    const std::string def = GetDefaultAsString();
+    if (UnderstandsStoredText(def)) return {};
+    TINIEntryString::SetDefaultAsString("");
+    return "its default \"" + def + "\" is no date: no date is used. Give one as " + StoredDateText(EncodeDate(2024, 12, 31)) +
+           " or in the locale's form (" + DateToStr(EncodeDate(2024, 12, 31)) + ").";
 }
 
 TControl* TINIEntryDate::GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) {

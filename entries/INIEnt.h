@@ -37,6 +37,10 @@ public:
     // text gives the lower bound.
     void SetAsString(const std::string& value) override;
     bool UnderstandsStoredText(const std::string& text) const override;
+    // A default given as text that is no whole number is 0 (CheckDeclaration tells).
+    int32_t GetDefaultAsInteger() const override;
+    // A default outside the bounds is clamped into them.
+    std::string CheckDeclaration() override;
     bool NeedsStoring() const override { return GetAsInteger() != GetDefaultAsInteger(); }
     void SetToDefault() override { SetAsInteger(GetDefaultAsInteger()); }
     // The label with the bounds: "Scroll speed [1,12]".
@@ -100,6 +104,10 @@ public:
     std::string StoredText() const override;
     void SetStoredText(const std::string& text) override;
     bool UnderstandsStoredText(const std::string& text) const override;
+    // A default given as text is read in the stored form ("2.5") or the locale's; one that
+    // is no number is 0 (CheckDeclaration tells).
+    double GetDefaultAsFloat() const override;
+    std::string CheckDeclaration() override;
     bool NeedsStoring() const override { return GetAsFloat() != GetDefaultAsFloat(); }
     void SetToDefault() override { SetAsFloat(GetDefaultAsFloat()); }
     // Any edit: its text is the value's text.
@@ -257,6 +265,8 @@ public:
     bool UnderstandsStoredText(const std::string& text) const override {
         return Items()->Count() == 0 || Items()->IndexOf(text) >= 0;
     }
+    // A default that is none of the items.
+    std::string CheckDeclaration() override;
     // False while the value is only what the entry shows for want of a default.
     bool NeedsStoring() const override;
     void SetToDefault() override;
@@ -308,6 +318,8 @@ public:
 
     std::string GetAsString() const override { return Value().AsString(); }
     // Normalised; no change is reported.
+    // A default of other characters than 0 and 1 ("1x"): each other one is 0.
+    std::string CheckDeclaration() override;
     void SetAsString(const std::string& value) override;
     bool NeedsStoring() const override { return GetAsString() != GetDefaultAsString(); }
     void SetToDefault() override { MutableValue() = TVariant::FromString(GetDefaultAsString()); }

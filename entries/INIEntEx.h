@@ -24,6 +24,11 @@ public:
     void SetStoredText(const std::string& text) override;
     // A date in either form, or nothing.
     bool UnderstandsStoredText(const std::string& text) const override;
+    // A default in the stored form (yyyy-mm-dd) is taken as that date, shown in the
+    // locale's form as every date on a page is.
+    void SetDefaultAsString(const std::string& value) override;
+    // A default that is no date: no date is used.
+    std::string CheckDeclaration() override;
     // A date edit (no mask, no length).
     TControl* GetWinControl(TComponent* owner, TWinControl* parent, TCreateInfo& info) override;
     // Dates in the locale's form (and the empty text).

@@ -163,6 +163,13 @@ void TINIEntryCustomOneOfStrings::SetAsString(const std::string& value) {
     Change();
 }
 
+std::string TINIEntryCustomOneOfStrings::CheckDeclaration() {
+    const std::string def = GetDefaultAsString();
+    if (def.empty() || Items()->Count() == 0 || Items()->IndexOf(def) >= 0) return {};
+    return "its default \"" + def + "\" is none of its items: the first item is shown, and nothing is stored until "
+           "somebody chooses. Give one of the items (" + Items()->Get(0) + ", ...) as the default.";
+}
+
 void TINIEntryCustomOneOfStrings::SetToDefault() {
     const std::string& def = GetDefaultAsString();
     SetAsString(def);
@@ -244,6 +251,17 @@ const TClassInfo& TINIEntryManyOfStrings::ClassInfo() {
             p.String("DefaultValue", &E::GetDefaultAsString, &E::SetDefaultAsString);
         });
     return info;
+}
+
+std::string TINIEntryManyOfStrings::CheckDeclaration() {
+    const std::string def = GetDefaultAsString();
+    if (def.find_first_not_of("01") == std::string::npos) return {};
+    std::string fixed = def;
+    for (char& c : fixed)
+        if (c != '1') c = '0';
+    SetDefaultAsString(fixed);
+    return "its default \"" + def + "\" holds other characters than 0 and 1 (one for each item, 1 checked): \"" + fixed +
+           "\" is used.";
 }
 
 std::string TINIEntryManyOfStrings::Normalized(const std::string& text) const {

@@ -115,6 +115,11 @@ public:
     // Whether text a person typed into the entry's control makes a value; why not, in
     // words for that person. Text that does not is not stored.
     virtual bool AcceptsText(const std::string& /*text*/, std::string& /*why*/) const { return true; }
+    // A mistake in how the entry is declared (a default outside the bounds, none of the
+    // items, no number or date), in words for the program's developer: what is wrong and
+    // what to do. The entry puts it right as far as it can and goes on with a sound value;
+    // empty when there is none.
+    virtual std::string CheckDeclaration() { return {}; }
 
     // A link entry's section, which builds its page into the entry's control; null for
     // every other entry.

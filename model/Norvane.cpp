@@ -369,9 +369,24 @@ void TNorvane::CheckDeclarations() {
                             {named(first, first->SectionName()), named(s, s->SectionName()), s->Destination(),
                              s->GetStoreFileName(), s->SectionName()}));
         places.emplace_back(place, s);
+        std::vector<TINIEntry*> keyed;
         for (int f = 0; f < s->FieldCount(); ++f) {
             auto* e = dynamic_cast<TINIEntry*>(s->Fields(f));
             if (!e) continue;
+            const std::string mistake = e->CheckDeclaration();
+            if (!mistake.empty())
+                once("declared " + s->SectionName() + "|" + e->FieldName() + "|" + mistake,
+                     Format("Entry %s of section \"%s\": %s", {named(e, e->FieldName()), s->SectionName(), mistake}));
+            if (dynamic_cast<TINIEntryStreamed*>(e) && !e->FieldName().empty()) {
+                for (TINIEntry* other : keyed)
+                    if (SameText(other->FieldName(), e->FieldName()))
+                        once("same key " + s->SectionName() + "|" + e->FieldName(),
+                             Format("Entries %s and %s of section \"%s\" keep their values under one key \"%s\": both are "
+                                    "shown, and each save writes over the other. Give one of them another FieldName.",
+                                    {named(other, other->FieldName()), named(e, e->FieldName()), s->SectionName(),
+                                     e->FieldName()}));
+                keyed.push_back(e);
+            }
             const std::string group = e->GetGroupName();
             bool known = false;
             for (int32_t g = 0; g < s->GroupCount() && !known; ++g) known = SameText(s->GetGroupName(g), group);
