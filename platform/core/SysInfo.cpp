@@ -59,7 +59,11 @@ void SetApplicationName(const std::string& name) {
 std::string ApplicationConfigDirectory() { return ConfigDirectory() + "/" + ApplicationName() + "/"; }
 
 bool DirectoryWritable(const std::string& dir) {
-    return !dir.empty() && ::access(dir.c_str(), W_OK | X_OK) == 0;
+    // No write bits is read-only, also for root, who may write anywhere: the rule the store
+    // itself refuses such a folder by.
+    struct stat st {};
+    return !dir.empty() && ::stat(dir.c_str(), &st) == 0 && (st.st_mode & 0222) != 0 &&
+           ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
 namespace {
@@ -67,7 +71,7 @@ namespace {
 // who may write anywhere.
 bool SystemProgramFolder(const std::string& dir) {
     for (const char* prefix : {"/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/opt/", "/snap/"})
-        if (dir.rfind(prefix, 0) == 0) return true;
+        if (dir.rfind(prefix, 0) == 0 || dir + "/" == prefix) return true;
     return false;
 }
 }  // namespace

@@ -23,7 +23,8 @@ std::string ApplicationConfigDirectory();
 // the user can write there (a portable program, a build tree), else the application's
 // configuration folder (an installed program in /usr/bin). Ends with "/".
 std::string DefaultStoreDirectory();
-// Whether the user may create and replace files in the folder.
+// Whether the user may create and replace files in the folder: it has write bits (none is
+// read-only, also for root) and the system lets the user write there.
 bool DirectoryWritable(const std::string& dir);
 // The local computer's name (the host name).
 std::string ComputerName();

@@ -60,4 +60,15 @@ TEST(DefaultFolder, BesideAProgramInTheUsersOwnFolderElseInTheApplicationsConfig
     EXPECT_NE(refused.out.find("one folder name"), std::string::npos) << refused.out;
     EXPECT_FALSE(fs::exists(dir.Path() / "escape"));
     if (::geteuid() != 0) fs::permissions(installed, fs::perms::owner_all);
+
+    // The user's own folder without write bits is read-only for its owner, root included
+    // (the store refuses to write there): the configuration folder, never a failed save.
+    const fs::path locked = dir.Path() / "locked";
+    fs::create_directories(locked);
+    fs::copy_file(DEFAULT_FOLDER_CHILD, locked / "mailer");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(RunChild(xdg, locked / "mailer"), config + "/mailer/");
+    EXPECT_FALSE(fs::exists(locked / "app.ini"));
+    fs::permissions(locked, fs::perms::owner_all);
 }
