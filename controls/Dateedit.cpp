@@ -197,6 +197,13 @@ void TDateEdit::KeyPress(char& key) {
 
 void TDateEdit::KeyDown(uint16_t& key, TShiftState shift) {
     TEdit::KeyDown(key, shift);
+    // Ctrl+A selects the whole date, as in every other edit (its control character would
+    // otherwise be refused by KeyPress after the edit had moved the cursor).
+    if (key == 'A' && shift.Contains(ssCtrl) && !shift.Contains(ssAlt)) {
+        key = 0;
+        SelectAll();
+        return;
+    }
     if ((key == VK_DOWN && shift.Contains(ssAlt)) || (key == VK_F1 + 3 && !shift.Contains(ssAlt))) {
         key = 0;
         if (button_) button_->Click();

@@ -57,6 +57,21 @@ TEST_F(DateEditTest, PartsAreSelectedWhole) {
     EXPECT_EQ(edit->SelText(), "2024") << "the closing full stop is left out";
 }
 
+// Ctrl+A, as X11 delivers it (with the letter's control character), selects the whole date
+// and types nothing; what is typed next replaces it.
+TEST_F(DateEditTest, CtrlASelectsTheWholeDate) {
+    edit->SetDate(EncodeDate(2024, 5, 12));
+    form->Show();
+    edit->SetFocus();
+    Application().ProcessMessages();
+    const std::string before = edit->Text();
+    PressX11Key(edit, 38, 'a', TShiftState{ssCtrl});
+    EXPECT_EQ(edit->Text(), before);
+    EXPECT_EQ(edit->SelText(), before);
+    Type("01.02.2025");
+    EXPECT_EQ(edit->Text(), "01.02.2025");
+}
+
 TEST_F(DateEditTest, DoubleClickSetsTodayOnce) {
     int changes = 0;
     edit->SetOnDateChange([&](TObject*) { ++changes; });
