@@ -74,6 +74,43 @@ const TClassInfo& TCfgPaintBox::ClassInfo() { return DefineCfgClass<TCfgPaintBox
 // --- edits -------------------------------------------------------------------------------
 
 const TClassInfo& TCfgSpinEdit::ClassInfo() { return DefineCfgClass<TCfgSpinEdit, TSpinEdit>("TCfgSpinEdit"); }
+
+void TCfgSpinEdit::Change() {
+    ++typed_;
+    int32_t n;
+    const int32_t low = std::min(MinValue(), MaxValue()), high = std::max(MinValue(), MaxValue());
+    // Below the bounds, and more digits could still bring it within them.
+    const bool partWay = low != high && TryStrToInt(Text(), n) && n >= 0 && n < low &&
+                         static_cast<int64_t>(n) * 10 <= static_cast<int64_t>(high);
+    if (!partWay) {
+        pending_ = false;
+        TCfgTextEdit<TSpinEdit>::Change();
+        return;
+    }
+    TSpinEdit::Change();
+    pending_ = true;
+    const uint32_t at = typed_;
+    CallLater([this, at] {
+        if (pending_ && typed_ == at) TakePending();
+    }, kTypingPauseMs);
+}
+
+void TCfgSpinEdit::TakePending() {
+    if (!pending_) return;
+    pending_ = false;
+    WriteText(Text());
+}
+
+void TCfgSpinEdit::DoExit() {
+    TakePending();
+    TCfgTextEdit<TSpinEdit>::DoExit();
+}
+
+void TCfgSpinEdit::KeyDown(uint16_t& key, TShiftState shift) {
+    // Enter presses the default button next: the number goes in first.
+    if (key == VK_RETURN) TakePending();
+    TCfgTextEdit<TSpinEdit>::KeyDown(key, shift);
+}
 const TClassInfo& TCfgMaskEdit::ClassInfo() { return DefineCfgClass<TCfgMaskEdit, TMaskEdit>("TCfgMaskEdit"); }
 
 const TClassInfo& TCfgDateEdit::ClassInfo() { return DefineCfgClass<TCfgDateEdit, TDateEdit>("TCfgDateEdit"); }

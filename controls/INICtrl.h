@@ -134,6 +134,19 @@ public:
     explicit TCfgSpinEdit(TComponent* owner = nullptr) : TCfgTextEdit<TSpinEdit>(owner) {}
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    // A number typed part-way ("1" on the way to 14 in a field of 6..72) is below the
+    // bounds only until more digits come: it is stored when the field is left, Enter is
+    // pressed or typing pauses, never clamped on the way.
+    void Change() override;
+    void DoExit() override;
+    void KeyDown(uint16_t& key, TShiftState shift) override;
+    // How long typing may pause before a number typed part-way is taken.
+    static constexpr int32_t kTypingPauseMs = 1500;
+
+private:
+    void TakePending();
+    bool pending_ = false;
+    uint32_t typed_ = 0;  // counts the changes, so that a pause is known as one
 };
 
 class TCfgMaskEdit : public TCfgTextEdit<TMaskEdit> {

@@ -683,10 +683,10 @@ void TControl::SendToBack() {
             if (!c->IsWindowed() && c->widget_) c->widget_->lower();
 }
 
-void TControl::CallLater(std::function<void()> fn) {
+void TControl::CallLater(std::function<void()> fn, int32_t delayMs) {
     if (!widget_) return;
     // The widget is the call's context: Qt drops the call when the widget goes first.
-    QTimer::singleShot(0, widget_, [fn = std::move(fn)] {
+    QTimer::singleShot(std::max(0, delayMs), widget_, [fn = std::move(fn)] {
         SignalScope scope;
         fn();
     });

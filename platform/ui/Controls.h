@@ -83,7 +83,9 @@ public:
     // controls under the windowed ones.
     void StackInOrder();
     // Runs fn once the message loop runs again, unless the control has gone by then.
-    void CallLater(std::function<void()> fn);
+    // Calls fn from the event loop, after delayMs milliseconds (at once when 0); never once
+    // the control's widget has gone.
+    void CallLater(std::function<void()> fn, int32_t delayMs = 0);
     void Invalidate();
     void Refresh();
     void Repaint() { Refresh(); }

@@ -2,6 +2,8 @@
 // and what a person does on them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "RealLocales.h"
@@ -540,6 +542,55 @@ TEST_F(PageTest, NumbersUnderARealCommaLocaleAreShownTypedAndStored) {
     EXPECT_EQ(ratio->AsFloat(), 3.75);
     root->Write();
     EXPECT_EQ(norvane::test::ReadFile(dir.File("a.ini")), "[S]\nRatio=3.75\n");
+}
+
+// A number typed key by key is not clamped on the way: "14" in a field of 6..72 never
+// passes through 6. One left below the bounds is clamped when the field is left, when
+// Enter is pressed, or when typing pauses.
+TEST_F(PageTest, ANumberTypedPartWayIsNotClampedOnTheWay) {
+    TINISection* s = AddSection("S");
+    auto* size = AddEntry<TINIEntryInteger>(s, "Size");
+    size->SetIMinValue(6);
+    size->SetIMaxValue(72);
+    size->SetDefaultAsInteger(10);
+    s->SetToDefaults();
+    auto* after = AddEntry<TINIEntryString>(s, "After");
+    Show();
+    int32_t count = 0;
+    s->CreatePage(form.get(), form.get(), count);
+    std::vector<int32_t> seen;
+    size->SetOnChange([&](TINIField* f) { seen.push_back(f->AsInteger()); });
+    auto* edit = static_cast<TCfgSpinEdit*>(size->Control());
+    UserClicks(edit);
+    edit->SelectAll();
+    TypeText(edit, "14");
+    EXPECT_EQ(seen, std::vector<int32_t>{14});
+    seen.clear();
+    edit->SelectAll();
+    TypeText(edit, "1");
+    EXPECT_TRUE(seen.empty()) << "1 may still become 14";
+    UserClicks(after->Control());
+    Application().ProcessMessages();
+    EXPECT_EQ(seen, std::vector<int32_t>{6});
+    EXPECT_EQ(edit->Text(), "6");
+    // Enter takes it before the default button is pressed.
+    UserClicks(edit);
+    edit->SelectAll();
+    TypeText(edit, "2");
+    PressKey(edit, VK_RETURN);
+    EXPECT_EQ(size->AsInteger(), 6);
+    EXPECT_EQ(seen.back(), 6);
+    // A pause takes it too.
+    edit->SelectAll();
+    TypeText(edit, "14");
+    edit->SelectAll();
+    TypeText(edit, "3");
+    EXPECT_EQ(size->AsInteger(), 14);
+    for (int i = 0; i < 40 && size->AsInteger() != 6; ++i) {
+        Application().ProcessMessages();
+        ::usleep(50 * 1000);
+    }
+    EXPECT_EQ(size->AsInteger(), 6) << "taken after the pause";
 }
 
 TEST_F(PageTest, KeyboardTabOrderAcceleratorsAndFirstFocus) {
