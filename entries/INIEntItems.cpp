@@ -307,6 +307,24 @@ TControl* TINIEntryManyOfStrings::GetWinControl(TComponent* owner, TWinControl* 
     const int32_t count = Descriptions()->Count();
     const int32_t rows = displayHeight_ > 0 ? displayHeight_ : count;
     info.Height = 0;
+    // Without a width of its own the group is as wide as its widest box (the column
+    // permitting): the common width of eight characters cut most items' texts and put a
+    // scroll bar under them. Measured in the page's font, as the boxes are.
+    if (DisplayWidth() == GetDefaultDisplayWidth() && parent && count > 0) {
+        TCanvas measure;
+        measure.Font().Assign(&parent->Font());
+        int32_t widest = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            TRect r = Rect(0, 0, 0, 0);
+            measure.DrawText(Descriptions()->Get(i), r, DT_CALCRECT | DT_SINGLELINE);
+            widest = std::max(widest, r.Width());
+        }
+        // The box's indicator and gap, the margins on both sides, the frame, and room for
+        // a scroll bar when not every row is shown.
+        int32_t needed = widest + 28 + 2 * 8 + 4;
+        if (displayHeight_ > 0 && displayHeight_ < count) needed += 20;
+        info.Width = std::min(std::max(info.Width, needed), info.ColumnWidth);
+    }
     auto* group = CreateCaptionedControl<TCfgCheckGroup>(owner, parent, info);
     group->Items()->Clear();
     for (int32_t i = 0; i < count; ++i) group->Items()->Add(Descriptions()->Get(i));

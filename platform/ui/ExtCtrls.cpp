@@ -131,12 +131,24 @@ TPoint TScrollBox::Range() const {
     return range;
 }
 
+namespace {
+// The viewport with no bar at all. Qt's maximumViewportSize leaves out the bars that are
+// on for good, so a box whose bars were once on would keep them when it grows.
+QSize ViewportWithoutBars(const QAbstractScrollArea* area) {
+    QSize full = area->maximumViewportSize();
+    if (area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) full.rwidth() += area->verticalScrollBar()->sizeHint().width();
+    if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        full.rheight() += area->horizontalScrollBar()->sizeHint().height();
+    return full;
+}
+}  // namespace
+
 void TScrollBox::UpdateRange() {
     if (!Area()) return;
     TPoint range = Range();
     // The viewport without bars; a bar that shows takes its breadth from the other
     // direction, which may then need its own bar too.
-    QSize full = Area()->maximumViewportSize();
+    QSize full = ViewportWithoutBars(Area());
     int breadth = Area()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Area());
     bool vert = range.Y > full.height();
     bool horz = !horzHidden_ && range.X > full.width() - (vert ? breadth : 0);
@@ -153,14 +165,13 @@ void TScrollBox::UpdateRange() {
 
 int32_t TScrollBox::ClientWidth() const {
     if (!Area()) return Width();
-    int32_t bar = Area()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? SystemScrollBarWidth() : 0;
-    return std::max(0, Area()->maximumViewportSize().width() - bar);
+    // Less the bar that shows (maximumViewportSize has taken it off already).
+    return std::max(0, Area()->maximumViewportSize().width());
 }
 
 int32_t TScrollBox::ClientHeight() const {
     if (!Area()) return Height();
-    int32_t bar = Area()->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? SystemScrollBarWidth() : 0;
-    return std::max(0, Area()->maximumViewportSize().height() - bar);
+    return std::max(0, Area()->maximumViewportSize().height());
 }
 
 int32_t SystemScrollBarWidth() {

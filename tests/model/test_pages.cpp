@@ -9,6 +9,7 @@
 #include "RealLocales.h"
 #include "TestSupport.h"
 #include "norvane/controls/INICtrEx.h"
+#include "norvane/controls/Chkgroup.h"
 #include "norvane/controls/INICtrl.h"
 #include "norvane/entries/INIEntEx.h"
 #include "norvane/entries/INIEnt.h"
@@ -591,6 +592,27 @@ TEST_F(PageTest, ANumberTypedPartWayIsNotClampedOnTheWay) {
         ::usleep(50 * 1000);
     }
     EXPECT_EQ(size->AsInteger(), 6) << "taken after the pause";
+}
+
+// A many-of entry without a width of its own shows its items whole: no box cut, no
+// scroll bar under them; one with a width keeps it.
+TEST_F(PageTest, AManyOfWithoutAWidthShowsItsItemsWhole) {
+    TINISection* s = AddSection("S");
+    auto* styles = AddEntry<TINIEntryManyOfStrings>(s, "Styles");
+    for (const char* item : {"Underline the whole line", "Strike out", "Bold"}) styles->AddItem(item, item);
+    auto* narrow = AddEntry<TINIEntryManyOfStrings>(s, "Narrow");
+    narrow->AddItem("Underline the whole line", "Underline the whole line");
+    narrow->SetDisplayWidth(6);
+    Show();
+    int32_t count = 0;
+    s->CreatePage(form.get(), form.get(), count);
+    Application().ProcessMessages();
+    auto* group = static_cast<TCheckGroup*>(styles->Control());
+    group->UpdateRange();
+    for (int32_t i = 0; i < group->ButtonCount(); ++i)
+        EXPECT_LE(group->Buttons(i)->Left() + group->Buttons(i)->Width(), group->ClientWidth()) << i;
+    EXPECT_EQ(ScrollMaximum(group).X, 0) << "no scroll bar under the items";
+    EXPECT_LT(narrow->Control()->Width(), group->Width()) << "a width declared is kept";
 }
 
 TEST_F(PageTest, KeyboardTabOrderAcceleratorsAndFirstFocus) {
