@@ -2,7 +2,7 @@
 // through the one warning handler an application can route.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "TestTree.h"
 #include "norvane/entries/INIEntEx.h"
 #include "norvane/entries/INIEnt.h"
 #include "norvane/model/Norvane.h"
@@ -80,25 +80,20 @@ TEST(Warnings, MistakesThatWouldLoseValuesAreToldOnce) {
 // with a sound value: clamped into the bounds (so a value at it is no change and is not
 // written), 0 for no number, no date for no date; and two entries of one key are told.
 TEST(Warnings, MistakenDefaultsAndSharedKeysAreToldAndGoOnSoundly) {
-    norvane::test::TempDir dir;
+    norvane::test::TestTree t;
     std::vector<std::string> warnings;
     SetWarningHandler([&](const std::string& m) { warnings.push_back(m); });
     struct Restore {
         ~Restore() { SetWarningHandler(nullptr); }
     } restore;
-    TDataModule module(nullptr);
-    auto* root = new TNorvane(&module);
-    root->SetFileName("app.ini");
-    root->Dirs().SetUseRunDirInstead(false);
-    root->Dirs().SetPublic(dir.Path().string());
-    auto* s = new TINISection(&module);
-    s->SetSectionName("Terminal");
-    s->SetDatabase(root);
+    TINISection* s = t.AddSection("Terminal");
+    TNorvane* root = t.root;
     auto add = [&](TINIEntry* e, const char* key) {
         e->SetFieldName(key);
         e->SetTable(s);
         return e;
     };
+    TDataModule& module = t.module;
     auto* lines = static_cast<TINIEntryInteger*>(add(new TINIEntryInteger(&module), "Lines"));
     lines->SetDefaultAsInteger(500);  // before its bounds are set, as form data may give it
     lines->SetIMinValue(1);
@@ -143,6 +138,6 @@ TEST(Warnings, MistakenDefaultsAndSharedKeysAreToldAndGoOnSoundly) {
     const size_t told = warnings.size();
     root->Write();
     EXPECT_EQ(warnings.size(), told) << "each is told once";
-    const std::string written = norvane::test::ReadFile(dir.File("app.ini"));
+    const std::string written = norvane::test::ReadFile(t.File());
     EXPECT_EQ(written.find("Lines"), std::string::npos) << "the clamped default is no change:\n" << written;
 }
