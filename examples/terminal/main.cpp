@@ -42,6 +42,11 @@ const char* const kForm = R"(object Terminal: TTerminalWindow
       end
     end
   end
+  object Hint: TLabel
+    Left = 16
+    Top = 16
+    Caption = 'File > Settings... opens the settings; File > Quit ends the program.'
+  end
   object Settings: TNorvane
     FileName = 'terminal.ini'
     Dirs.UseRunDirInstead = False
