@@ -13,6 +13,8 @@ class TDateEdit;
 // Weekday names, Sunday first.
 extern const char* const DayNames[7];
 
+// The calendar a date edit drops down: a month of days to choose one from, with the keys
+// and the mouse.
 class TfrmCalPop : public TForm {
 public:
     // The calendar is drawn in "MS Sans Serif" at fontSize points (6 unless the date edit

@@ -23,6 +23,8 @@ private:
     TCheckGroup* group_;
 };
 
+// A column of check boxes, one for each line of Items, in a scrolling frame: several may
+// be checked at once.
 class TCheckGroup : public TScrollBox {
 public:
     explicit TCheckGroup(TComponent* owner = nullptr);

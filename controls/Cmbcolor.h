@@ -8,6 +8,7 @@ namespace norvane {
 // The swatch colours of the items, in item order (Black ... White).
 extern const TColor ComboColors[16];
 
+// A combo of the sixteen standard colours, each item drawn with its swatch.
 class TComboGetColor : public TComboBox {
 public:
     // White, owner-drawn drop-down list.

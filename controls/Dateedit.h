@@ -24,6 +24,8 @@ private:
 // The button's glyph: a small calendar sheet, 11 x 9 pixels.
 const TBitmap& CalPopupGlyph();
 
+// An edit for a date in the locale's short form, typed part by part (the separators come
+// by themselves), with a button that drops down the calendar.
 class TDateEdit : public TEdit {
 public:
     explicit TDateEdit(TComponent* owner = nullptr);

@@ -60,6 +60,7 @@ public:
     virtual TINIEntry* EntryMenuItem() const = 0;
 };
 
+// The line a separator entry draws across its column.
 class TCfgSeparator : public TBevel, public TCfgControl {
 public:
     explicit TCfgSeparator(TComponent* owner = nullptr);
@@ -67,6 +68,7 @@ public:
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 };
 
+// The button of a button entry: a click runs the entry's handler.
 class TCfgButton : public TBitBtn, public TCfgControl {
 public:
     explicit TCfgButton(TComponent* owner = nullptr);
@@ -74,6 +76,7 @@ public:
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 };
 
+// The paint box of a paint-box entry: the entry's handler paints it.
 class TCfgPaintBox : public TPaintBox, public TCfgControl {
 public:
     explicit TCfgPaintBox(TComponent* owner = nullptr) : TPaintBox(owner) {}
@@ -129,6 +132,7 @@ public:
     }
 };
 
+// The spin edit of an integer entry on a page.
 class TCfgSpinEdit : public TCfgTextEdit<TSpinEdit> {
 public:
     explicit TCfgSpinEdit(TComponent* owner = nullptr) : TCfgTextEdit<TSpinEdit>(owner) {}
@@ -149,6 +153,8 @@ private:
     uint32_t typed_ = 0;  // counts the changes, so that a pause is known as one
 };
 
+// The edit of a string or float entry on a page, with the entry's edit mask: what is
+// typed is stored as it is typed, text the entry cannot take is refused on leaving.
 class TCfgMaskEdit : public TCfgTextEdit<TMaskEdit> {
 public:
     explicit TCfgMaskEdit(TComponent* owner = nullptr) : TCfgTextEdit<TMaskEdit>(owner) {}
@@ -156,6 +162,7 @@ public:
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
 };
 
+// The shortcut edit of a shortcut entry on a page: the shortcut pressed is stored.
 class TCfgShortCutEdit : public TEditShortCut, public TCfgControl {
 public:
     explicit TCfgShortCutEdit(TComponent* owner = nullptr) : TEditShortCut(owner) {}
@@ -165,6 +172,7 @@ public:
     void Change() override;
 };
 
+// The colour combo of a colour entry on a page: the colour chosen is stored.
 class TCfgColorEdit : public TComboGetColor, public TCfgControl {
 public:
     explicit TCfgColorEdit(TComponent* owner = nullptr) : TComboGetColor(owner) {}
@@ -174,6 +182,7 @@ public:
     void Change() override;
 };
 
+// The check box of a Boolean entry on a page: checked is true.
 class TCfgCheckBox : public TCheckBox, public TCfgControl {
 public:
     explicit TCfgCheckBox(TComponent* owner = nullptr) : TCheckBox(owner) {}
@@ -183,6 +192,8 @@ public:
     void Click() override;
 };
 
+// The check box of a menu-item entry on a page, which lends its keyboard to the item's
+// shortcut entry and shows the shortcut after its caption.
 class TCfgCheckBoxSC : public TCheckBoxWithSC, public TCfgControl {
 public:
     explicit TCfgCheckBoxSC(TComponent* owner = nullptr) : TCheckBoxWithSC(owner) {}
@@ -192,6 +203,7 @@ public:
     void Click() override;
 };
 
+// The radio group of a one-of entry shown as buttons: the item chosen is stored.
 class TCfgRadioGroup : public TRadioGroup, public TCfgControl {
 public:
     explicit TCfgRadioGroup(TComponent* owner = nullptr);
@@ -201,6 +213,8 @@ public:
     void Click() override;
 };
 
+// The combo of a one-of entry (font and printer names included): the item chosen, or the
+// text typed where the entry takes any text, is stored.
 class TCfgComboBox : public TComboBox, public TCfgControl {
 public:
     explicit TCfgComboBox(TComponent* owner = nullptr);
@@ -218,6 +232,7 @@ private:
     void MakeDeferredItems();
 };
 
+// The list box of a one-of entry shown as a list: the item chosen is stored.
 class TCfgListBox : public TListBox, public TCfgControl {
 public:
     explicit TCfgListBox(TComponent* owner = nullptr);
@@ -227,6 +242,7 @@ public:
     void Click() override;
 };
 
+// The check group of a many-of entry: each box is one item, checked or not.
 class TCfgCheckGroup : public TCheckGroup, public TCfgControl {
 public:
     explicit TCfgCheckGroup(TComponent* owner = nullptr);

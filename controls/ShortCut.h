@@ -7,6 +7,8 @@
 
 namespace norvane {
 
+// An edit in which a shortcut is defined by pressing it: it shows the shortcut's text
+// ("Ctrl+S") and keeps its code.
 class TEditShortCut : public TEdit {
 public:
     // Read-only (typing inserts nothing) and disabled until whoever places it enables it.
@@ -28,6 +30,8 @@ private:
     TShortCut shortCut_ = 0;
 };
 
+// A check box that can lend its keyboard to a shortcut edit and show the shortcut after
+// its caption (a menu item with its shortcut on one line).
 class TCheckBoxWithSC : public TCheckBox {
 public:
     explicit TCheckBoxWithSC(TComponent* owner = nullptr);

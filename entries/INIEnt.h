@@ -8,6 +8,8 @@
 
 namespace norvane {
 
+// A whole number kept under its key: bounds (IMinValue, IMaxValue) that a value set is
+// limited to, a spin edit with steps of IIncrement on a page.
 class TINIEntryInteger : public TINIEntryStreamed {
 public:
     explicit TINIEntryInteger(TComponent* owner = nullptr);
@@ -57,6 +59,8 @@ private:
     int32_t iMin_ = 0, iMax_ = 0, iIncrement_ = 1;
 };
 
+// A colour kept under its key by its identifier (clRed) or as "$" and eight
+// hexadecimal digits; a colour combo on a page.
 class TINIEntryColor : public TINIEntryInteger {
 public:
     explicit TINIEntryColor(TComponent* owner = nullptr);
@@ -80,6 +84,8 @@ public:
     bool AcceptsText(const std::string&, std::string&) const override { return true; }
 };
 
+// A floating-point number kept under its key in a form free of the locale ("2.5"), shown
+// and typed in the locale's form, with an optional display format and edit mask.
 class TINIEntryFloat : public TINIEntryStreamed {
 public:
     explicit TINIEntryFloat(TComponent* owner = nullptr);
@@ -122,6 +128,8 @@ private:
     std::string displayFormat_;
 };
 
+// A text kept under its key, quoted in INI files so that its blanks stay; an edit on a
+// page, with an optional mask and length.
 class TINIEntryString : public TINIEntryStreamed {
 public:
     explicit TINIEntryString(TComponent* owner = nullptr);
@@ -156,6 +164,7 @@ private:
     int32_t length_ = 0;
 };
 
+// A yes-or-no value kept under its key; a check box on a page.
 class TINIEntryBoolean : public TINIEntryStreamed {
 public:
     explicit TINIEntryBoolean(TComponent* owner = nullptr);
@@ -289,6 +298,8 @@ private:
     bool unchosen_ = false;
 };
 
+// One of a list of items (each with a description shown for it) kept under its key; a
+// combo, radio group or list box on a page.
 class TINIEntryOneOfStrings : public TINIEntryCustomOneOfStrings {
 public:
     explicit TINIEntryOneOfStrings(TComponent* owner = nullptr) : TINIEntryCustomOneOfStrings(owner) {}

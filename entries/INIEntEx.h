@@ -6,6 +6,8 @@
 
 namespace norvane {
 
+// A date kept under its key as yyyy-mm-dd, shown and typed in the locale's short form; a
+// date edit with its calendar on a page.
 class TINIEntryDate : public TINIEntryString {
 public:
     explicit TINIEntryDate(TComponent* owner = nullptr);

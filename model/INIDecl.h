@@ -40,6 +40,8 @@ using TChangeListener = std::function<void(TINIField* entry)>;
 // object does nothing.
 using TListenerId = uint64_t;
 
+// The listeners of one object's changes: added and removed by id, told in the order they
+// were added.
 class TChangeListeners {
 public:
     TListenerId Add(TChangeListener listener);

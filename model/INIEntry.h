@@ -15,6 +15,9 @@ class TLabel;
 class TCreateInfo;
 struct TLayerValue;
 
+// One item of a section: a value kept under its key (the streamed entries below), or a
+// separator, button, paint box, column break or link that only takes a place on the page.
+// It knows its group, caption, hint, privilege level and the control made for it.
 class TINIEntry : public TINIField {
 public:
     explicit TINIEntry(TComponent* owner = nullptr);

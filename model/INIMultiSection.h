@@ -21,6 +21,9 @@ public:
     virtual void KeysListChanged(TINICustomMultiSection* source) = 0;
 };
 
+// A section kept once for each of a list of keys (the ports of a modem, the accounts of a
+// mail program): the list is kept in the store, one key is current at a time, and the
+// entries hold that key's values. Its page has a key bar above the entries.
 class TINICustomMultiSection : public TINICustomSection {
 public:
     explicit TINICustomMultiSection(TComponent* owner = nullptr);

@@ -25,6 +25,9 @@ private:
     std::string title_;
 };
 
+// A named set of entries kept as one section of a store (an INI section or a registry
+// key): it reads and writes them together, builds their page in groups and columns, and
+// may be linked into another section's page.
 class TINICustomSection : public TINITable {
 public:
     explicit TINICustomSection(TComponent* owner = nullptr);

@@ -48,6 +48,7 @@ private:
     std::string caption_;
 };
 
+// The glyphs and captions of a multi-section's key-bar buttons: Save, Delete and Clear.
 class TGlyphs : public TPersistent {
 public:
     TGlyphDescriptor* Save() { return &save_; }
@@ -74,6 +75,9 @@ private:
 enum TNorvaneFeature { nfSearchFilter, nfModifiedMarks, nfLiveReload, nfSettingsSearch, nfSystemLayers };
 using TNorvaneFeatures = TSet<TNorvaneFeature>;
 
+// The root of a settings tree: where its sections keep their values (file or registry,
+// public, group and user folders), which private modes and privilege level are shown, the
+// pages it builds for its sections, and reading and writing them all at once.
 class TNorvane : public TComponent {
 public:
     explicit TNorvane(TComponent* owner = nullptr);

@@ -8,6 +8,7 @@ namespace norvane {
 
 class TINICustomMultiSection;
 
+// The base of the window a root opens over a multi-section's keys (F5 in its key combo).
 class TFormSearchMultiSection : public TForm {
 public:
     explicit TFormSearchMultiSection(TComponent* owner = nullptr) : TForm(owner) {}

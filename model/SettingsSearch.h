@@ -17,6 +17,8 @@ class TINIEntry;
 class TINICustomSection;
 class TListView;
 
+// One entry the settings search found: the entry, the page that shows it and the path a
+// person reads ("Section › Group › Caption").
 struct TSettingsHit {
     TINIEntry* entry = nullptr;
     TINICustomSection* page = nullptr;  // the top-level section whose page shows the entry

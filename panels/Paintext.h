@@ -13,6 +13,7 @@ using TTextFormatFlag = TSet<TDrawTextFlags>;
 // The text-drawing flags of a format.
 uint32_t TextFormatToFlags(TTextFormatFlag format);
 
+// A paint box that draws one block of text with margins, alignment and a shadow.
 class TPaintTextBox : public TPaintBox {
 public:
     explicit TPaintTextBox(TComponent* owner = nullptr);

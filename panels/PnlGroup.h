@@ -26,6 +26,7 @@ private:
     TScrollBox* scrollArea_;
 };
 
+// The page control of a section page's cascaded groups: one tab for each group.
 class TPanelGroupCascade : public TPageControl {
 public:
     explicit TPanelGroupCascade(TComponent* owner = nullptr) : TPageControl(owner) {}

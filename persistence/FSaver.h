@@ -41,6 +41,8 @@ void ApplyPlacement(TForm* form, int32_t state, int32_t left, int32_t top, int32
 void RestoreAtFirstShow(TComponent* saver, std::function<void()> restore);
 void ForgetFirstShow(TComponent* saver);
 
+// Keeps a form's place, size and state between runs in a file of its own (INIFileName):
+// restored when the form is first shown, saved when it closes.
 class TFormSaver : public TComponent {
 public:
     explicit TFormSaver(TComponent* owner = nullptr);

@@ -16,6 +16,7 @@ class TMenuItem;
 class TPanel;
 class TPanelForSBExt;
 
+// The section search dialog (see above).
 class TfrmGetSection : public TFormSearchMultiSection {
 public:
     explicit TfrmGetSection(TComponent* owner = nullptr);

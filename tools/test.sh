@@ -15,6 +15,8 @@ jobs=$(nproc)
 "$root/tools/fuzz.sh" --replay
 # The installed package, as an application outside this tree uses it.
 "$root/tools/check-install.sh"
+# Its reference, from the headers' comments; a public class without one fails.
+"$root/tools/api-docs.sh" "$root/build/api-docs"
 
 if [[ "${NORVANE_SKIP_SANITIZE:-0}" != 1 ]]; then
   "$root/tools/build.sh" --sanitize

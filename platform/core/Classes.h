@@ -18,6 +18,7 @@ namespace norvane {
 class TClassInfo;
 class TReader;
 
+// The base of every object of the runtime: its class name and class information.
 class TObject {
 public:
     TObject() = default;
@@ -352,6 +353,8 @@ private:
 
 enum TDuplicates { dupIgnore, dupAccept, dupError };
 
+// A list of strings, each with an optional object, sorted or in order, with or without
+// duplicates; it tells of changes through OnChange.
 class TStringList : public TStrings {
 public:
     TStringList() = default;

@@ -5,6 +5,8 @@
 
 namespace norvane {
 
+// A component that owns components without a window: a settings tree declared apart from
+// any form.
 class TDataModule : public TComponent {
 public:
     explicit TDataModule(TComponent* owner = nullptr) : TComponent(owner) {}

@@ -9,6 +9,7 @@
 
 namespace norvane {
 
+// An image of pixels, read from and written as BMP data.
 class TBitmap : public TPersistent {
 public:
     int Width() const { return width_; }

@@ -21,6 +21,8 @@ namespace norvane {
 
 class IniDocument;
 
+// One pass over an INI file: values read and written by section and key, kept byte for
+// byte where unchanged, committed with UpdateFile (storage.md says what it promises).
 class TIniFile : public TObject {
 public:
     // A file name without a folder lies in the user's configuration folder

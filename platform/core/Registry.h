@@ -48,6 +48,8 @@ enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
 class HiveDocument;
 
+// The registry kept as export-format hive files: keys opened by path, values read and
+// written by name and type, committed with Commit.
 class TRegistry : public TObject {
 public:
     TRegistry();

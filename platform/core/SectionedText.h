@@ -16,6 +16,8 @@
 
 namespace norvane {
 
+// A store file made of sections of lines, kept byte for byte: what the INI files and the
+// registry hives have in common.
 class SectionedText : public StoreFile {
 public:
     explicit SectionedText(std::string path) : StoreFile(std::move(path)) {}
@@ -43,6 +45,7 @@ public:
     bool CrLines() const { return crLines_; }
 
 protected:
+    // What a dialect makes of a key line: its name and where its value starts.
     struct KeyLine {
         std::string_view name;  // the name as it reads (decoded)
         uint32_t valOff = 0;    // where the raw value starts in the line

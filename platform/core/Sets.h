@@ -6,6 +6,7 @@
 
 namespace norvane {
 
+// A set over a plain enumeration of at most 64 values, as the platform's "set of".
 template <class E>
 class TSet {
 public:

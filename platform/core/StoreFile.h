@@ -29,6 +29,8 @@ private:
     std::string reason_;
 };
 
+// What tells whether a file changed: device, inode, size and times (exists false when
+// there is no file).
 struct FileIdentity {
     bool exists = false;
     dev_t dev = 0;

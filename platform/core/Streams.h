@@ -12,6 +12,7 @@ namespace norvane {
 
 enum TSeekOrigin { soBeginning, soCurrent, soEnd };
 
+// A stream of bytes read and written at a position.
 class TStream : public TObject {
 public:
     // Reads up to count bytes; returns how many were read.
@@ -35,6 +36,7 @@ public:
     int64_t CopyFrom(TStream& source, int64_t count);
 };
 
+// A stream over bytes kept in memory.
 class TMemoryStream : public TStream {
 public:
     int64_t Read(void* buffer, int64_t count) override;
@@ -61,6 +63,7 @@ enum : uint16_t {
     fmCreate = 0xFF00,
 };
 
+// A stream over a file, opened to read, write or create it.
 class TFileStream : public TStream {
 public:
     // Raises EFOpenError or EFCreateError naming the file when it cannot be opened.

@@ -124,6 +124,7 @@ bool SameText(std::string_view a, std::string_view b);
 struct NameHash {
     size_t operator()(std::string_view s) const;
 };
+// Names compared without regard to case in every script (the equality NameHash goes with).
 struct NameEqual {
     bool operator()(std::string_view a, std::string_view b) const;
 };

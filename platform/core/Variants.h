@@ -8,6 +8,8 @@
 
 namespace norvane {
 
+// A value of one of a few kinds (empty, Boolean, float, integer, string) with the
+// platform's conversions between them.
 class TVariant {
 public:
     enum Kind { vtEmpty, vtBoolean, vtFloat, vtInteger, vtString };

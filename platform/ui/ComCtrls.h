@@ -90,6 +90,7 @@ private:
 
 class TPageControl;
 
+// One page of a page control, with its tab's caption.
 class TTabSheet : public TCustomControl {
 public:
     explicit TTabSheet(TComponent* owner = nullptr);
@@ -108,6 +109,7 @@ protected:
     void BeforeDestruction() override;
 };
 
+// Pages with a tab each (TTabSheet); one is shown at a time.
 class TPageControl : public TTabControl {
 public:
     explicit TPageControl(TComponent* owner = nullptr);
@@ -136,6 +138,7 @@ private:
 
 class TListView;
 
+// One row of a list view: its caption and the texts of its other columns.
 class TListItem : public TObject {
 public:
     explicit TListItem(TListView* owner) : owner_(owner) {}
@@ -161,6 +164,7 @@ private:
 // A column's width that follows its contents (set again whenever the rows change).
 inline constexpr int32_t ColumnWidthToContents = -1;
 
+// One column of a list view: its caption and width (or a width that follows its texts).
 struct TListColumn {
     std::string caption;
     int32_t width = 50;

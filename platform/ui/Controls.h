@@ -20,6 +20,8 @@ class TBuildInto;
 class ControlBridge;
 class TPopupMenu;
 
+// The base of every visible control: owner and parent, place and size, caption, font,
+// colours, visibility and the mouse events; backed by a Qt widget.
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner = nullptr);
@@ -180,6 +182,8 @@ private:
     friend class TWinControl;
 };
 
+// A control with a window of its own: it holds child controls, takes the focus and
+// the keys, and lays out its children by their alignment.
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner = nullptr);

@@ -7,6 +7,7 @@
 
 namespace norvane {
 
+// The dialog in which a person chooses a font: family, size, styles and colour.
 class TFontDialog : public TComponent {
 public:
     explicit TFontDialog(TComponent* owner = nullptr) : TComponent(owner) {}

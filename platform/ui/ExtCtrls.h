@@ -13,6 +13,7 @@ namespace norvane {
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
 
+// A line or frame drawn on a parent, raised or lowered.
 class TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* owner = nullptr);
@@ -29,6 +30,7 @@ private:
     TBevelStyle style_ = bsLowered;
 };
 
+// An area its OnPaint handler draws on.
 class TPaintBox : public TGraphicControl {
 public:
     explicit TPaintBox(TComponent* owner = nullptr);
@@ -90,6 +92,7 @@ private:
     TFormBorderStyle borderStyle_ = bsSingle;
 };
 
+// A framed group of radio buttons, one for each line of Items; one is chosen.
 class TRadioGroup : public TCustomControl {
 public:
     explicit TRadioGroup(TComponent* owner = nullptr);
@@ -118,6 +121,7 @@ private:
     int32_t itemIndex_ = -1, columns_ = 1;
 };
 
+// An edit of a whole number with up and down buttons and bounds.
 class TSpinEdit : public TEdit {
 public:
     explicit TSpinEdit(TComponent* owner = nullptr);
@@ -148,6 +152,7 @@ private:
     QWidget* buttons_ = nullptr;
 };
 
+// A pair of up and down buttons that step a value.
 class TSpinButton : public TCustomControl {
 public:
     explicit TSpinButton(TComponent* owner = nullptr);
@@ -170,6 +175,7 @@ private:
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 using TDrawItemEvent = std::function<void(TObject* sender, int32_t index, TRect rect, bool selected)>;
 
+// A list of lines of which one (or several) is chosen.
 class TListBox : public TWinControl {
 public:
     explicit TListBox(TComponent* owner = nullptr);

@@ -17,6 +17,8 @@ void EnsureApplication();
 // The same for a program that shows no window: without a display, the offscreen platform.
 void EnsureApplicationWithoutWindows();
 
+// The running program: its message loop, main form, title, help and the handling of
+// errors that escape an event.
 class TApplication : public TComponent {
 public:
     TApplication();
@@ -60,6 +62,7 @@ private:
 };
 TApplication& Application();
 
+// The screen and what is installed: the fonts, the screen's size, the monitors.
 class TScreen : public TObject {
 public:
     // The font families, in a stable (sorted) order.
@@ -82,6 +85,8 @@ private:
 };
 TScreen& Screen();
 
+// A window: its caption, border, state, menu, modal showing and closing, and the keys
+// that work in every window (Tab, Enter, Escape, Alt with a letter).
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner = nullptr);

@@ -12,6 +12,8 @@ class QMenu;
 
 namespace norvane {
 
+// One item of a menu: caption, shortcut, check mark, enabled state and sub-items; a click
+// runs OnClick.
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* owner = nullptr);
@@ -70,6 +72,7 @@ private:
     TMenuItem* parent_ = nullptr;
 };
 
+// The base of the menus: its items.
 class TMenu : public TComponent {
 public:
     explicit TMenu(TComponent* owner = nullptr);
@@ -81,6 +84,7 @@ private:
     TMenuItem* items_;
 };
 
+// A menu that opens at the mouse or the focused control (the context menu).
 class TPopupMenu : public TMenu {
 public:
     explicit TPopupMenu(TComponent* owner = nullptr) : TMenu(owner) {}
@@ -98,6 +102,7 @@ private:
     TNotifyEvent onPopup_;
 };
 
+// The menu bar of a form.
 class TMainMenu : public TMenu {
 public:
     explicit TMainMenu(TComponent* owner = nullptr) : TMenu(owner) {}

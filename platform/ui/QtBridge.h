@@ -22,6 +22,7 @@ class TControl;
 int DispatchDepth();
 void EnterDispatch();
 void LeaveDispatch();
+// A Qt signal handled for as long as the object lives (a dispatch, as an event is).
 struct SignalScope {
     SignalScope() { EnterDispatch(); }
     ~SignalScope() { LeaveDispatch(); }
@@ -103,6 +104,7 @@ private:
     TControl* control_;
 };
 
+// The widget of a control that paints itself: its paint events go to the control.
 class PaintedWidget : public QWidget {
 public:
     explicit PaintedWidget(TControl* control, QWidget* parent = NewWidgetParent()) : QWidget(parent), control_(control) {}

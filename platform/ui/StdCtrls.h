@@ -19,6 +19,7 @@ namespace norvane {
 // "&" marks the accelerator and is not read.
 std::string WithoutAccelerator(const std::string& caption);
 
+// A container with an optional bevelled frame and a caption.
 class TPanel : public TCustomControl {
 public:
     explicit TPanel(TComponent* owner = nullptr);
@@ -40,6 +41,8 @@ private:
     int32_t bevelWidth_ = 1;
 };
 
+// A caption drawn on its parent; its accelerator ("&Name") gives the focus to its
+// FocusControl.
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* owner = nullptr);
@@ -80,6 +83,7 @@ public:
     explicit TCustomEdit(TComponent* owner = nullptr) : TWinControl(owner) {}
 };
 
+// An edit of one line of text.
 class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* owner = nullptr);
@@ -117,6 +121,7 @@ private:
     TNotifyEvent onChange_;
 };
 
+// An edit of several lines of text.
 class TMemo : public TCustomEdit {
 public:
     bool WantsReturn() const override { return true; }
@@ -144,6 +149,7 @@ private:
     TNotifyEvent onChange_;
 };
 
+// A box that is checked or not, with its caption beside it.
 class TCheckBox : public TWinControl {
 public:
     explicit TCheckBox(TComponent* owner = nullptr);
@@ -160,6 +166,8 @@ protected:
     void TextChanged() override;
 };
 
+// An edit with a list that drops down: a line chosen from the list or, when it is
+// editable, typed.
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* owner = nullptr);
@@ -222,6 +230,7 @@ private:
 // The standard pictures a button can show without a glyph of its own.
 enum TButtonIcon { biNone, biAdd, biDelete, biClear };
 
+// A push button with an optional glyph beside its caption.
 class TBitBtn : public TWinControl {
 public:
     explicit TBitBtn(TComponent* owner = nullptr);
@@ -262,11 +271,13 @@ private:
     bool default_ = false, cancel_ = false;
 };
 
+// A push button.
 class TButton : public TBitBtn {
 public:
     explicit TButton(TComponent* owner = nullptr) : TBitBtn(owner) {}
 };
 
+// A list of images of one size, drawn by index (tab and button glyphs).
 class TImageList : public TComponent {
 public:
     explicit TImageList(TComponent* owner = nullptr) : TComponent(owner) {}

@@ -15,6 +15,8 @@
 
 namespace norvane {
 
+// Watches store files for changes made by other processes and tells of them once each
+// burst is over (see above).
 class TStoreWatcher : public TComponent {
 public:
     using TStoresChangedEvent = std::function<void(TObject* sender, const std::vector<std::string>& files)>;

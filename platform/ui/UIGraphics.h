@@ -17,6 +17,7 @@ namespace norvane {
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 
+// A font: family, size (points or pixels), styles and colour; it tells of changes.
 class TFont : public TPersistent {
 public:
     const std::string& Name() const { return name_; }

@@ -9,10 +9,12 @@
 
 namespace norvane {
 
+// A point in pixels.
 struct TPoint {
     int32_t X = 0, Y = 0;
 };
 
+// A rectangle in pixels: left, top, right and bottom.
 struct TRect {
     int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
     int32_t Width() const { return Right - Left; }
