@@ -133,26 +133,14 @@ void TSettingsDialog::Prepare() {
 void TSettingsDialog::WarnOfSharedAccelerators() {
     // A caption that shares a button's Alt key makes that key only move the focus between
     // them: the button can no longer be pressed with it. Every page counts, shown or not.
-    auto accelOf = [](const std::string& caption) -> char {
-        for (size_t i = 0; i + 1 < caption.size(); ++i) {
-            if (caption[i] != '&') continue;
-            if (caption[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            const char c = caption[i + 1];
-            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-        }
-        return 0;
-    };
     root_->ForEachSection(root_->PrivateModes(), true, [&](TINICustomSection* section) {
         for (int32_t i = 0; i < section->FieldCount(); ++i) {
             auto* entry = section->Fields(i)->AsEntry();
             if (!entry || !entry->Visible()) continue;
-            const char accel = accelOf(entry->DisplayLabel());
+            const char accel = AcceleratorChar(entry->DisplayLabel());
             if (!accel) continue;
             for (TBitBtn* button : {defaults_, allDefaults_, apply_})
-                if (accelOf(button->Caption()) == accel)
+                if (AcceleratorChar(button->Caption()) == accel)
                     Warn("Settings dialog: the caption \"" + entry->DisplayLabel() + "\" of [" + section->SectionName() + "] " +
                          entry->FieldName() + " has the Alt key of the button \"" + WithoutAccelerator(button->Caption()) +
                          "\" (Alt+" + std::string(1, accel) + "), which then only moves the focus between them. Give the caption another letter.");

@@ -266,6 +266,14 @@ void TINIEntryFloat::SetAsString(const std::string& value) {
     Change();
 }
 
+namespace {
+// A stored number: in the stored form, or in the locale's as files written before values
+// were stored free of it hold it ("1,5").
+bool TryStoredFloat(const std::string& text, double& x) {
+    return TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x);
+}
+}  // namespace
+
 std::string TINIEntryFloat::StoredText() const {
     const TFormatSettings& fs = StorageFormatSettings();
     return displayFormat_.empty() ? FloatToStr(GetAsFloat(), fs) : FormatFloat(displayFormat_, GetAsFloat(), fs);
@@ -273,25 +281,22 @@ std::string TINIEntryFloat::StoredText() const {
 
 void TINIEntryFloat::SetStoredText(const std::string& text) {
     if (text.empty() || text == StoredText()) return;
-    // Files written before values were stored free of the locale hold the locale's form
-    // ("1,5"): read as that when the stored form does not fit.
     double x;
-    if (TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x)) MutableValue() = TVariant::FromFloat(x);
+    if (TryStoredFloat(text, x)) MutableValue() = TVariant::FromFloat(x);
     else MutableValue() = TVariant::FromInteger(0);
     Change();
 }
 
 bool TINIEntryFloat::UnderstandsStoredText(const std::string& text) const {
     double x;
-    return TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x);
+    return TryStoredFloat(text, x);
 }
 
 double TINIEntryFloat::GetDefaultAsFloat() const {
     const TVariant& def = DefaultValue();
     if (def.VarType() != TVariant::vtString) return def.AsFloat();
-    const std::string text = def.AsString();
     double x;
-    return TryStrToFloat(text, x, StorageFormatSettings()) || TryStrToFloat(text, x) ? x : 0;
+    return TryStoredFloat(def.AsString(), x) ? x : 0;
 }
 
 std::string TINIEntryFloat::CheckDeclaration() {
@@ -441,7 +446,7 @@ void TINIEntryBoolean::SetAsString(const std::string& value) {
 bool TINIEntryBoolean::UnderstandsStoredText(const std::string& text) const {
     if (text.empty() || IsTrueText(text)) return true;  // nothing is false
     int32_t n;
-    const char first = text.empty() ? 0 : static_cast<char>(text[0] & ~0x20);
+    const char first = static_cast<char>(text[0] & ~0x20);
     return first == 'F' || first == 'N' || TryStrToInt(text, n);
 }
 

@@ -136,7 +136,7 @@ void TINIEntry::WriteEntryIn(WriteMode mode) {
         // Left out or written, the store holds the value once the pass commits.
         savePending_ = true;
         if (mode != WriteMode::Whole && !GetModified()) return;
-        if (mode == WriteMode::Whole && !GetModified() && StoreHoldsTextNotUnderstood()) return;
+        if (mode == WriteMode::Whole && StoreHoldsTextNotUnderstood()) return;
         const bool store = ShouldStore() || forceWrite_;
         if (mode == WriteMode::Changed && StoreHolds(store)) {
             // Read as it stands and not changed since: the key may hold another program's

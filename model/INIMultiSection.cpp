@@ -146,9 +146,7 @@ void TINICustomMultiSection::WriteKeys() {
     // Values typed on the current key are written under it: the list must hold that key,
     // also when another program renamed or removed it meanwhile.
     const std::string current = CurrentKey();
-    bool typed = false;
-    for (int i = 0; i < FieldCount() && !typed; ++i) typed = Fields(i)->Edited();
-    typed = typed && !current.empty();
+    const bool typed = !current.empty() && AnyFieldEdited();
     if (!keysChanged_ && !typed) return;
     std::unique_ptr<TINIStream> stream = OpenStream();
     bool written = false;
@@ -159,13 +157,17 @@ void TINICustomMultiSection::WriteKeys() {
         int32_t storedIndex = -1;
         stream->ReadList(BaseName(), &stored, storedIndex);
         if (!keysChanged_ && stored.IndexOf(current) != -1) return;  // the list holds it: nothing to store
-        MergeStoredKeys(stored);
-        if (!current.empty() && keys_->IndexOf(current) == -1) keys_->Add(current);
-        itemIndex_ = keys_->IndexOf(current);
+        MergeStoredKeys(stored);  // keeps the current key, and where it now stands
         stream->WriteList(BaseName(), keys_.get(), itemIndex_);
         written = true;
     });
     if (written) storedKeys_->Assign(keys_.get());
+}
+
+bool TINICustomMultiSection::AnyFieldEdited() const {
+    for (int i = 0; i < FieldCount(); ++i)
+        if (Fields(i)->Edited()) return true;
+    return false;
 }
 
 void TINICustomMultiSection::MergeStoredKeys(const TStringList& stored) {
@@ -336,8 +338,7 @@ void TINICustomMultiSection::ReloadKeys() {
     }
     storedKeys_->Assign(&stored);
     itemIndex_ = keys_->IndexOf(current);
-    bool edited = false;
-    for (int i = 0; i < FieldCount(); ++i) edited = edited || Fields(i)->Edited();
+    const bool edited = AnyFieldEdited();
     // A key the other program removed while this one was editing it goes back into the
     // list with the next write, with its values.
     keysChanged_ = changed || (edited && stored.IndexOf(current) == -1);

@@ -168,6 +168,8 @@ private:
     // Adds the keys of the stored list that another program added since this one last
     // read or wrote the list.
     void MergeStoredKeys(const TStringList& stored);
+    // Whether a value of the current key was typed or set since its read.
+    bool AnyFieldEdited() const;
     // The list read again while the program runs (a live reload).
     void ReloadKeys();
 

@@ -13,8 +13,6 @@
 #include <iostream>
 #include <string>
 
-#include <QTimer>
-
 #include <norvane/Norvane.h>
 
 using namespace norvane;
@@ -118,11 +116,11 @@ int main(int argc, char** argv) {
                 std::cerr << "Cannot save the picture to " << screenshot << "\n";
                 return 1;
             }
-            QTimer::singleShot(0, [&window] { window.QuitItem()->Click(); });
-            QTimer::singleShot(20000, [] {
+            window.CallLater([&window] { window.QuitItem()->Click(); });
+            window.CallLater([] {
                 std::cerr << "File > Quit did not end the program\n";
                 std::exit(3);
-            });
+            }, 20000);
         }
         Application().Run();
         return 0;

@@ -999,6 +999,14 @@ bool Eat(QEvent* event) {
 }
 }  // namespace
 
+namespace {
+// Alt with a letter or digit: a caption's or button's accelerator.
+bool IsAcceleratorKey(const QKeyEvent* k, uint16_t vk) {
+    return (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) &&
+           ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'));
+}
+}  // namespace
+
 bool TWinControl::HandleEvent(void* qtEvent) {
     auto* event = static_cast<QEvent*>(qtEvent);
     switch (event->type()) {
@@ -1011,8 +1019,7 @@ bool TWinControl::HandleEvent(void* qtEvent) {
             // the focus among them, as the platform's dialogs do.
             auto* k = static_cast<QKeyEvent*>(event);
             const uint16_t vk = VirtualKeyOf(k);
-            if ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) &&
-                ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
+            if (IsAcceleratorKey(k, vk)) {
                 TWinControl* top = this;
                 while (top->Parent()) top = top->Parent();
                 auto* form = dynamic_cast<TForm*>(top);
@@ -1065,9 +1072,7 @@ bool TWinControl::HandleEvent(void* qtEvent) {
                 return Eat(event);
             // Alt with a letter or digit is a caption's accelerator: the form gives the focus
             // to the control the caption names.
-            if (form && (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) &&
-                ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) && !WantsEveryKey() &&
-                form->DialogChar(static_cast<char>(vk)))
+            if (form && IsAcceleratorKey(k, vk) && !WantsEveryKey() && form->DialogChar(static_cast<char>(vk)))
                 return Eat(event);
             QString text = k->text();
             if (text.size() == 1 && text[0].unicode() < 0x80) {

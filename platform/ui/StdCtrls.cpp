@@ -328,9 +328,9 @@ void TLabel::Notification(TComponent* component, TOperation operation) {
     }
 }
 
-char TLabel::AccelChar() const {
-    if (!showAccelChar_) return 0;
-    std::string text = Caption();
+char TLabel::AccelChar() const { return showAccelChar_ ? AcceleratorChar(Caption()) : 0; }
+
+char AcceleratorChar(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != '&') continue;
         if (text[i + 1] == '&') {

@@ -18,6 +18,9 @@ namespace norvane {
 // A caption as it reads (and as a screen reader says it): "&&" is an ampersand, a single
 // "&" marks the accelerator and is not read.
 std::string WithoutAccelerator(const std::string& caption);
+// The letter or digit a caption's "&" marks ("&Name": 'N'), upper case; 0 for none ("&&" is
+// an ampersand).
+char AcceleratorChar(const std::string& caption);
 
 // A container with an optional bevelled frame and a caption.
 class TPanel : public TCustomControl {
