@@ -489,22 +489,14 @@ TWinControl* TINICustomMultiSection::CreatePage(TComponent* owner, TWinControl* 
     bar->Resize();
     int32_t made = 0;
     BuildGroups(owner, inner, made);
+    // The key bar, above the values, comes first.
+    ChainTabs(outer);
     count = made + 1;
     SetEditPanel(inner);
     inner->Resize();
     UpdateKeyBar();
     if (outer->Showing() && !IsLinked()) outer->SelectFirst();
     return outer;
-}
-
-void TINICustomMultiSection::CollectTabOrder(std::vector<TWinControl*>& order) const {
-    if (keyBar_) {
-        if (keyBar_->Memo()) order.push_back(keyBar_->Memo());
-        if (keyBar_->KeyCombo()) order.push_back(keyBar_->KeyCombo());
-        for (TWinControl* button : {keyBar_->ButtonSave(), keyBar_->ButtonDelete(), keyBar_->ButtonClear()})
-            if (button && button->Visible()) order.push_back(button);
-    }
-    TINICustomSection::CollectTabOrder(order);
 }
 
 void TINICustomMultiSection::ShowControls() {

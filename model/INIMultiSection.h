@@ -150,8 +150,6 @@ public:
     void EraseEntries() override;
     void WriteEntriesAs(const std::string& name) override;
     void Describe(TStream& stream, int32_t level) override;
-    // The key bar comes first, then the entries.
-    void CollectTabOrder(std::vector<TWinControl*>& order) const override;
     TWinControl* CreatePage(TComponent* owner, TWinControl* parent, int32_t& count) override;
     void ShowControls() override;
     void HideControls() override;

@@ -185,15 +185,15 @@ public:
     // nothing is read or written.
     void RevertToSaved();
 
-    // The windowed controls a person reaches with Tab on the section's page, in layout
-    // order; a linked section's controls stand at its link's place.
-    virtual void CollectTabOrder(std::vector<TWinControl*>& order) const;
-
 protected:
     void BeforeDestruction() override;
     // The groups, tiled or cascaded by GroupType, into a page panel; count grows by the
-    // number of entry controls made. Then Tab is chained through them.
+    // number of entry controls made. Then Tab is chained through the page in the order
+    // the controls were made, which is the order of the layout.
     void BuildGroups(TComponent* owner, TWinControl* page, int32_t& count);
+    // Chains Tab through the controls inside top: entries' controls in the order of the
+    // layout (a linked section's at its link's place), each container's controls together.
+    void ChainTabs(TWinControl* top) const;
 
 private:
     // A read or write pass has ended: the root tells its listeners (once per pass of its own).

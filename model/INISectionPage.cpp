@@ -1,5 +1,7 @@
 // A section's page: tiled group panels or cascaded tab sheets, each group's entries laid
 // out in columns and rows by one cursor.
+#include <unordered_map>
+
 #include "norvane/model/INIPage.h"
 #include "norvane/model/INISection.h"
 #include "norvane/model/Norvane.h"
@@ -83,9 +85,7 @@ TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* paren
 void TINICustomSection::BuildGroups(TComponent* owner, TWinControl* page, int32_t& count) {
     if (GroupType() == gtCascade) BuildCascade(owner, page, count);
     else BuildTiles(owner, page, count);
-    std::vector<TWinControl*> order;
-    CollectTabOrder(order);
-    SetTabOrderChain(order);
+    ChainTabs(page);
 }
 
 void TINICustomSection::BuildTiles(TComponent* owner, TWinControl* page, int32_t& count) {
@@ -213,25 +213,24 @@ int32_t TINICustomSection::CreateGroupControls(TComponent* owner, TWinControl* p
     return made;
 }
 
-void TINICustomSection::CollectTabOrder(std::vector<TWinControl*>& order) const {
-    // Group by group, each in field order; the fields are looked at once, not once a group.
-    const int32_t groups = GroupCount();
-    std::vector<std::string> names;
-    names.reserve(groups);
-    for (int32_t g = 0; g < groups; ++g) names.push_back(GetGroupName(g));
-    std::vector<std::vector<TINIEntry*>> inGroup(groups);
-    for (int i = 0; i < FieldCount(); ++i) {
-        auto* entry = Fields(i)->AsEntry();
-        if (!entry || !entry->Control()) continue;
-        const std::string name = entry->GetGroupName();
-        for (int32_t g = 0; g < groups; ++g)
-            if (SameText(name, names[g])) inGroup[g].push_back(entry);
-    }
-    for (const auto& entries : inGroup)
-        for (TINIEntry* entry : entries) {
-            if (TINICustomSection* linked = entry->LinkedSection()) linked->CollectTabOrder(order);
-            else if (auto* win = dynamic_cast<TWinControl*>(entry->Control()); win && win->TabStop()) order.push_back(win);
+void TINICustomSection::ChainTabs(TWinControl* top) const {
+    // Each group's fields are laid out in their order into a container of the group's
+    // own, so a control's place is the number of its field (a linked section's fields
+    // have containers of their own too).
+    std::unordered_map<const TControl*, int32_t> places;
+    auto number = [&places](auto&& self, const TINICustomSection* section) -> void {
+        for (int i = 0; i < section->FieldCount(); ++i) {
+            auto* entry = section->Fields(i)->AsEntry();
+            if (!entry || !entry->Control()) continue;
+            places.emplace(entry->Control(), static_cast<int32_t>(places.size()));
+            if (const TINICustomSection* linked = entry->LinkedSection()) self(self, linked);
         }
+    };
+    number(number, this);
+    SetTabOrderByTree(top, [&places](const TControl* c) {
+        auto it = places.find(c);
+        return it == places.end() ? -1 : it->second;
+    });
 }
 
 void TINICustomSection::ShowGroup(const std::string& groupName) {

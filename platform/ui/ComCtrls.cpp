@@ -151,6 +151,11 @@ void TTabControl::SetTabPosition(TTabPosition p) {
     Realign();
 }
 
+QWidget* TTabControl::TabStopWidget() const {
+    if (multiLine_) return TCustomControl::TabStopWidget();
+    return bar_;
+}
+
 void TTabControl::Change() {
     if (onChange_) onChange_(this);
 }

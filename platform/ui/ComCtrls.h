@@ -67,6 +67,8 @@ public:
     void Notification(TComponent* component, TOperation operation) override;
     bool ClicksOnRelease() const override { return false; }
     QTabBar* TabBar() const { return bar_; }
+    // With one row the tab bar takes the focus.
+    QWidget* TabStopWidget() const override;
 
 protected:
     void PlaceTabBar();

@@ -962,13 +962,55 @@ bool TWinControl::SelectFirst() {
     return false;
 }
 
+QWidget* TWinControl::TabStopWidget() const { return tabStop_ ? Handle() : nullptr; }
+
 void SetTabOrderChain(const std::vector<TWinControl*>& controls) {
     QWidget* previous = nullptr;
     for (TWinControl* c : controls) {
-        if (!c || !c->Handle()) continue;
-        if (previous) QWidget::setTabOrder(previous, c->Handle());
-        previous = c->Handle();
+        QWidget* w = c ? c->TabStopWidget() : nullptr;
+        if (!w) w = c ? c->Handle() : nullptr;
+        if (!w) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
     }
+}
+
+void SetTabOrderByTree(TWinControl* top, const std::function<int32_t(const TControl*)>& layoutPlace) {
+    // Aligned children are read where alignment puts them: the bar along the top before
+    // the area filling the rest, that before the bar along the bottom. The others go by
+    // the place the layout gave them, else in the order they were made (their order among
+    // their siblings is also their stacking, which a control sent to the back changes).
+    auto alignPlace = [](TAlign align) {
+        switch (align) {
+            case alTop: return 0;
+            case alLeft: return 1;
+            case alRight: return 3;
+            case alBottom: return 4;
+            default: return 2;
+        }
+    };
+    std::vector<TWinControl*> order;
+    auto visit = [&](auto&& self, TWinControl* parent) -> void {
+        struct Child {
+            TWinControl* control;
+            int32_t align, place;
+        };
+        std::vector<Child> children;
+        for (int32_t i = 0; i < parent->ControlCount(); ++i)
+            if (auto* child = dynamic_cast<TWinControl*>(parent->Controls(i))) {
+                const int32_t place = layoutPlace ? layoutPlace(child) : -1;
+                children.push_back({child, alignPlace(child->Align()), place >= 0 ? place : i});
+            }
+        std::stable_sort(children.begin(), children.end(), [](const Child& a, const Child& b) {
+            return a.align != b.align ? a.align < b.align : a.place < b.place;
+        });
+        for (const Child& child : children) {
+            if (child.control->TabStopWidget()) order.push_back(child.control);
+            self(self, child.control);
+        }
+    };
+    if (top) visit(visit, top);
+    SetTabOrderChain(order);
 }
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {

@@ -224,6 +224,9 @@ public:
     // A control that never takes the focus, not even from a click (a button that works
     // for the control beside it).
     void SetTakesFocus(bool v);
+    // The widget Tab stops at for this control (its own, or a part of it that takes the
+    // focus, as a tab control's tab bar); none when Tab passes the control by.
+    virtual QWidget* TabStopWidget() const;
     // Whether Tab typed in the control is the control's (a memo that takes tabs); otherwise
     // Tab and Shift+Tab always move the focus and the control never sees them.
     virtual bool WantsTabs() const { return false; }
@@ -303,6 +306,13 @@ private:
 
 // Makes Tab go through the controls in this order (Shift+Tab the other way).
 void SetTabOrderChain(const std::vector<TWinControl*>& controls);
+
+// Makes Tab go through the tab stops inside top container by container, everything inside
+// a container before what follows it, so a check group's or panel's controls come
+// together where they show. Among siblings, aligned ones go top, left, the rest, right,
+// bottom; the rest by layoutPlace (a child's place in the layout, or -1 for none), else
+// in the order they were made.
+void SetTabOrderByTree(TWinControl* top, const std::function<int32_t(const TControl*)>& layoutPlace = {});
 
 // While one lives, the controls made put their widgets straight into parent's, hidden
 // until the control is placed there: a control made to go into parent is then not moved

@@ -276,6 +276,8 @@ public:
         b->setAutoExclusive(true);
     }
     bool ClicksOnRelease() const override { return false; }
+    // Every button is in the chain at the group's place; Tab stops at the chosen one only.
+    QWidget* TabStopWidget() const override { return Handle(); }
 
 protected:
     std::string GetText() const override { return static_cast<QRadioButton*>(Handle())->text().toStdString(); }

@@ -10,7 +10,9 @@ the accessibility bus as a screen reader does:
   the page tab list names every tab and says which one is chosen, and the controls of the
   page left behind no longer show;
 - on every page (and every page of a tab control inside it) Tab visits every control that
-  can be used, in the order of the layout, and Shift+Tab visits them in the opposite order;
+  can be used, in the order of the layout across containers (two stops in a row, or the
+  groups, panels and check groups holding them, are in reading order, and a container's
+  stops come together), and Shift+Tab visits them in the opposite order;
   every control the focus reaches is named and has a role; walking changes no value; a
   multi-section with no key gets one through its key combo and Add button, so that its
   values can be reached too;
@@ -21,6 +23,7 @@ the accessibility bus as a screen reader does:
 - every section tab is painted on the screen (its pixels grabbed from the X server).
 
 Usage: keyboard_walk.py DEMO_EXECUTABLE
+With NORVANE_WALK_VERBOSE set, prints every page's Tab cycle with the controls' places.
 Exits 77 (skipped) only where the X server cannot start a display.
 """
 
@@ -300,6 +303,36 @@ def usable_controls(reader, page):
     return found
 
 
+def ancestors(o, page):
+    """The control and the objects holding it, up to (not including) the page: innermost first."""
+    chain = [o]
+    parent = o.parent
+    while parent is not None and key_of(parent) != key_of(page):
+        chain.append(parent)
+        parent = parent.parent
+    return chain
+
+
+def holders(chain_a, chain_b):
+    """The two objects side by side under the innermost object holding both controls."""
+    keys_b = [key_of(o) for o in chain_b]
+    for i, o in enumerate(chain_a):
+        if key_of(o) in keys_b:
+            j = keys_b.index(key_of(o))
+            if i == 0 or j == 0:
+                return None, None  # one holds the other
+            return chain_a[i - 1], chain_b[j - 1]
+    return chain_a[-1], chain_b[-1]
+
+
+def in_reading_order(a, b):
+    """b comes after a for a person reading the page: further down the column, further
+    along the row, or in a column further on."""
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return by >= ay + ah // 2 or (abs(by - ay) < max(ah, bh) // 2 + 1 and bx > ax) or bx >= ax + aw
+
+
 def walk_cycle(reader, limit=250):
     """Tab from the focused control round the window to it again: the controls in order."""
     start = control_of(reader, reader.focused)
@@ -400,17 +433,31 @@ class Walk:
         missed = [describe(r, c) for c in usable if key_of(c) not in visited and
                   not (r.role(c) == "radio button" and key_of(c.parent) in groups)]
         check(not missed, "%s: Tab never reaches %s" % (where, ", ".join(missed)))
-        # Reading order inside each container: down the column, left to right along a row,
-        # or on to a column further right.
-        in_page = [c for c in cycle if key_of(c) in {key_of(u) for u in usable}]
-        for a, b in zip(in_page, in_page[1:]):
-            if key_of(a.parent) != key_of(b.parent):
+        # Reading order across the whole page: for two stops one after the other, the two
+        # controls that hold them side by side (the stops themselves, or the groups, panels
+        # and check groups around them) are in reading order; and every container's stops
+        # come together, so a group is never left and entered again.
+        page_keys = {key_of(u) for u in usable}
+        inside = [key_of(c) in page_keys for c in cycle]
+        # The cycle starts where the focus was; the page's run starts where Tab enters it.
+        entry = next((i for i in range(len(cycle)) if inside[i] and not inside[i - 1]), 0)
+        in_page = [c for c in cycle[entry:] + cycle[:entry] if key_of(c) in page_keys]
+        chains = [ancestors(c, page) for c in in_page]
+        for (a, ca), (b, cb) in zip(zip(in_page, chains), zip(in_page[1:], chains[1:])):
+            ha, hb = holders(ca, cb)
+            if ha is None:
                 continue
-            ax, ay, aw, ah = r.extents(a)
-            bx, by, bw, bh = r.extents(b)
-            in_order = by >= ay + ah // 2 or (abs(by - ay) < max(ah, bh) // 2 + 1 and bx > ax) or bx >= ax + aw
-            check(in_order, "%s: Tab goes from %s at %s to %s at %s, against the layout" %
-                  (where, describe(r, a), (ax, ay), describe(r, b), (bx, by)))
+            check(in_reading_order(r.extents(ha), r.extents(hb)),
+                  "%s: Tab goes from %s to %s, against the layout (%s at %s before %s at %s)" %
+                  (where, describe(r, a), describe(r, b), describe(r, ha), r.extents(ha)[:2], describe(r, hb),
+                   r.extents(hb)[:2]))
+        seen_in = {}
+        for index, chain in enumerate(chains):
+            for holder in chain[1:]:
+                last = seen_in.get(key_of(holder))
+                check(last is None or last == index - 1,
+                      "%s: Tab leaves %s and comes back to it at %s" % (where, describe(r, holder), describe(r, in_page[index])))
+                seen_in[key_of(holder)] = index
         for c in usable:
             self.controls_seen.add(key_of(c))
         return usable
@@ -420,6 +467,8 @@ class Walk:
         cycle = walk_cycle(r)
         if self.add_keys(cycle):
             cycle = walk_cycle(r)
+        if os.environ.get("NORVANE_WALK_VERBOSE"):
+            print("%s:\n  %s" % (where, "\n  ".join("%s at %s" % (describe(r, c), r.extents(c)) for c in cycle)), flush=True)
         usable = self.check_cycle(cycle, page, where)
         values = [(describe(r, c), r.value(c)) for c in usable]
         # Back round with Shift+Tab: the same controls the other way.

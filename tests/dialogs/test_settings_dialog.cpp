@@ -66,6 +66,15 @@ TEST(SettingsDialog, ApplyEscapeDefaultsAndEnterAsAPersonUsesThem) {
     PressX11Key(countField, 23, 0xff09);  // Tab as X11 delivers it
     Application().ProcessMessages();
     EXPECT_TRUE(dialog.DefaultsButton()->Focused());
+    // On along the button row as it reads, left to right, and round to the section tabs
+    // above the page.
+    const std::vector<TWinControl*> row = {dialog.DefaultsButton(), dialog.AllDefaultsButton(), dialog.OkButton(),
+                                           dialog.CancelButton(), s.root->TabControl(), nameField};
+    for (size_t i = 1; i < row.size(); ++i) {
+        PressKeyInWindow(&dialog, VK_TAB);
+        EXPECT_TRUE(row[i]->Focused()) << "stop " << i << " after the page";
+    }
+    countField->SetFocus();
     PressKeyInWindow(&dialog, VK_TAB, TShiftState{ssCtrl});
     EXPECT_EQ(s.root->TabControl()->TabIndex(), 1);
     PressKeyInWindow(&dialog, VK_TAB, TShiftState{ssCtrl, ssShift});

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "norvane/controls/Chkgroup.h"
 #include "norvane/controls/INICtrEx.h"
 #include "norvane/entries/INIEnt.h"
 #include "norvane/entries/INIEntEx.h"
+#include "norvane/model/INILink.h"
 #include "norvane/model/INIMultiSection.h"
 #include "norvane/panels/PnlGroup.h"
 #include "norvane/platform/ui/ComCtrls.h"
@@ -89,6 +91,44 @@ TEST_F(Keyboard, TabMovesTheFocusAndChangesNoValue) {
 
     // The calendar opens from the field with the keyboard instead.
     EXPECT_EQ(AccessibleName(static_cast<TCfgDateEdit*>(since->Control())->Button()), "Open calendar");
+}
+
+// Tab follows the layout into and out of every control that holds controls of its own: a
+// check group's boxes, a radio group's choice and a save list's memo come at their fields'
+// places, the memo although its panel lies beneath the others.
+TEST_F(Keyboard, TabGoesThroughContainersAtTheirPlaces) {
+    TINISection* s = Section("S");
+    auto* first = Add<TINIEntryString>(s, "First");
+    auto* many = Add<TINIEntryManyOfStrings>(s, "Many");
+    many->AddItem("One", "One");
+    many->AddItem("Two", "Two");
+    auto* lines = Add<TINIEntrySaveList>(s, "Lines");
+    lines->SetPanelMode(pmMemo);
+    lines->SetLineCount(3);
+    auto* choice = Add<TINIEntryOneOfStrings>(s, "Choice");
+    choice->AddItem("Left", "Left");
+    choice->AddItem("Right", "Right");
+    choice->SetEditControl(stRadioGroup);
+    auto* last = Add<TINIEntryString>(s, "Last");
+    s->SetToDefaults();
+    form->Show();
+    int32_t made = 0;
+    s->CreatePage(form.get(), form.get(), made);
+    Application().ProcessMessages();
+    auto* group = static_cast<TCheckGroup*>(many->Control());
+    auto* radios = static_cast<TRadioGroup*>(choice->Control());
+    const std::vector<TWinControl*> order = {Win(first), group->Buttons(0), group->Buttons(1),
+                                             lines->List()->KeyBar()->Memo(),
+                                             static_cast<TWinControl*>(radios->Buttons(0)), Win(last)};
+    ASSERT_TRUE(order[0]->Focused());
+    for (size_t i = 1; i < order.size(); ++i) {
+        Tab(order[i - 1]);
+        ASSERT_TRUE(order[i]->Focused()) << "Tab from stop " << i - 1 << " goes to stop " << i;
+    }
+    for (size_t i = order.size() - 1; i > 0; --i) {
+        Tab(order[i], true);
+        ASSERT_TRUE(order[i - 1]->Focused()) << "Shift+Tab from stop " << i << " goes to stop " << i - 1;
+    }
 }
 
 // The section tabs of CreatePages, in rows: a tab stop whose arrows pick the tabs, turned
