@@ -21,7 +21,9 @@ int32_t DayOfWeek(double date) {
 
 TfrmCalPop::TfrmCalPop(TDateEdit* edit, int32_t fontSize) : TForm(edit), edit_(edit) {
     SetBorderStyle(bsNone);
-    SetColor(clSilver);
+    // The button face and its text pair in every palette (a fixed grey would put light
+    // text on it in a dark one).
+    SetColor(clBtnFace);
     SetKeyPreview(true);
     SetOnKeyDown([this](TObject* s, uint16_t& k, TShiftState sh) { FormKeyDown(s, k, sh); });
     SetOnMouseDown([this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) { FormMouseDown(s, b, sh, x, y); });
@@ -223,7 +225,7 @@ void TfrmCalPop::FormPaint(TObject* /*sender*/) {
     // Title.
     c.Font().Assign(&Font());
     c.Font().SetStyle(TFontStyles{fsBold});
-    c.Font().SetColor(clWindowText);
+    c.Font().SetColor(clBtnText);
     TRect title = Rect(PrevMonthRect().Right, 2, NextMonthRect().Left, rowHeight_);
     c.SetBrushColor(clBtnFace);
     c.FillRect(title);

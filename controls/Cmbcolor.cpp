@@ -8,7 +8,7 @@ namespace norvane {
 const TColor ComboColors[16] = {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
                                 clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite};
 
-TComboGetColor::TComboGetColor(TComponent* owner) : TComboBox(owner, csOwnerDrawFixed) { SetColor(clWhite); }
+TComboGetColor::TComboGetColor(TComponent* owner) : TComboBox(owner, csOwnerDrawFixed) { SetColor(clWindow); }
 
 const TClassInfo& TComboGetColor::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TComboGetColor>("TComboGetColor", &TComboBox::ClassInfo(), [](auto&) {});
@@ -28,13 +28,16 @@ TColor TComboGetColor::ItemColor(int32_t index) const {
 
 void TComboGetColor::PaintItem(int32_t index, const TRect& rect, bool selected) {
     TCanvas& c = Canvas();
-    TColor background = selected ? clHighlight : clWhite;
+    // The list's own colours, the chosen item's the selection's: readable in a dark or a
+    // high-contrast palette as in a light one.
+    TColor background = selected ? clHighlight : clWindow;
+    c.Font().SetColor(selected ? clHighlightText : clWindowText);
     c.SetBrushColor(background);
     c.FillRect(rect);
     TRect swatch = Rect(rect.Left + 2, rect.Top + 2, rect.Left + 18, rect.Bottom - 2);
     c.SetBrushColor(ItemColor(index));
     c.FillRect(swatch);
-    c.SetBrushColor(clBlack);
+    c.SetBrushColor(selected ? clHighlightText : clWindowText);
     c.FrameRect(swatch);
     c.SetBrushColor(background);
     c.SetBrushStyle(bsClear);

@@ -144,8 +144,10 @@ void TFDemo::secAllEntriesPaintBoxPaint(TObject* /*sender*/) {
     TPaintBox* box = entry ? entry->GetPaintBox() : nullptr;
     if (!box) return;
     TCanvas& canvas = box->Canvas();
-    canvas.SetBrushColor(clWhite);
+    // The palette's text on its base, which read in every desktop's colours.
+    canvas.SetBrushColor(clWindow);
     canvas.FillRect(box->ClientRect());
+    canvas.Font().SetColor(clWindowText);
     canvas.TextOut(2, 2, "This is TINIEntryPaintBox");
     // The button entry's picture, when the button is on the page too.
     auto* button = dynamic_cast<TINIEntry*>(FindComponent("secAllEntriesButton"));

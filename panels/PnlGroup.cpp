@@ -15,7 +15,7 @@ TPanelGroup::TPanelGroup(TComponent* owner) : TPanel(owner) {
     titleBox_->SetParent(this);
     titleBox_->SetAlign(alTop);
     titleBox_->SetShadow(0);
-    titleBox_->SetShadowColor(clWhite);
+    titleBox_->SetShadowColor(clBtnHighlight);
     titleBox_->SetParentFont(true);
     titleBox_->Font().SetColor(clWindowText);
     titleBox_->Font().SetStyle(TFontStyles{fsBold});
@@ -97,7 +97,7 @@ TPanelList::TPanelList(TComponent* owner, TPanelMode mode, TComboBoxStyle keySty
     keyCombo_ = new TComboBox(this, keyStyle);
     keyCombo_->SetParent(this);
     keyCombo_->SetBounds(bw, bw, keyCombo_->Width(), keyCombo_->Height());
-    keyCombo_->SetColor(clWhite);
+    keyCombo_->SetColor(clWindow);
     keyCombo_->SetText("");
     SetHeight(keyCombo_->Height() + 6);
     int32_t left = keyCombo_->Left() + keyCombo_->Width() + bw;

@@ -151,7 +151,7 @@ void TfrmGetSection::FormCreate(TObject* /*sender*/) {
     watchControl_ = nullptr;
     showGridValues_ = true;
     SetMinTrackSize(200, 120);
-    LV()->SetColor(clWhite);
+    LV()->SetColor(clWindow);
     TBitmap glyph;
     DrawHelpGlyph(glyph);
     BBHelp()->SetGlyph(&glyph);

@@ -319,9 +319,14 @@ void TTabControl::Paint() {
     for (int32_t i = 0; i < static_cast<int32_t>(rects.size()); ++i) {
         TRect t = rects[i];
         bool chosen = i == TabIndex();
-        c.SetBrushColor(chosen ? clBtnHighlight : Color());
-        c.SetPenColor(clBtnShadow);
+        // Each tab's caption in the text colour that pairs with its fill, so it reads in a
+        // dark or a high-contrast palette too: the chosen tab in the base colour, framed in
+        // its text colour, the others in the button face. A font colour the program chose
+        // is kept.
+        c.SetBrushColor(chosen ? clWindow : Color());
+        c.SetPenColor(chosen ? clWindowText : clBtnShadow);
         c.Rectangle(t);
+        if (Font().Color() == clWindowText) c.Font().SetColor(chosen ? clWindowText : clBtnText);
         int32_t textLeft = t.Left + 6;
         if (images_) {
             QIcon icon = bar_->tabIcon(i);

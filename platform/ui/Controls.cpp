@@ -746,6 +746,18 @@ bool TControl::HandleEvent(void* qtEvent) {
         case QEvent::MouseButtonDblClick:
             DblClick();
             return false;
+        case QEvent::ApplicationPaletteChange: {
+            // The desktop's colours changed (to dark, to high contrast): the system colours
+            // put into the widgets' palettes are the new ones. Qt tells the windows only.
+            auto refresh = [](auto&& self, TControl* c) -> void {
+                c->ColorChanged();
+                c->FontChanged();
+                if (auto* win = dynamic_cast<TWinControl*>(c))
+                    for (int32_t i = 0; i < win->ControlCount(); ++i) self(self, win->Controls(i));
+            };
+            refresh(refresh, this);
+            return false;
+        }
         case QEvent::MouseMove: {
             auto* m = static_cast<QMouseEvent*>(event);
             QPoint p = m->position().toPoint();

@@ -15,14 +15,19 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPalette>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
+#include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "norvane/platform/ui/Forms.h"
 #include "norvane/platform/ui/QtBridge.h"
@@ -395,6 +400,82 @@ std::string ListViewCell(TListView* list, int32_t row, int32_t column) {
 
 namespace norvane::uitest {
 void Later(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+void UseColourScheme(ColourScheme scheme) {
+    if (!QApplication::style() || QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QPalette pal = QApplication::style()->standardPalette();
+    auto set = [&pal](QPalette::ColorRole role, QColor active, QColor disabled) {
+        pal.setColor(QPalette::Active, role, active);
+        pal.setColor(QPalette::Inactive, role, active);
+        pal.setColor(QPalette::Disabled, role, disabled);
+    };
+    if (scheme == ColourScheme::Dark) {
+        const QColor window(53, 53, 53), text(240, 240, 240), grey(127, 127, 127);
+        set(QPalette::Window, window, window);
+        set(QPalette::WindowText, text, grey);
+        set(QPalette::Base, QColor(35, 35, 35), QColor(53, 53, 53));
+        set(QPalette::AlternateBase, QColor(66, 66, 66), QColor(66, 66, 66));
+        set(QPalette::Text, text, grey);
+        set(QPalette::Button, window, window);
+        set(QPalette::ButtonText, text, grey);
+        set(QPalette::Light, QColor(90, 90, 90), QColor(90, 90, 90));
+        set(QPalette::Midlight, QColor(75, 75, 75), QColor(75, 75, 75));
+        set(QPalette::Mid, QColor(40, 40, 40), QColor(40, 40, 40));
+        set(QPalette::Dark, QColor(30, 30, 30), QColor(30, 30, 30));
+        set(QPalette::Shadow, QColor(20, 20, 20), QColor(20, 20, 20));
+        set(QPalette::Highlight, QColor(42, 130, 218), QColor(80, 80, 80));
+        set(QPalette::HighlightedText, QColor(255, 255, 255), grey);
+        set(QPalette::ToolTipBase, QColor(25, 25, 25), QColor(25, 25, 25));
+        set(QPalette::ToolTipText, text, grey);
+        set(QPalette::PlaceholderText, QColor(160, 160, 160), grey);
+    } else if (scheme == ColourScheme::HighContrast) {
+        const QColor black(0, 0, 0), white(255, 255, 255), disabled(63, 242, 63);
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button, QPalette::ToolTipBase,
+                          QPalette::Shadow, QPalette::Dark})
+            set(role, black, black);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+                          QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::PlaceholderText})
+            set(role, white, disabled);
+        set(QPalette::Highlight, QColor(26, 235, 255), black);
+        set(QPalette::HighlightedText, black, disabled);
+    }
+    QApplication::setPalette(pal);
+    QApplication::processEvents();
+}
+
+double TextContrast(TControl* control, const TRect& area) {
+    Application().ProcessMessages();
+    QWidget* w = control->Handle();
+    QWidget* window = w->window();
+    // Only what shows: a control scrolled partly out of its box is measured where it is seen.
+    QRect seen = QRect(area.Left, area.Top, area.Width(), area.Height()) & w->visibleRegion().boundingRect();
+    if (seen.isEmpty()) return -1;
+    const QImage picture = window->grab(QRect(w->mapTo(window, seen.topLeft()), seen.size())).toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFF];
+    if (counts.empty()) return 1;
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const double lb = luminance(background);
+    // Smoothing gives a glyph many shades; the third strongest pixel is the text's own
+    // colour or near it, where one stray pixel would not be.
+    std::vector<double> ratios;
+    for (const auto& [colour, n] : counts) {
+        const double l = luminance(colour);
+        ratios.insert(ratios.end(), std::min(n, 3), (std::max(l, lb) + 0.05) / (std::min(l, lb) + 0.05));
+    }
+    std::sort(ratios.begin(), ratios.end(), std::greater<>());
+    return ratios.size() >= 3 ? ratios[2] : 1;
+}
 
 std::vector<std::string> UserOpensContextMenu(TControl* control, const std::string& choose) {
     // The menu key goes where the focus is: the control's editing line when it has one.

@@ -111,4 +111,14 @@ int PrinterListsMade();
 // Runs what a person does once the message loop runs again (inside a modal form, say).
 void Later(std::function<void()> action);
 
+// The colours a desktop gives the application (Fusion style): the style's own light
+// palette, a dark one, or high contrast (white on black).
+enum class ColourScheme { Light, Dark, HighContrast };
+void UseColourScheme(ColourScheme scheme);
+// How well what is drawn in area (the control's coordinates) stands out as a person sees
+// it in the window: the contrast ratio (1 to 21) against the background (the commonest
+// colour there) that three pixels reach;
+// -1 when none of the area shows.
+double TextContrast(TControl* control, const TRect& area);
+
 }  // namespace norvane::uitest

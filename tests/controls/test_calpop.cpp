@@ -88,7 +88,7 @@ TEST_F(CalendarPopup, ArrowsKeepToTheTitleRowAtEveryFontSize) {
         EXPECT_TRUE(triangle);
         for (TRect box : {prev, next})
             for (int32_t x = box.Left; x < box.Right; ++x)
-                EXPECT_EQ(PixelAt(pop.get(), x, box.Bottom), static_cast<uint32_t>(clSilver)) << "under an arrow at " << x;
+                EXPECT_EQ(PixelAt(pop.get(), x, box.Bottom), ColorToRGB(pop->Color())) << "under an arrow at " << x;
         if (points == 6 || points == 14) SavePictureIfAsked(pop.get(), "calendar-" + std::to_string(points) + "pt");
         pop->Hide();
     }

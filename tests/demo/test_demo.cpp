@@ -415,3 +415,60 @@ TEST_F(DemoRuns, SearchOnThePortsPage) {
     EXPECT_NE(dialog->FilterEdit(), nullptr);
     SavePictureIfAsked(dialog, "demo-search-ports");
 }
+
+// Every caption, tab, value and check box of every page of the demo reads (4.5:1 or more
+// against what lies behind it) in a dark and a high-contrast palette, as Qt's own widgets
+// do, and in the light one again: the desktop's colours change while the pages show.
+TEST_F(DemoRuns, EveryTextReadsInDarkAndHighContrastPalettes) {
+    struct Restore {
+        ~Restore() { UseColourScheme(ColourScheme::Light); }
+    } restore;
+    auto form = Start();
+    form->BitBtn2Click(form.get());  // Create all pages
+    Application().ProcessMessages();
+    TTabControl* tabs = form->Norvane()->TabControl();
+    ASSERT_NE(tabs, nullptr);
+    for (ColourScheme scheme : {ColourScheme::Dark, ColourScheme::HighContrast, ColourScheme::Light}) {
+        UseColourScheme(scheme);
+        std::vector<std::string> faint;
+        auto measure = [&](TControl* c, const TRect& area, const std::string& what) {
+            if (area.Width() < 4 || area.Height() < 4) return;
+            for (TWinControl* p = c->Parent(); p; p = p->Parent())
+                if (auto* box = dynamic_cast<TScrollBox*>(p)) box->ScrollInView(c);
+            // A caption covered by the check box that speaks for itself is nothing to read.
+            const double ratio = TextContrast(c, area);
+            if (ratio >= 0 && ratio < 4.5) faint.push_back(what + " " + std::to_string(ratio).substr(0, 4) + ":1");
+        };
+        for (int32_t t = 0; t < tabs->Tabs()->Count(); ++t) {
+            UserSelectsTab(tabs, t);
+            tabs->SetFocus();
+            Application().ProcessMessages();
+            const std::string page = tabs->Tabs()->Get(t);
+            for (const TRect& r : tabs->TabRects())
+                measure(tabs, Rect(r.Left + 3, r.Top + 3, r.Right - 3, r.Bottom - 3), page + ": a tab");
+            auto visit = [&](auto&& self, TWinControl* parent) -> void {
+                for (int32_t i = 0; i < parent->ControlCount(); ++i) {
+                    TControl* c = parent->Controls(i);
+                    if (!c->Showing() || !c->Enabled()) continue;
+                    const std::string what = page + ": " + c->ClassName() + " '" + c->Caption() + "'";
+                    if (auto* label = dynamic_cast<TLabel*>(c); label && !label->Caption().empty())
+                        measure(c, c->ClientRect(), what);
+                    else if (auto* edit = dynamic_cast<TCustomEdit*>(c); edit && !edit->Text().empty())
+                        measure(c, Rect(3, 3, c->Width() - 3, c->Height() - 3), what);
+                    else if (auto* combo = dynamic_cast<TComboBox*>(c); combo && !combo->Text().empty())
+                        measure(c, Rect(3, 3, c->Width() - 20, c->Height() - 3), what + " showing '" + combo->Text() + "'");
+                    else if (auto* box = dynamic_cast<TCheckBox*>(c); box && !box->Caption().empty())
+                        measure(c, Rect(20, 0, c->Width(), c->Height()), what);
+                    else if (dynamic_cast<TPaintBox*>(c))
+                        measure(c, Rect(0, 0, c->Width(), 18), what + ", its first line");
+                    if (auto* win = dynamic_cast<TWinControl*>(c)) self(self, win);
+                }
+            };
+            visit(visit, form.get());
+            SavePictureIfAsked(form.get(), "scheme" + std::to_string(static_cast<int>(scheme)) + "-" + page);
+        }
+        std::string all;
+        for (const auto& f : faint) all += "\n  " + f;
+        EXPECT_TRUE(faint.empty()) << "scheme " << static_cast<int>(scheme) << ", too faint to read:" << all;
+    }
+}
