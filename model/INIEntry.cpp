@@ -239,7 +239,7 @@ TControl* TINIEntry::CreateControl(TComponent* owner, TWinControl* parent, TCrea
                 info.NextRow();
             }
         }
-        c->SetHint(hint_.empty() ? DisplayLabel() : hint_);
+        c->SetHint(hint_.empty() ? WithoutAccelerator(DisplayLabel()) : hint_);
         if (captionLabel_) RemoveFreeNotification(captionLabel_);
         captionLabel_ = info.CaptionLabel;
         if (captionLabel_) FreeNotification(captionLabel_);
@@ -318,7 +318,12 @@ void TINIEntry::UpdateModifiedMark() {
     if (!captioned) return;
     if (markSuffix_.empty()) unmarkedCaption_ = captioned->Caption();
     captioned->SetCaption(unmarkedCaption_ + suffix);
-    std::string description = hint_.empty() ? DisplayLabel() : hint_;
+    // A screen reader hears the caption without the painted marks (the description says
+    // what they mean) and without the accelerator's "&"; " (locked)" is words, and stays.
+    const std::string name = WithoutAccelerator(unmarkedCaption_) + (locked_ ? kLockedMark : "");
+    captioned->SetAccessibleName(name);
+    if (captioned != control_) control_->SetAccessibleName(name);
+    std::string description = hint_.empty() ? WithoutAccelerator(DisplayLabel()) : hint_;
     control_->SetHint(locked_ ? description + "\nSet by the administrator (" + lockOrigin_ + "); it cannot be changed here."
                               : description);
     if (locked_) description += " (set by the administrator; it cannot be changed here)";

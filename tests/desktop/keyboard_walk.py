@@ -275,6 +275,18 @@ def key_of(o):
     return o.path if o is not None else None
 
 
+MARKS = ("\u2022", "\u2260")
+
+
+def check_spoken(reader, o, where):
+    """A name and a description as a screen reader says them: no painted marks, no "&"."""
+    for what, text in (("name", reader.label(o)), ("description", o.description or "")):
+        check(not any(m in text for m in MARKS), "%s: the %s of %s carries a painted mark: '%s'" %
+              (where, what, describe(reader, o), text))
+        check("&" not in text.replace("&&", ""), "%s: the %s of %s carries an accelerator's '&': '%s'" %
+              (where, what, describe(reader, o), text))
+
+
 def describe(reader, o):
     if o is None:
         return "nothing"
@@ -426,6 +438,7 @@ class Walk:
             check(r.showing(c), "%s: the focus reached %s, which does not show" % (where, describe(r, c)))
             check(r.role(c) in USABLE_ROLES, "%s: the focus reached %s, whose role is no control's" % (where, describe(r, c)))
             check(r.label(c), "%s: the focus reached a %s without a name" % (where, r.role(c)))
+            check_spoken(r, c, where)
         visited = {key_of(c) for c in cycle}
         usable = usable_controls(r, page)
         # A radio group is one stop: Tab reaches its chosen button, the arrows the others.
@@ -649,6 +662,8 @@ def type_values(reader, walk, names, store):
             else:
                 r.press(what, moves_focus=False)
         r.press("Tab")
+        # Changed from the default now: the mark shows on the screen, the name stays as it was.
+        check_spoken(r, control, "the all-entries page after typing into '%s'" % label)
     save = find(r, walk.frame, "push button", "Save and close")
     focus_on(r, save)
     r.press("space", moves_focus=False)

@@ -64,15 +64,19 @@ TEST_F(Marks, FollowEveryChangeWhenAskedFor) {
     root->SetFeatures(TNorvaneFeatures{nfModifiedMarks});
     Open();
     EXPECT_EQ(name->CaptionLabel()->Caption(), "&Name \u2022") << "the stored value is not the default";
-    EXPECT_EQ(AccessibleDescription(name->Control()), "&Name (changed from the default)");
+    // What a screen reader says: the caption without the mark or the "&", the mark in words.
+    EXPECT_EQ(AccessibleName(name->Control()), "Name");
+    EXPECT_EQ(AccessibleName(name->CaptionLabel()), "Name");
+    EXPECT_EQ(AccessibleDescription(name->Control()), "Name (changed from the default)");
     EXPECT_EQ(flag->Control()->Caption(), "&Flag");
     TypeName("ana");
     EXPECT_EQ(name->CaptionLabel()->Caption(), "&Name") << "typed back to the default";
-    EXPECT_EQ(AccessibleDescription(name->Control()), "&Name");
+    EXPECT_EQ(AccessibleDescription(name->Control()), "Name");
     TypeName("eva");
     EXPECT_TRUE(name->ShowsModifiedMark());
     ClickButton(flag->Control());
     EXPECT_EQ(flag->Control()->Caption(), "&Flag \u2022") << "a check box carries its own caption";
+    EXPECT_EQ(AccessibleName(flag->Control()), "Flag");
     SavePictureIfAsked(form.get(), "modified-marks");
     name->RestoreDefault();
     EXPECT_FALSE(name->ShowsModifiedMark());
