@@ -205,6 +205,10 @@ int32_t TNorvane::CreatePages() {
             host->SetAlign(alClient);
             host->SetTag(i);
             if (!createPageOnChange_) {
+                // Built hidden, where it was placed: no page but the one shown at the end
+                // takes the focus (a screen reader would announce each), and the controls
+                // are laid out once.
+                host->SetVisible(false);
                 CreateSectionPage(this, section, host);
                 section->ShowValues();
             }

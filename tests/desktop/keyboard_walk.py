@@ -156,12 +156,14 @@ class ScreenReader:
         self.context = GLib.MainContext.default()
         self.focused = None
         self.focus_events = 0
+        self.focus_sources = []
         pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
 
     def _on_focus(self, event):
         if event.detail1:
             self.focused = event.source
             self.focus_events += 1
+            self.focus_sources.append(event.source)
 
     def pump(self, seconds):
         end = time.time() + seconds
@@ -533,6 +535,7 @@ class Walk:
                 break
             r.press("Tab")
         check(describe(r, r.focused) == "push button 'Create all pages'", "Tab never reached Create all pages")
+        before = len(r.focus_sources)
         r.press("space")
         # Building every page takes a while on a loaded machine (or under the sanitizers).
         end = time.time() + 60
@@ -546,6 +549,12 @@ class Walk:
                 pass
             check(time.time() < end, "Create all pages made no section tabs within a minute")
         r.pump(0.5)
+        # Building the pages moves the focus once, to the page shown: a screen reader
+        # announces nothing of the pages left hidden.
+        moved = [o for o in r.focus_sources[before:] if o is not None]
+        hidden = [describe(r, o) for o in moved if not r.showing(o)]
+        check(not hidden and len(moved) <= 2, "Create all pages moved the focus %d times, %d to controls of hidden pages: %s" %
+              (len(moved), len(hidden), ", ".join(hidden[:10])))
         tabs = self.tabs(self.root)
         names = [t.name for t in tabs]
         check(len(tabs) >= 2 and all(names), "the section tabs are not all named: %s" % names)
