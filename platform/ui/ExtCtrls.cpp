@@ -517,6 +517,18 @@ public:
         QRect r = option.rect;
         box_->DrawItem(painter, index.row(), Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1),
                        option.state & QStyle::State_Selected);
+        // The program draws the item; the focus on it is drawn here as the style draws it on
+        // its own items, so a person sees the list take the focus.
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            focus.backgroundColor = option.palette.color(
+                option.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget* view = option.widget;
+            QStyle* style = view ? view->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        }
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         // An owner-drawn row spans the visible width, never more: the list has no

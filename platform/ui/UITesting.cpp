@@ -401,6 +401,27 @@ std::string ListViewCell(TListView* list, int32_t row, int32_t column) {
 namespace norvane::uitest {
 void Later(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
 
+TControl* FocusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        for (QObject* child : w->children())
+            if (auto* bridge = dynamic_cast<ControlBridge*>(child))
+                if (TControl* control = bridge->Control()) return control;
+    return nullptr;
+}
+
+std::vector<uint32_t> PixelsAround(TControl* control, int32_t margin) {
+    Application().ProcessMessages();
+    QWidget* w = control->Handle();
+    QWidget* window = w->window();
+    const QRect area(w->mapTo(window, QPoint(-margin, -margin)), w->size() + QSize(2 * margin, 2 * margin));
+    const QImage picture = window->grab(area).toImage();
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(picture.width()) * picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) pixels.push_back(picture.pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
 void UseColourScheme(ColourScheme scheme) {
     if (!QApplication::style() || QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -111,6 +111,12 @@ int PrinterListsMade();
 // Runs what a person does once the message loop runs again (inside a modal form, say).
 void Later(std::function<void()> action);
 
+// The control that has the keyboard focus (the one whose widget holds it), or null.
+TControl* FocusedControl();
+// The pixels of the window around the control, margin pixels out on every side (where a
+// focus frame may be drawn), as a person sees them.
+std::vector<uint32_t> PixelsAround(TControl* control, int32_t margin);
+
 // The colours a desktop gives the application (Fusion style): the style's own light
 // palette, a dark one, or high contrast (white on black).
 enum class ColourScheme { Light, Dark, HighContrast };

@@ -190,6 +190,9 @@ class ScreenReader:
         self.pump(0.04)
         return self.focused
 
+    def grab(self):
+        return XwdImage(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout)
+
     def type(self, text):
         self.xdotool("type", "--delay", "20", text)
         self.pump(0.15)
@@ -347,13 +350,21 @@ def in_reading_order(a, b):
     return by >= ay + ah // 2 or (abs(by - ay) < max(ah, bh) // 2 + 1 and bx > ax) or bx >= ax + aw
 
 
-def walk_cycle(reader, limit=250):
-    """Tab from the focused control round the window to it again: the controls in order."""
+def walk_cycle(reader, limit=250, where=""):
+    """Tab from the focused control round the window to it again: the controls in order.
+    With where, each stop must look different on the screen once it has the focus."""
     start = control_of(reader, reader.focused)
     check(start is not None, "nothing has the focus")
     cycle = [start]
+    screen = reader.grab() if where else None
     for _ in range(limit):
         now = control_of(reader, reader.press("Tab"))
+        if where:
+            # The screen with the focus on the stop before is how this stop looks without it.
+            before, screen = screen, reader.grab()
+            x, y, w, h = reader.extents(now)
+            check(before.differs(screen, x - 3, y - 3, w + 6, h + 6),
+                  "%s: %s looks the same with the focus as without it" % (where, describe(reader, now)))
         if key_of(now) == key_of(start):
             return cycle
         cycle.append(now)
@@ -479,9 +490,9 @@ class Walk:
 
     def walk_page(self, page, where):
         r = self.reader
-        cycle = walk_cycle(r)
+        cycle = walk_cycle(r, where=where)
         if self.add_keys(cycle):
-            cycle = walk_cycle(r)
+            cycle = walk_cycle(r, where=where)
         if os.environ.get("NORVANE_WALK_VERBOSE"):
             print("%s:\n  %s" % (where, "\n  ".join("%s at %s" % (describe(r, c), r.extents(c)) for c in cycle)), flush=True)
         usable = self.check_cycle(cycle, page, where)
@@ -585,8 +596,7 @@ class Walk:
 
     def check_painted(self, tabs):
         """Each tab is drawn on the screen: its text leaves dark pixels where the tab is."""
-        grab = subprocess.run(["xwd", "-root", "-silent"], env=self.reader.env, capture_output=True, check=True).stdout
-        image = XwdImage(grab)
+        image = self.reader.grab()
         for t in tabs:
             x, y, w, h = self.reader.extents(t)
             dark = image.count(x + 2, y + 2, w - 4, h - 4, lambda rgb: sum(rgb) < 200)
@@ -610,6 +620,14 @@ class XwdImage:
         b = self.pixels[at:at + self.step]
         value = int.from_bytes(b, "little" if self.little else "big")
         return ((value >> 16) & 255, (value >> 8) & 255, value & 255)
+
+    def differs(self, other, x, y, w, h):
+        for yy in range(max(0, y), min(self.height, y + h)):
+            start = yy * self.bytes_per_line + max(0, x) * self.step
+            end = yy * self.bytes_per_line + min(self.width, x + w) * self.step
+            if self.pixels[start:end] != other.pixels[start:end]:
+                return True
+        return False
 
     def count(self, x, y, w, h, test):
         return sum(1 for yy in range(max(0, y), min(self.height, y + h))

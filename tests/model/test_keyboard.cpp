@@ -131,6 +131,51 @@ TEST_F(Keyboard, TabGoesThroughContainersAtTheirPlaces) {
     }
 }
 
+// Every Tab stop shows that it has the focus: what the window shows around a control
+// changes when Tab reaches it, for every kind of field, the list box and the radio group's
+// choice included.
+TEST_F(Keyboard, EveryTabStopShowsThatItHasTheFocus) {
+    TINISection* s = Section("S");
+    Add<TINIEntryString>(s, "Text");
+    Add<TINIEntryInteger>(s, "Count");
+    Add<TINIEntryFloat>(s, "Ratio");
+    Add<TINIEntryBoolean>(s, "Flag");
+    Add<TINIEntryColor>(s, "Colour");
+    for (TSelectType type : {stComboBox, stListBox, stRadioGroup}) {
+        auto* one = Add<TINIEntryOneOfStrings>(s, type == stComboBox ? "Combo" : type == stListBox ? "List" : "Radio");
+        one->AddItem("First", "First");
+        one->AddItem("Second", "Second");
+        one->SetEditControl(type);
+    }
+    auto* many = Add<TINIEntryManyOfStrings>(s, "Many");
+    many->AddItem("One", "One");
+    many->AddItem("Two", "Two");
+    Add<TINIEntryDate>(s, "Since");
+    Add<TINIEntryShortCut>(s, "Key");
+    s->SetToDefaults();
+    form->SetBounds(0, 0, 640, 600);
+    form->Show();
+    int32_t made = 0;
+    s->CreatePage(form.get(), form.get(), made);
+    Application().ProcessMessages();
+    std::vector<TControl*> stops = {FocusedControl()};
+    ASSERT_NE(stops[0], nullptr);
+    for (int i = 0; i < 40; ++i) {
+        Tab(static_cast<TWinControl*>(FocusedControl()));
+        if (FocusedControl() == stops[0]) break;
+        stops.push_back(FocusedControl());
+    }
+    ASSERT_EQ(stops.size(), 12u) << "every field and box is a stop, the radio group one";
+    for (size_t i = 1; i <= stops.size(); ++i) {
+        TControl* next = stops[i % stops.size()];
+        const std::vector<uint32_t> before = PixelsAround(next, 3);
+        Tab(static_cast<TWinControl*>(stops[i - 1]));
+        ASSERT_EQ(FocusedControl(), next);
+        EXPECT_NE(PixelsAround(next, 3), before) << next->ClassName() << " '" << AccessibleName(next)
+                                                  << "' looks the same with the focus";
+    }
+}
+
 // The section tabs of CreatePages, in rows: a tab stop whose arrows pick the tabs, turned
 // with Ctrl+Tab and Ctrl+PgDn from anywhere on a page, read out as a page tab list with its
 // tabs; the pages not shown are hidden.
