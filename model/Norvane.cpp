@@ -11,6 +11,7 @@
 #include "norvane/platform/core/Warnings.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/StdCtrls.h"
 #include "norvane/platform/ui/StoreWatcher.h"
 #include "norvane/storage/INILayers.h"
 
@@ -144,8 +145,48 @@ void TNorvane::Notification(TComponent* component, TOperation operation) {
     if (component == settingsSearch_) settingsSearch_ = nullptr;
 }
 
+namespace {
+// The values of a section's page (its linked sections' included) that an administrator
+// locked, and where each lock was set.
+void CollectLocked(const TINICustomSection* section, int32_t level, int32_t& count, std::vector<std::string>& origins) {
+    for (int i = 0; i < section->FieldCount(); ++i) {
+        auto* entry = section->Fields(i)->AsEntry();
+        if (!entry || !entry->Visible() || !entry->IsAccessible(level)) continue;
+        if (const TINICustomSection* linked = entry->LinkedSection()) CollectLocked(linked, level, count, origins);
+        if (!entry->Locked()) continue;
+        ++count;
+        if (std::find(origins.begin(), origins.end(), entry->LockOrigin()) == origins.end())
+            origins.push_back(entry->LockOrigin());
+    }
+}
+
+// A locked value is disabled, so Tab passes it by: a person with the keyboard alone (or a
+// screen reader) learns of the locks from this line above the page, a Tab stop that says
+// how many values are locked and by whom.
+void AddLockedNotice(TComponent* owner, const TINICustomSection* section, TWinControl* parent, int32_t level) {
+    int32_t count = 0;
+    std::vector<std::string> origins;
+    CollectLocked(section, level, count, origins);
+    if (count == 0) return;
+    std::string where;
+    for (const std::string& origin : origins) where += (where.empty() ? "" : ", ") + origin;
+    auto* notice = new TEdit(owner);
+    notice->SetParent(parent);
+    notice->SetAlign(alTop);
+    notice->SetReadOnly(true);
+    notice->SetColor(clBtnFace);
+    notice->SetAccessibleName("Locked values");
+    notice->SetText(count == 1 ? "1 value on this page is locked: set by the administrator (" + where +
+                                     "), it cannot be changed here."
+                               : std::to_string(count) + " values on this page are locked: set by the administrator (" +
+                                     where + "), they cannot be changed here.");
+    notice->SetHint(notice->Text());
+}
+}  // namespace
+
 int32_t TNorvane::CreateSectionPage(TComponent* owner, TINICustomSection* section, TWinControl* parent) {
     int32_t count = 0;
+    AddLockedNotice(owner, section, parent, UserPrivilegLevel());
     TWinControl* page = section->CreatePage(owner, parent, count);
     // A linked section shown on its own leaves the focus to its caller in its page
     // builder; here its page is the whole page.

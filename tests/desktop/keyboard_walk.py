@@ -678,6 +678,13 @@ def type_values(reader, walk, names, store):
     check("set by the administrator" in locked.description,
           "the locked font name's description says nothing of the administrator: '%s'" % locked.description)
     check(r.value(locked) == LOCKED_FONT, "the locked font name shows '%s'" % r.value(locked))
+    # Tab passes the locked value by; the page's notice, a Tab stop, says why.
+    notice = find(r, page, "text", "Locked values")
+    check(notice is not None, "no notice of the locked values on the all-entries page")
+    check(key_of(notice) in walk.controls_seen, "Tab never reaches the notice of the locked values")
+    said = r.value(notice)
+    check(said.startswith("1 value on this page is locked: set by the administrator (") and "INIDemo.ini" in said,
+          "the notice of the locked values says '%s'" % said)
     for role, label, actions, _, _ in cases:
         control = find(r, page, role, label)
         check(control is not None, "no %s '%s' on the all-entries page" % (role, label))

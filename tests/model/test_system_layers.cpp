@@ -224,6 +224,22 @@ TEST_F(SystemLayers, TheSettingsSearchShowsALockedValueAsLocked) {
     ASSERT_EQ(search->Hits().size(), 2u);
     EXPECT_EQ(ListViewCell(search->Results(), 0, 1), "COM2 (locked)");
     EXPECT_EQ(ListViewCell(search->Results(), 1, 1), "8080");
+
+    // Tab passes the locked value by; a Tab stop above its page says what is locked and by whom.
+    std::vector<TEdit*> notices;
+    auto visit = [&](auto&& self, TWinControl* parent) -> void {
+        for (int32_t i = 0; i < parent->ControlCount(); ++i) {
+            if (auto* edit = dynamic_cast<TEdit*>(parent->Controls(i)); edit && AccessibleName(edit) == "Locked values")
+                notices.push_back(edit);
+            if (auto* win = dynamic_cast<TWinControl*>(parent->Controls(i))) self(self, win);
+        }
+    };
+    visit(visit, form.get());
+    ASSERT_EQ(notices.size(), 1u) << "the modem page's only";
+    EXPECT_EQ(notices[0]->Text(), "1 value on this page is locked: set by the administrator (" + SystemFile(far) +
+                                      "), it cannot be changed here.");
+    EXPECT_TRUE(notices[0]->TabStop() && notices[0]->ReadOnly());
+    SavePictureIfAsked(form.get(), "locked-notice");
 }
 
 TEST_F(SystemLayers, PrivateSectionsUseTheirPlainNamesAndTheFeatureIsOffByDefault) {
