@@ -18,6 +18,9 @@ TChkGroupButton::~TChkGroupButton() {
 
 TCheckGroup::TCheckGroup(TComponent* owner) : TScrollBox(owner), items_(std::make_unique<TStringList>()) {
     items_->SetOnChange([this](TObject*) { ItemsChanged(); });
+    // Its boxes ("Item 1", "Item 2") say nothing of the setting they belong to: the group,
+    // named by its caption, does.
+    SetReadAsGroup(true);
 }
 
 TCheckGroup::~TCheckGroup() {

@@ -106,6 +106,10 @@ void TINICustomSection::BuildTiles(TComponent* owner, TWinControl* page, int32_t
         if (GroupCount() == 1 && !AlwaysShowGroup()) {
             group->TitleBox()->Hide();
             group->TitleLine()->Hide();
+        } else {
+            // The title is painted: a screen reader hears it as the name of the group.
+            group->SetAccessibleName(WithoutAccelerator(GroupTitle(i)));
+            group->SetReadAsGroup(true);
         }
         groups.push_back(group);
     }

@@ -255,6 +255,7 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (OwnerOfBar(widget)) return new TabBarAccessible(widget);
+    if (widget->property("norvaneReadAsGroup").toBool()) return new QAccessibleWidget(widget, QAccessible::Grouping);
     // Our painted widgets have no meta-object of their own: a widget of any other class (a
     // label, an edit: nearly every one asked for) is none of them, told without the type
     // tests below, which compare class names.

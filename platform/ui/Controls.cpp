@@ -1,6 +1,7 @@
 #include "norvane/platform/ui/Controls.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -577,6 +578,14 @@ void TControl::SetHint(const std::string& hint) {
 
 void TControl::SetAccessibleName(const std::string& name) {
     if (widget_) widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+void TControl::SetReadAsGroup(bool v) {
+    if (!widget_ || widget_->property("norvaneReadAsGroup").toBool() == v) return;
+    widget_->setProperty("norvaneReadAsGroup", v);
+    // An interface Qt made for the widget already keeps its role: the next one is asked for.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {

@@ -65,6 +65,9 @@ public:
     // What a screen reader calls the control (a caption label names the control it labels).
     void SetAccessibleName(const std::string& name);
     void SetAccessibleDescription(const std::string& description);
+    // Read by a screen reader as a named group of the controls inside it (as a group box):
+    // entering it, a person hears its name before the control reached.
+    void SetReadAsGroup(bool v);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool v) { showHint_ = v; SetHint(hint_); }
     TFont& Font() { return *font_; }

@@ -326,6 +326,7 @@ std::string AccessibleRole(TControl* control) {
         case QAccessible::PageTabList: return "page tab list";
         case QAccessible::PageTab: return "page tab";
         case QAccessible::Window: return "window";
+        case QAccessible::Grouping: return "grouping";
         case QAccessible::ComboBox: return "combo box";
         case QAccessible::Client: return "filler";
         case QAccessible::SpinBox: return "spin button";

@@ -78,6 +78,8 @@ TEST(Accessibility, EveryScalarControlIsNamedByItsCaption) {
         }
         EXPECT_EQ(AccessibleDescription(e->Control()), "What " + e->FieldName() + " does") << e->FieldName();
     }
+    // A check group is a named group: its boxes' own names ("A") say nothing of the setting.
+    EXPECT_EQ(AccessibleRole(many->Control()), "grouping");
 }
 
 TEST(Accessibility, KeyBarButtonsAreNamedByTheirHints) {

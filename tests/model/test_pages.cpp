@@ -656,6 +656,26 @@ TEST_F(PageTest, AFieldThatIsNoEntryTakesNoPlaceOnThePage) {
     EXPECT_EQ(s->GroupHasEntries("G"), 0);
 }
 
+// Painted group titles reach a screen reader as the names of their groups; a single group
+// without a title shown is no group to announce.
+TEST_F(PageTest, GroupTitlesAreReadAsNamedGroups) {
+    TINISection* s = AddSection("S", {{1, "&Receiving"}, {1, "Writing"}});
+    s->SetRows(1);
+    auto* in = AddEntry<TINIEntryString>(s, "In", "&Receiving");
+    AddEntry<TINIEntryString>(s, "Out", "Writing");
+    TINISection* plain = AddSection("P", {{1, "Only"}});
+    auto* alone = AddEntry<TINIEntryString>(plain, "Alone", "Only");
+    form->SetBounds(0, 0, 608, 297);
+    Show();
+    int32_t count = 0;
+    s->CreatePage(form.get(), form.get(), count);
+    TWinControl* group = in->Control()->Parent()->Parent();  // the group's scroll area, then the group
+    EXPECT_EQ(AccessibleRole(group), "grouping") << group->ClassName();
+    EXPECT_EQ(AccessibleName(group), "Receiving");
+    plain->CreatePage(form.get(), form.get(), count);
+    EXPECT_NE(AccessibleRole(alone->Control()->Parent()->Parent()), "grouping");
+}
+
 TEST_F(PageTest, TabGoesGroupByGroupWhateverTheFieldOrder) {
     TINISection* s = AddSection("S", {{1, "G"}, {1, "H"}});
     s->SetRows(1);  // the groups side by side on one page
