@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
 
@@ -251,11 +252,90 @@ private:
     }
 };
 
+// The control a widget is the whole of, found through the widget's bridge.
+TControl* OwnControl(QWidget* widget) {
+    for (QObject* child : widget->children())
+        if (auto* bridge = dynamic_cast<ControlBridge*>(child)) return bridge->Control();
+    return nullptr;
+}
+
+// A one-line edit of ours that Qt would misdescribe: a number with arrows and limits (a
+// spin button with its value, as Qt's spin box), or a field that records the keys pressed
+// (editable text, as Qt's key sequence edit, where Qt would say read-only because typing
+// inserts nothing). Its text reads as any edit's.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleValueInterface {
+public:
+    EditAccessible(QLineEdit* edit, QAccessible::Role role) : QAccessibleWidget(edit, role) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::ValueInterface && Spin()) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.readOnly = false;
+        s.focusable = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The text.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && Edit()->hasSelectedText()) {
+            *start = Edit()->selectionStart();
+            *end = *start + static_cast<int>(Edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int start, int end) override { Edit()->setSelection(start, end - start); }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint& point) const override { return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point)); }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+
+    // The number, for a spin button.
+    QVariant currentValue() const override { return Spin() ? QVariant(Spin()->Value()) : QVariant(); }
+    void setCurrentValue(const QVariant& value) override {
+        if (Spin()) Spin()->SetValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return Spin() && Bounded() ? QVariant(Spin()->MaxValue()) : QVariant(); }
+    QVariant minimumValue() const override { return Spin() && Bounded() ? QVariant(Spin()->MinValue()) : QVariant(); }
+    QVariant minimumStepSize() const override { return Spin() ? QVariant(Spin()->Increment()) : QVariant(); }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    TSpinEdit* Spin() const { return dynamic_cast<TSpinEdit*>(OwnControl(widget())); }
+    bool Bounded() const { return Spin()->MinValue() != 0 || Spin()->MaxValue() != 0; }
+};
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (OwnerOfBar(widget)) return new TabBarAccessible(widget);
     if (widget->property("norvaneReadAsGroup").toBool()) return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        TControl* control = OwnControl(edit);
+        if (dynamic_cast<TSpinEdit*>(control)) return new EditAccessible(edit, QAccessible::SpinBox);
+        if (auto* win = dynamic_cast<TWinControl*>(control); win && win->WantsEveryKey())
+            return new EditAccessible(edit, QAccessible::EditableText);
+        return nullptr;
+    }
     // Our painted widgets have no meta-object of their own: a widget of any other class (a
     // label, an edit: nearly every one asked for) is none of them, told without the type
     // tests below, which compare class names.

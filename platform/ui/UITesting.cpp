@@ -327,11 +327,27 @@ std::string AccessibleRole(TControl* control) {
         case QAccessible::PageTab: return "page tab";
         case QAccessible::Window: return "window";
         case QAccessible::Grouping: return "grouping";
+        case QAccessible::EditableText: return "text";
         case QAccessible::ComboBox: return "combo box";
         case QAccessible::Client: return "filler";
         case QAccessible::SpinBox: return "spin button";
         default: return "role " + std::to_string(static_cast<int>(a->role()));
     }
+}
+
+bool AccessibleReadOnly(TControl* control) {
+    QAccessibleInterface* a = control->Handle() ? QAccessible::queryAccessibleInterface(control->Handle()) : nullptr;
+    return a && a->state().readOnly;
+}
+
+std::string AccessibleValue(TControl* control) {
+    QAccessibleInterface* a = control->Handle() ? QAccessible::queryAccessibleInterface(control->Handle()) : nullptr;
+    if (!a) return {};
+    QAccessibleValueInterface* v = a->valueInterface();
+    if (!v) return a->text(QAccessible::Value).toStdString();
+    auto shown = [](const QVariant& x) { return x.isValid() ? x.toString().toStdString() : std::string("none"); };
+    return shown(v->currentValue()) + " in " + shown(v->minimumValue()) + ".." + shown(v->maximumValue()) + " by " +
+           shown(v->minimumStepSize());
 }
 
 std::vector<std::string> AccessibleChildren(TControl* control) {

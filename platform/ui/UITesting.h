@@ -71,6 +71,11 @@ std::string AccessibleDescription(TControl* control);
 std::string AccessibleLabel(TControl* control);
 // The role a screen reader is told ("radio button", "page tab list", "window", ...).
 std::string AccessibleRole(TControl* control);
+// Whether a screen reader is told the control cannot be edited.
+bool AccessibleReadOnly(TControl* control);
+// A control's value as a screen reader reads it: a number as "5 in 1..12 by 1" ("none" for
+// no limit), else its value text.
+std::string AccessibleValue(TControl* control);
 // The page tabs among the control's accessible children: "name", with " (selected)",
 // " (focused)" or " (invisible)" after it where that holds.
 std::vector<std::string> AccessibleChildren(TControl* control);

@@ -661,7 +661,7 @@ def type_values(reader, walk, names, store):
     cases = [
         ("text", "String", ["type:typed by keys"], "String", "typed by keys"),
         ("text", "Float (CaptionStyle=csUp)", ["key:ctrl+a", "type:2.5"], "Float", "2.5"),
-        ("text", "Integer", ["key:ctrl+a", "type:42"], "Integer", "42"),
+        ("spin button", "Integer", ["key:ctrl+a", "type:42"], "Integer", "42"),
         ("check box", "Boolean", ["key:space"], "Boolean", "Yes"),
         ("combo box", "OneOfStrings", ["key:Down"], "OneOfStrings", "Item 2"),
         ("list", "One of strings (list box)", ["key:Down", "key:Down"], "OneOfStrings2", "Item 3"),
@@ -685,6 +685,13 @@ def type_values(reader, walk, names, store):
     said = r.value(notice)
     check(said.startswith("1 value on this page is locked: set by the administrator (") and "INIDemo.ini" in said,
           "the notice of the locked values says '%s'" % said)
+    # What Qt's own spin box and key sequence edit say: a spin button with its value and
+    # limits, and a shortcut field a person can edit.
+    speed = find(r, page, "spin button", "Integer")
+    check(speed is not None and speed.queryValue() is not None, "the integer field is no spin button with a value")
+    shortcut = find(r, page, "text", "Shortcut")
+    check(shortcut is not None and not r.state(shortcut, r.at.STATE_READ_ONLY) and r.state(shortcut, r.at.STATE_EDITABLE),
+          "the shortcut field is announced as read-only")
     for role, label, actions, _, _ in cases:
         control = find(r, page, role, label)
         check(control is not None, "no %s '%s' on the all-entries page" % (role, label))

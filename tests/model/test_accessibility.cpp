@@ -57,6 +57,9 @@ TEST(Accessibility, EveryScalarControlIsNamedByItsCaption) {
     list->AddItem("a", "A");
     list->SetEditControl(stListBox);
     entries.push_back(list);
+    auto* speed = Add<TINIEntryInteger>(form.get(), section, "Speed");
+    speed->SetIMinValue(1);
+    speed->SetIMaxValue(12);
     auto* many = Add<TINIEntryManyOfStrings>(form.get(), section, "Several");
     many->AddItem("a", "A");
     entries.push_back(many);
@@ -80,6 +83,18 @@ TEST(Accessibility, EveryScalarControlIsNamedByItsCaption) {
     }
     // A check group is a named group: its boxes' own names ("A") say nothing of the setting.
     EXPECT_EQ(AccessibleRole(many->Control()), "grouping");
+    // A number with arrows is a spin button with its value and limits; the shortcut field
+    // takes keys, so it is no read-only text, and its value is the shortcut recorded.
+    TControl* countField = entries[1]->Control();
+    EXPECT_EQ(AccessibleRole(countField), "spin button");
+    EXPECT_EQ(AccessibleValue(countField), "0 in none..none by 1");
+    EXPECT_EQ(AccessibleValue(speed->Control()), "1 in 1..12 by 1");
+    TControl* keyField = entries[6]->Control();
+    EXPECT_EQ(AccessibleRole(keyField), "text");
+    EXPECT_FALSE(AccessibleReadOnly(keyField));
+    UserClicks(keyField);
+    PressKey(keyField, 'K', TShiftState{ssCtrl});
+    EXPECT_EQ(AccessibleValue(keyField), "Ctrl+K");
 }
 
 TEST(Accessibility, KeyBarButtonsAreNamedByTheirHints) {
