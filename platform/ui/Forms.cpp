@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QUrl>
@@ -518,12 +519,22 @@ void TForm::Close() {
 TModalResult TForm::ShowModal() {
     modalResult_ = mrNone;
     inModal_ = true;
+    // Where the keys went before: they go there again once the form closes.
+    QPointer<QWidget> before = QApplication::focusWidget();
+    QPointer<QWidget> beforeWindow = QApplication::activeWindow();
     Handle()->setWindowModality(Qt::ApplicationModal);
     SetVisible(true);
     QEventLoop loop;
     while (modalResult_ == mrNone && Visible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
     inModal_ = false;
     SetVisible(false);
+    // A window manager gives the keyboard back to the window below; without one (a kiosk,
+    // a bare X server) the X focus stays with the closed form and no window takes keys:
+    // the window is asked for the focus again, and the control that had it gets it back.
+    if (beforeWindow && beforeWindow != Handle() && beforeWindow->isVisible()) {
+        beforeWindow->activateWindow();
+        if (before && before->window() == beforeWindow) before->setFocus(Qt::PopupFocusReason);
+    }
     if (modalResult_ == mrNone) modalResult_ = mrCancel;
     return modalResult_;
 }

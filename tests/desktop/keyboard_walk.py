@@ -692,6 +692,17 @@ def type_values(reader, walk, names, store):
     shortcut = find(r, page, "text", "Shortcut")
     check(shortcut is not None and not r.state(shortcut, r.at.STATE_READ_ONLY) and r.state(shortcut, r.at.STATE_EDITABLE),
           "the shortcut field is announced as read-only")
+    # The calendar opened from the date field with the keys and closed with Escape gives the
+    # keyboard back to the field (no window manager here to do it).
+    date = find(r, page, "text", "Date")
+    focus_on(r, date)
+    r.press("alt+Down", moves_focus=False)
+    r.pump(0.5)
+    r.press("Escape")
+    check(key_of(control_of(r, r.focused)) == key_of(date),
+          "after Escape from the calendar the focus is on %s, not the date field" % describe(r, r.focused))
+    r.press("Tab")
+    check(key_of(control_of(r, r.focused)) != key_of(date), "after the calendar closed the window takes no more keys")
     for role, label, actions, _, _ in cases:
         control = find(r, page, role, label)
         check(control is not None, "no %s '%s' on the all-entries page" % (role, label))
