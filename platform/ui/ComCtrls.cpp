@@ -255,6 +255,9 @@ std::vector<TRect> TTabControl::TabRects() {
         // Below the display area the rows run the other way: the last one comes first.
         int32_t top = tabPosition_ == tpBottom ? ClientHeight() - rows * height + (rows - 1 - r) * height : r * height;
         rects[i] = Bounds(2 + leftOf[i], top, widthOf[i], height);
+        // Right to left, the rows start at the right edge.
+        if (Handle()->layoutDirection() == Qt::RightToLeft)
+            rects[i] = Bounds(ClientWidth() - 2 - leftOf[i] - widthOf[i], top, widthOf[i], height);
     }
     return rects;
 }

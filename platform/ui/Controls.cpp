@@ -517,6 +517,11 @@ void TControl::UpdateWidgetGeometry() {
     if (!widget_ || (!parent_ && !widget_->isWindow())) return;
     TPoint origin = parent_ ? parent_->ClientOrigin() : TPoint{};
     QRect target(left_ + origin.X, top_ + origin.Y, std::max(0, width_), std::max(0, height_));
+    // Right to left (Arabic, Hebrew, Persian desktops) the layout mirrors as Qt's layouts
+    // do: a control's place is measured from its parent's right edge.
+    QWidget* host = widget_->isWindow() ? nullptr : widget_->parentWidget();
+    if (host && host->layoutDirection() == Qt::RightToLeft)
+        target.moveLeft(host->width() - target.left() - target.width());
     if (widget_->geometry() != target) widget_->setGeometry(target);
 }
 
@@ -983,6 +988,10 @@ bool TWinControl::SelectFirst() {
     return false;
 }
 
+void TWinControl::PlaceChildrenAgain() {
+    for (TControl* c : controls_) c->UpdateWidgetGeometry();
+}
+
 QWidget* TWinControl::TabStopWidget() const { return tabStop_ ? Handle() : nullptr; }
 
 void SetTabOrderChain(const std::vector<TWinControl*>& controls) {
@@ -1169,7 +1178,14 @@ bool TWinControl::HandleEvent(void* qtEvent) {
         case QEvent::FocusOut:
             DoExit();
             return false;
+        case QEvent::LayoutDirectionChange:
+            PlaceChildrenAgain();
+            Invalidate();
+            return TControl::HandleEvent(qtEvent);
         case QEvent::Resize: {
+            // Right to left, the children's places are measured from the right edge, which
+            // moved.
+            if (ChildHost() == Handle() && Handle()->layoutDirection() == Qt::RightToLeft) PlaceChildrenAgain();
             // Only windows are resized from outside (by the user or the window manager).
             if (Handle() && Handle()->isWindow()) {
                 QSize s = Handle()->size();

@@ -227,6 +227,9 @@ public:
     // A control that never takes the focus, not even from a click (a button that works
     // for the control beside it).
     void SetTakesFocus(bool v);
+    // Puts the children's widgets where their bounds say again (right to left, after the
+    // area they are measured in changed).
+    void PlaceChildrenAgain();
     // The widget Tab stops at for this control (its own, or a part of it that takes the
     // focus, as a tab control's tab bar); none when Tab passes the control by.
     virtual QWidget* TabStopWidget() const;

@@ -1,5 +1,7 @@
 #include "norvane/platform/ui/UIGraphics.h"
 
+#include <QWidget>
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -259,7 +261,11 @@ int32_t TCanvas::DrawText(const std::string& text, TRect& r, uint32_t flags) {
     if (flags & DT_SINGLELINE) qflags |= Qt::TextSingleLine;
     else if (flags & DT_WORDBREAK) qflags |= Qt::TextWordWrap;
     if (flags & DT_EXPANDTABS) qflags |= Qt::TextExpandTabs;
-    qflags |= (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    // Right to left, text set at the left of its box goes to the right, as in Qt's widgets.
+    const bool mirrored = painter_ && painter_->device() && painter_->device()->devType() == QInternal::Widget &&
+                          static_cast<QWidget*>(painter_->device())->layoutDirection() == Qt::RightToLeft;
+    const bool right = (flags & DT_RIGHT) != 0;
+    qflags |= (flags & DT_CENTER) ? Qt::AlignHCenter : (right != mirrored) ? Qt::AlignRight : Qt::AlignLeft;
     if (flags & DT_SINGLELINE) qflags |= (flags & DT_VCENTER) ? Qt::AlignVCenter : (flags & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
     else qflags |= Qt::AlignTop;
     QRect box(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));

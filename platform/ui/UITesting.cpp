@@ -439,6 +439,11 @@ std::vector<uint32_t> PixelsAround(TControl* control, int32_t margin) {
     return pixels;
 }
 
+void UseRightToLeft(bool rightToLeft) {
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QApplication::processEvents();
+}
+
 void UseColourScheme(ColourScheme scheme) {
     if (!QApplication::style() || QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -126,6 +126,8 @@ std::vector<uint32_t> PixelsAround(TControl* control, int32_t margin);
 // palette, a dark one, or high contrast (white on black).
 enum class ColourScheme { Light, Dark, HighContrast };
 void UseColourScheme(ColourScheme scheme);
+// The layout direction of an Arabic, Hebrew or Persian desktop (true), or left to right.
+void UseRightToLeft(bool rightToLeft);
 // How well what is drawn in area (the control's coordinates) stands out as a person sees
 // it in the window: the contrast ratio (1 to 21) against the background (the commonest
 // colour there) that three pixels reach;

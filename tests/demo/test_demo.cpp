@@ -472,3 +472,32 @@ TEST_F(DemoRuns, EveryTextReadsInDarkAndHighContrastPalettes) {
         EXPECT_TRUE(faint.empty()) << "scheme " << static_cast<int>(scheme) << ", too faint to read:" << all;
     }
 }
+
+// Right to left the pages mirror as Qt's layouts do: captions to the right of their fields,
+// the first column on the right, the section tabs starting at the right edge.
+TEST_F(DemoRuns, PagesMirrorRightToLeft) {
+    struct Restore {
+        ~Restore() { UseRightToLeft(false); }
+    } restore;
+    UseRightToLeft(true);
+    auto form = Start();
+    form->BitBtn2Click(form.get());  // Create all pages
+    Application().ProcessMessages();
+    TTabControl* tabs = form->Norvane()->TabControl();
+    ASSERT_NE(tabs, nullptr);
+    for (int32_t t = 0; t < tabs->Tabs()->Count(); ++t) {
+        UserSelectsTab(tabs, t);
+        Application().ProcessMessages();
+        SavePictureIfAsked(form.get(), "right-to-left-" + tabs->Tabs()->Get(t));
+    }
+    UserSelectsTab(tabs, tabs->Tabs()->IndexOf("AllEntries"));
+    Application().ProcessMessages();
+    auto* text = dynamic_cast<TINIEntry*>(form->FindComponent("secAllEntriesString"));
+    auto* date = dynamic_cast<TINIEntry*>(form->FindComponent("secAllEntriesDate"));
+    ASSERT_TRUE(text && date && text->CaptionLabel());
+    auto x = [&](TControl* c) { return PositionIn(c, form.get()).X; };
+    EXPECT_GT(x(text->CaptionLabel()), x(text->Control())) << "the caption right of its field";
+    EXPECT_GT(x(text->Control()), x(date->Control())) << "the first column on the right";
+    const std::vector<TRect> rects = tabs->TabRects();
+    EXPECT_GT(rects[0].Left, rects[1].Left) << "the first tab at the right";
+}
