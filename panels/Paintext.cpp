@@ -1,5 +1,7 @@
 #include "norvane/panels/Paintext.h"
 
+#include <algorithm>
+
 #include "norvane/platform/core/FormData.h"
 
 namespace norvane {
@@ -60,6 +62,12 @@ void TPaintTextBox::Paint() {
     c.FillRect(Rect(0, 0, Width(), Height()));
     TRect r = TextRect();
     uint32_t flags = TextFormatToFlags(format_);
+    // Text set at the left is drawn across the box's width, where the same pixels fall
+    // left to right; right to left the canvas sets it at the right edge instead.
+    if (!format_.Contains(dtCenter) && !format_.Contains(dtRight)) {
+        r.Left = xBorder_;
+        r.Right = std::max(r.Right, Width() - xBorder_);
+    }
     if (shadow_ != 0) {
         TRect s = Rect(r.Left + shadow_, r.Top + shadow_, r.Right + shadow_, r.Bottom + shadow_);
         TColor saved = c.Font().Color();

@@ -265,7 +265,7 @@ int32_t TCanvas::DrawText(const std::string& text, TRect& r, uint32_t flags) {
     const bool mirrored = painter_ && painter_->device() && painter_->device()->devType() == QInternal::Widget &&
                           static_cast<QWidget*>(painter_->device())->layoutDirection() == Qt::RightToLeft;
     const bool right = (flags & DT_RIGHT) != 0;
-    qflags |= (flags & DT_CENTER) ? Qt::AlignHCenter : (right != mirrored) ? Qt::AlignRight : Qt::AlignLeft;
+    qflags |= Qt::AlignAbsolute | ((flags & DT_CENTER) ? Qt::AlignHCenter : (right != mirrored) ? Qt::AlignRight : Qt::AlignLeft);
     if (flags & DT_SINGLELINE) qflags |= (flags & DT_VCENTER) ? Qt::AlignVCenter : (flags & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
     else qflags |= Qt::AlignTop;
     QRect box(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
