@@ -188,8 +188,7 @@ public:
 protected:
     void BeforeDestruction() override;
     // The groups, tiled or cascaded by GroupType, into a page panel; count grows by the
-    // number of entry controls made. Then Tab is chained through the page in the order
-    // the controls were made, which is the order of the layout.
+    // number of entry controls made.
     void BuildGroups(TComponent* owner, TWinControl* page, int32_t& count);
     // Chains Tab through the controls inside top: entries' controls in the order of the
     // layout (a linked section's at its link's place), each container's controls together.

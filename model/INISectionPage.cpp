@@ -65,6 +65,7 @@ TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* paren
     // out and repainted at each of its moves, hundreds of times over on a long page.
     page->SetVisible(false);
     BuildGroups(owner, page, count);
+    ChainTabs(page);
     page->SetVisible(true);
     // Beyond the classic pages: a right click on the page's free space resets it.
     TNorvane* root = GetDatabase();
@@ -85,7 +86,6 @@ TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* paren
 void TINICustomSection::BuildGroups(TComponent* owner, TWinControl* page, int32_t& count) {
     if (GroupType() == gtCascade) BuildCascade(owner, page, count);
     else BuildTiles(owner, page, count);
-    ChainTabs(page);
 }
 
 void TINICustomSection::BuildTiles(TComponent* owner, TWinControl* page, int32_t& count) {

@@ -252,13 +252,6 @@ private:
     }
 };
 
-// The control a widget is the whole of, found through the widget's bridge.
-TControl* OwnControl(QWidget* widget) {
-    for (QObject* child : widget->children())
-        if (auto* bridge = dynamic_cast<ControlBridge*>(child)) return bridge->Control();
-    return nullptr;
-}
-
 // A one-line edit of ours that Qt would misdescribe: a number with arrows and limits (a
 // spin button with its value, as Qt's spin box), or a field that records the keys pressed
 // (editable text, as Qt's key sequence edit, where Qt would say read-only because typing
@@ -320,7 +313,7 @@ public:
 
 private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
-    TSpinEdit* Spin() const { return dynamic_cast<TSpinEdit*>(OwnControl(widget())); }
+    TSpinEdit* Spin() const { return dynamic_cast<TSpinEdit*>(OwnControlOf(widget())); }
     bool Bounded() const { return Spin()->MinValue() != 0 || Spin()->MaxValue() != 0; }
 };
 
@@ -330,7 +323,7 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     if (OwnerOfBar(widget)) return new TabBarAccessible(widget);
     if (widget->property("norvaneReadAsGroup").toBool()) return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        TControl* control = OwnControl(edit);
+        TControl* control = OwnControlOf(edit);
         if (dynamic_cast<TSpinEdit*>(control)) return new EditAccessible(edit, QAccessible::SpinBox);
         if (auto* win = dynamic_cast<TWinControl*>(control); win && win->WantsEveryKey())
             return new EditAccessible(edit, QAccessible::EditableText);

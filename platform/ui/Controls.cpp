@@ -314,16 +314,21 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+TControl* OwnControlOf(const QWidget* widget) {
+    for (QObject* child : widget->children())
+        if (auto* bridge = dynamic_cast<ControlBridge*>(child))  // a bridge has no meta-object of its own
+            if (TControl* control = bridge->Control()) return control;
+    return nullptr;
+}
+
 namespace {
 // The control a widget belongs to: its own bridge's, or the nearest one above it.
 TControl* ControlOfWidget(QWidget* widget, QWidget** at) {
     for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        for (QObject* child : w->children())
-            if (auto* bridge = dynamic_cast<ControlBridge*>(child))  // a bridge has no meta-object of its own
-                if (TControl* control = bridge->Control()) {
-                    *at = w;
-                    return control;
-                }
+        if (TControl* control = OwnControlOf(w)) {
+            *at = w;
+            return control;
+        }
     return nullptr;
 }
 
@@ -988,10 +993,6 @@ bool TWinControl::SelectFirst() {
     return false;
 }
 
-void TWinControl::PlaceChildrenAgain() {
-    for (TControl* c : controls_) c->UpdateWidgetGeometry();
-}
-
 QWidget* TWinControl::TabStopWidget() const { return tabStop_ ? Handle() : nullptr; }
 
 void SetTabOrderChain(const std::vector<TWinControl*>& controls) {
@@ -1179,13 +1180,13 @@ bool TWinControl::HandleEvent(void* qtEvent) {
             DoExit();
             return false;
         case QEvent::LayoutDirectionChange:
-            PlaceChildrenAgain();
+            RepositionChildren();
             Invalidate();
             return TControl::HandleEvent(qtEvent);
         case QEvent::Resize: {
             // Right to left, the children's places are measured from the right edge, which
             // moved.
-            if (ChildHost() == Handle() && Handle()->layoutDirection() == Qt::RightToLeft) PlaceChildrenAgain();
+            if (ChildHost() == Handle() && Handle()->layoutDirection() == Qt::RightToLeft) RepositionChildren();
             // Only windows are resized from outside (by the user or the window manager).
             if (Handle() && Handle()->isWindow()) {
                 QSize s = Handle()->size();

@@ -227,9 +227,6 @@ public:
     // A control that never takes the focus, not even from a click (a button that works
     // for the control beside it).
     void SetTakesFocus(bool v);
-    // Puts the children's widgets where their bounds say again (right to left, after the
-    // area they are measured in changed).
-    void PlaceChildrenAgain();
     // The widget Tab stops at for this control (its own, or a part of it that takes the
     // focus, as a tab control's tab bar); none when Tab passes the control by.
     virtual QWidget* TabStopWidget() const;
@@ -286,7 +283,8 @@ protected:
     virtual QWidget* ChildHost() const { return Handle(); }
     void FontChanged() override;
     void DestroyChildControls();
-    // Puts the children's widgets where their bounds say (after the client origin moved).
+    // Puts the children's widgets where their bounds say (after the client origin moved,
+    // or right to left, after the width they are measured from changed).
     void RepositionChildren();
     // A child is about to leave (removed, reparented or destroyed): whatever refers to it
     // as a child lets go of it here.

@@ -161,7 +161,7 @@ void TScrollBox::UpdateRange() {
     // painted everywhere; the scroll range is what it has beyond the viewport.
     QSize view(full.width() - (vert ? breadth : 0), full.height() - (horz ? breadth : 0));
     Area()->widget()->resize(std::max({range.X, view.width(), 1}), std::max({range.Y, view.height(), 1}));
-    if (Area()->widget()->layoutDirection() == Qt::RightToLeft) PlaceChildrenAgain();
+    if (Area()->widget()->layoutDirection() == Qt::RightToLeft) RepositionChildren();
 }
 
 int32_t TScrollBox::ClientWidth() const {

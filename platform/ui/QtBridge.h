@@ -74,6 +74,9 @@ private:
     bool keysOnly_;
 };
 
+// The control whose own widget this is (through the widget's bridge), or null.
+TControl* OwnControlOf(const QWidget* widget);
+
 // Opens the context menu of the control under target (its PopupMenu, after the editing
 // commands of a text line); false when no control there has one, and Qt's own menu goes.
 bool ShowContextMenu(QWidget* target, const QPoint& globalPos);

@@ -1,7 +1,5 @@
 #include "norvane/platform/ui/UIGraphics.h"
 
-#include <QWidget>
-
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -9,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QWidget>
 
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/ui/QtBridge.h"

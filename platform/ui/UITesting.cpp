@@ -420,18 +420,22 @@ void Later(std::function<void()> action) { QTimer::singleShot(0, std::move(actio
 
 TControl* FocusedControl() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
-        for (QObject* child : w->children())
-            if (auto* bridge = dynamic_cast<ControlBridge*>(child))
-                if (TControl* control = bridge->Control()) return control;
+        if (TControl* control = OwnControlOf(w)) return control;
     return nullptr;
 }
+
+namespace {
+// What the window shows over area of the widget (the widget's coordinates).
+QImage AsSeen(QWidget* w, const QRect& area) {
+    QWidget* window = w->window();
+    return window->grab(QRect(w->mapTo(window, area.topLeft()), area.size())).toImage();
+}
+}  // namespace
 
 std::vector<uint32_t> PixelsAround(TControl* control, int32_t margin) {
     Application().ProcessMessages();
     QWidget* w = control->Handle();
-    QWidget* window = w->window();
-    const QRect area(w->mapTo(window, QPoint(-margin, -margin)), w->size() + QSize(2 * margin, 2 * margin));
-    const QImage picture = window->grab(area).toImage();
+    const QImage picture = AsSeen(w, w->rect().adjusted(-margin, -margin, margin, margin));
     std::vector<uint32_t> pixels;
     pixels.reserve(static_cast<size_t>(picture.width()) * picture.height());
     for (int y = 0; y < picture.height(); ++y)
@@ -490,11 +494,10 @@ void UseColourScheme(ColourScheme scheme) {
 double TextContrast(TControl* control, const TRect& area) {
     Application().ProcessMessages();
     QWidget* w = control->Handle();
-    QWidget* window = w->window();
     // Only what shows: a control scrolled partly out of its box is measured where it is seen.
     QRect seen = QRect(area.Left, area.Top, area.Width(), area.Height()) & w->visibleRegion().boundingRect();
     if (seen.isEmpty()) return -1;
-    const QImage picture = window->grab(QRect(w->mapTo(window, seen.topLeft()), seen.size())).toImage();
+    const QImage picture = AsSeen(w, seen);
     std::map<QRgb, int> counts;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFF];

@@ -45,6 +45,14 @@ protected:
         return e;
     }
     TWinControl* Win(TINIEntry* e) { return dynamic_cast<TWinControl*>(e->Control()); }
+    // The section's page, at its defaults, in the shown window.
+    void ShowPage(TINICustomSection* s) {
+        s->SetToDefaults();
+        form->Show();
+        int32_t made = 0;
+        s->CreatePage(form.get(), form.get(), made);
+        Application().ProcessMessages();
+    }
     // Tab (or Shift+Tab) as X11 delivers it to the focused field: the key with its tab
     // character.
     static void Tab(TWinControl* focused, bool back = false) {
@@ -68,11 +76,7 @@ TEST_F(Keyboard, TabMovesTheFocusAndChangesNoValue) {
     auto* since = Add<TINIEntryDate>(s, "Since");
     auto* key = Add<TINIEntryShortCut>(s, "Key");
     auto* count = Add<TINIEntryInteger>(s, "Count");
-    s->SetToDefaults();
-    form->Show();
-    int32_t made = 0;
-    s->CreatePage(form.get(), form.get(), made);
-    Application().ProcessMessages();
+    ShowPage(s);
     UserClicks(name->Control());
     ASSERT_TRUE(Win(name)->Focused());
 
@@ -110,11 +114,7 @@ TEST_F(Keyboard, TabGoesThroughContainersAtTheirPlaces) {
     choice->AddItem("Right", "Right");
     choice->SetEditControl(stRadioGroup);
     auto* last = Add<TINIEntryString>(s, "Last");
-    s->SetToDefaults();
-    form->Show();
-    int32_t made = 0;
-    s->CreatePage(form.get(), form.get(), made);
-    Application().ProcessMessages();
+    ShowPage(s);
     auto* group = static_cast<TCheckGroup*>(many->Control());
     auto* radios = static_cast<TRadioGroup*>(choice->Control());
     const std::vector<TWinControl*> order = {Win(first), group->Buttons(0), group->Buttons(1),
@@ -152,12 +152,8 @@ TEST_F(Keyboard, EveryTabStopShowsThatItHasTheFocus) {
     many->AddItem("Two", "Two");
     Add<TINIEntryDate>(s, "Since");
     Add<TINIEntryShortCut>(s, "Key");
-    s->SetToDefaults();
     form->SetBounds(0, 0, 640, 600);
-    form->Show();
-    int32_t made = 0;
-    s->CreatePage(form.get(), form.get(), made);
-    Application().ProcessMessages();
+    ShowPage(s);
     std::vector<TControl*> stops = {FocusedControl()};
     ASSERT_NE(stops[0], nullptr);
     for (int i = 0; i < 40; ++i) {
@@ -331,11 +327,7 @@ TEST_F(Keyboard, ListBoxItemsAreChosenWithTheArrows) {
     auto* pick = Add<TINIEntryOneOfStrings>(s, "Pick");
     for (const char* item : {"a", "b", "c"}) pick->AddItem(item, item);
     pick->SetEditControl(stListBox);
-    s->SetToDefaults();
-    form->Show();
-    int32_t made = 0;
-    s->CreatePage(form.get(), form.get(), made);
-    Application().ProcessMessages();
+    ShowPage(s);
     UserClicks(pick->Control());
     ASSERT_TRUE(Win(pick)->Focused());
     const int32_t clicked = pick->AsInteger();
