@@ -12,11 +12,6 @@ const char* const DayNames[7] = {"Ne", "Po", "Ut", "Sr", "\xC4\x8C" "e", "Pe", "
 
 namespace {
 bool IsLeapYear(int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-// Sunday 1 ... Saturday 7; day 0 (30 December 1899) was a Saturday.
-int32_t DayOfWeek(double date) {
-    int64_t d = static_cast<int64_t>(std::floor(date));
-    return static_cast<int32_t>(((d + 6) % 7 + 7) % 7) + 1;
-}
 }  // namespace
 
 TfrmCalPop::TfrmCalPop(TDateEdit* edit, int32_t fontSize) : TForm(edit), edit_(edit) {
@@ -29,6 +24,7 @@ TfrmCalPop::TfrmCalPop(TDateEdit* edit, int32_t fontSize) : TForm(edit), edit_(e
     SetOnMouseDown([this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) { FormMouseDown(s, b, sh, x, y); });
     SetOnMouseMove([this](TObject* s, TShiftState sh, int32_t x, int32_t y) { FormMouseMove(s, sh, x, y); });
     SetOnMouseUp([this](TObject* s, TMouseButton b, TShiftState sh, int32_t x, int32_t y) { FormMouseUp(s, b, sh, x, y); });
+    SetOnShow([this](TObject*) { TellGridCurrent(this); });
 
     TCanvas& c = Canvas();
     c.Font().SetName("MS Sans Serif");
@@ -87,6 +83,23 @@ void TfrmCalPop::HighlightCell(int32_t /*index*/) {
     // The whole calendar is painted at once; the cell that was current before is drawn
     // plainly then, and the current one highlighted.
     Invalidate();
+    TellGridCurrent(this);
+}
+
+std::string TfrmCalPop::WeekdayCaption(int32_t column) const {
+    return edit_->LocaleDayNames() ? FormatSettings().ShortDayNames[column] : std::string(DayNames[column]);
+}
+
+std::string TfrmCalPop::GridName() const { return FormatDate("mmmm yyyy", curDate_); }
+
+std::string TfrmCalPop::GridColumnName(int32_t column) const {
+    return column >= 0 && column < 7 ? FormatSettings().LongDayNames[column] : std::string();
+}
+
+std::string TfrmCalPop::GridCellName(int32_t row, int32_t column) const {
+    const int32_t cell = row * 7 + column + 1;
+    if (column < 0 || column >= 7 || !HoldsDay(cell)) return {};
+    return FormatDate("dddd d mmmm yyyy", EncodeDate(year_, month_, cell - FirstCell() + 1));
 }
 
 void TfrmCalPop::FormCancel(TObject* /*sender*/) {
@@ -107,24 +120,24 @@ void TfrmCalPop::FormKeyDown(TObject* sender, uint16_t& key, TShiftState /*shift
             int32_t prevMonth = month_ == 1 ? 12 : month_ - 1;
             int32_t prevYear = month_ == 1 ? year_ - 1 : year_;
             MoveDate(-MonthLength(prevYear, prevMonth));
-            Invalidate();
+            HighlightCell(currentCell_);
             return;
         }
         case VK_NEXT:
             MoveDate(MonthLength(year_, month_));
-            Invalidate();
+            HighlightCell(currentCell_);
             return;
         case VK_END:  // a year back
             if (IsLeapYear(year_) && month_ > 3) MoveDate(-1);
             MoveDate(-365);
             if (IsLeapYear(year_) && month_ < 3) MoveDate(-1);
-            Invalidate();
+            HighlightCell(currentCell_);
             return;
         case VK_HOME:  // a year forward
             if (IsLeapYear(year_) && month_ < 3) MoveDate(1);
             MoveDate(365);
             if (IsLeapYear(year_) && month_ > 3) MoveDate(1);
-            Invalidate();
+            HighlightCell(currentCell_);
             return;
         case VK_LEFT: MoveDate(-1); break;
         case VK_RIGHT: MoveDate(1); break;
@@ -132,8 +145,7 @@ void TfrmCalPop::FormKeyDown(TObject* sender, uint16_t& key, TShiftState /*shift
         case VK_DOWN: MoveDate(7); break;
         default: return;
     }
-    if (year_ == oldYear_ && month_ == oldMonth_) HighlightCell(currentCell_);
-    else Invalidate();
+    HighlightCell(currentCell_);
 }
 
 TRect TfrmCalPop::CellRect(int32_t index) const {
@@ -235,7 +247,7 @@ void TfrmCalPop::FormPaint(TObject* /*sender*/) {
     // Weekday names and the etched line under them.
     for (int32_t i = 0; i < 7; ++i) {
         TRect r = Rect(4 + 3 * cellWidth_ * i, rowHeight_ + 2, 4 + 3 * cellWidth_ * (i + 1), 2 * rowHeight_ + 2);
-        c.DrawText(DayNames[i], r, DT_SINGLELINE | DT_CENTER);
+        c.DrawText(WeekdayCaption(i), r, DT_SINGLELINE | DT_CENTER);
     }
     c.SetPenColor(clInactiveCaption);
     c.MoveTo(4, 2 * rowHeight_ - 1);

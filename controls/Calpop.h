@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "norvane/platform/ui/AccessibleGrid.h"
 #include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
@@ -14,8 +15,9 @@ class TDateEdit;
 extern const char* const DayNames[7];
 
 // The calendar a date edit drops down: a month of days to choose one from, with the keys
-// and the mouse.
-class TfrmCalPop : public TForm {
+// and the mouse. Screen readers read it as a table of the month's days, the chosen one
+// focused.
+class TfrmCalPop : public TForm, public TAccessibleGrid {
 public:
     // The calendar is drawn in "MS Sans Serif" at fontSize points (6 unless the date edit
     // asks for another size); every part of it is measured from that font.
@@ -47,6 +49,17 @@ public:
     void MoveDate(int32_t delta);
     void HighlightCell(int32_t index);
     void Paint() override;
+    // The heading of a weekday column as painted: the classic two letters, or the
+    // locale's short name when the date edit asks for it.
+    std::string WeekdayCaption(int32_t column) const;
+
+    std::string GridName() const override;
+    int32_t GridRows() const override { return 6; }
+    int32_t GridColumns() const override { return 7; }
+    std::string GridColumnName(int32_t column) const override;
+    std::string GridCellName(int32_t row, int32_t column) const override;
+    TRect GridCellRect(int32_t row, int32_t column) const override { return CellRect(row * 7 + column + 1); }
+    int32_t GridCurrent() const override { return currentCell_ - 1; }
 
 private:
     int32_t FirstCell() const;

@@ -85,6 +85,7 @@ TDateEdit::TDateEdit(TComponent* owner) : TEdit(owner) {
 const TClassInfo& TDateEdit::ClassInfo() {
     static const TClassInfo info = TClassInfo::Define<TDateEdit>("TDateEdit", &TEdit::ClassInfo(), [](auto& p) {
         p.Integer("CalendarFontSize", &TDateEdit::CalendarFontSize, &TDateEdit::SetCalendarFontSize, 6);
+        p.Boolean("LocaleDayNames", &TDateEdit::LocaleDayNames, &TDateEdit::SetLocaleDayNames, false);
         p.template Event<TNotifyEvent>("OnDateChange", &TDateEdit::OnDateChange, &TDateEdit::SetOnDateChange);
     });
     return info;

@@ -50,6 +50,10 @@ public:
     // The size in points of the popup's font (6, as designed, unless set; 6 to 14).
     int32_t CalendarFontSize() const { return calendarFontSize_; }
     void SetCalendarFontSize(int32_t size) { calendarFontSize_ = std::clamp(size, 6, 14); }
+    // Whether the calendar heads its columns with the locale's short weekday names instead
+    // of the classic two letters (DayNames). Off unless set.
+    bool LocaleDayNames() const { return localeDayNames_; }
+    void SetLocaleDayNames(bool value) { localeDayNames_ = value; }
     const TNotifyEvent& OnDateChange() const { return onDateChange_; }
     void SetOnDateChange(TNotifyEvent h) { onDateChange_ = std::move(h); }
 
@@ -84,6 +88,7 @@ private:
     std::string order_ = "dmy";
     int32_t part_ = 1, sepPos1_ = 0, sepPos2_ = 0;
     int32_t calendarFontSize_ = 6;
+    bool localeDayNames_ = false;
     TNotifyEvent onDateChange_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "norvane/controls/INICtrEx.h"
 #include "norvane/model/INIEntry.h"
+#include "norvane/model/INITable.h"
+#include "norvane/model/Norvane.h"
 #include "norvane/platform/core/Conversions.h"
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/ui/Forms.h"
@@ -119,6 +121,9 @@ TCfgDateEdit::TCfgDateEdit(TComponent* owner) : TDateEdit(owner) { SetDateForm(F
 
 void TCfgDateEdit::SetEntry(TINIEntry* entry) {
     entry_ = entry;
+    TINITable* table = entry ? entry->Table() : nullptr;
+    TNorvane* root = table ? table->FindDatabase() : nullptr;
+    if (root && root->Features().Contains(nfLocaleCalendar)) SetLocaleDayNames(true);
     ShowText(this);
 }
 

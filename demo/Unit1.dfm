@@ -158,7 +158,7 @@ object FDemo: TFDemo
     FileName = 'INIDemo.ini'
     Distance = 4
     CreatePageOnChange = False
-    Features = [nfSearchFilter, nfModifiedMarks, nfLiveReload, nfSettingsSearch, nfSystemLayers]
+    Features = [nfSearchFilter, nfModifiedMarks, nfLiveReload, nfSettingsSearch, nfSystemLayers, nfLocaleCalendar]
     ImageList = ImageList
     Dirs.Public = '.'
     Dirs.Group = '.'

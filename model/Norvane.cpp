@@ -103,7 +103,8 @@ const TClassInfo& TNorvane::ClassInfo() {
         p.Persistent("Dirs", [](N& n) { return &n.Dirs(); });
         p.Persistent("Names", [](N& n) { return &n.Names(); });
         p.Persistent("Glyphs", [](N& n) { return &n.Glyphs(); });
-        p.Set("Features", {"nfSearchFilter", "nfModifiedMarks", "nfLiveReload", "nfSettingsSearch", "nfSystemLayers"}, &N::Features,
+        p.Set("Features", {"nfSearchFilter", "nfModifiedMarks", "nfLiveReload", "nfSettingsSearch", "nfSystemLayers", "nfLocaleCalendar"},
+              &N::Features,
               &N::SetFeatures, 0);
         p.template Event<TNotifyEvent>("OnInit", &N::OnInit, &N::SetOnInit);
         p.template Event<TNotifyEvent>("OnAfterRead", &N::OnAfterRead, &N::SetOnAfterRead);

@@ -71,8 +71,9 @@ private:
 // nfLiveReload follows changes other processes make to the stores; nfSettingsSearch puts
 // a box above the pages that finds entries across every section; nfSystemLayers reads the
 // values and locks an administrator sets for every user (system configuration files,
-// registry policies) below each store.
-enum TNorvaneFeature { nfSearchFilter, nfModifiedMarks, nfLiveReload, nfSettingsSearch, nfSystemLayers };
+// registry policies) below each store; nfLocaleCalendar heads the date fields' calendar
+// columns with the user's weekday names instead of the classic two letters.
+enum TNorvaneFeature { nfSearchFilter, nfModifiedMarks, nfLiveReload, nfSettingsSearch, nfSystemLayers, nfLocaleCalendar };
 using TNorvaneFeatures = TSet<TNorvaneFeature>;
 
 // The root of a settings tree: where its sections keep their values (file or registry,

@@ -33,6 +33,12 @@ TFormatSettings TFormatSettings::FromSystemLocale() {
         if (longName && *longName) fs.LongMonthNames[i] = longName;
         if (shortName && *shortName) fs.ShortMonthNames[i] = shortName;
     }
+    for (int i = 0; i < 7; ++i) {
+        const char* longName = ::nl_langinfo_l(static_cast<nl_item>(DAY_1 + i), loc);
+        const char* shortName = ::nl_langinfo_l(static_cast<nl_item>(ABDAY_1 + i), loc);
+        if (longName && *longName) fs.LongDayNames[i] = longName;
+        if (shortName && *shortName) fs.ShortDayNames[i] = shortName;
+    }
     // The locale's strftime pattern ("%d.%m.%Y") becomes a short date format ("dd/mm/yyyy").
     if (dfmt && *dfmt) {
         std::string format;
@@ -407,6 +413,12 @@ void DecodeDate(double date, int& year, int& month, int& day) {
     day = static_cast<int>(n - DayNumber(year, m, 1) + 1);
 }
 
+int DayOfWeek(double date) {
+    // Day 0, 30 December 1899, was a Saturday.
+    int64_t d = static_cast<int64_t>(std::floor(date));
+    return static_cast<int>(((d + 6) % 7 + 7) % 7) + 1;
+}
+
 std::string FormatDate(std::string_view format, double date, const TFormatSettings& fs) {
     int y, m, d;
     DecodeDate(date, y, m, d);
@@ -418,8 +430,14 @@ std::string FormatDate(std::string_view format, double date, const TFormatSettin
         while (i + run < format.size() && (format[i + run] | 0x20) == (c | 0x20)) ++run;
         switch (c | 0x20) {
             case 'd':
-                std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", d);
-                out += buf;
+                if (run >= 4) {
+                    out += fs.LongDayNames[DayOfWeek(date) - 1];
+                } else if (run == 3) {
+                    out += fs.ShortDayNames[DayOfWeek(date) - 1];
+                } else {
+                    std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", d);
+                    out += buf;
+                }
                 break;
             case 'm':
                 if (run >= 4) {

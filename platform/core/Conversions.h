@@ -20,6 +20,9 @@ struct TFormatSettings {
     std::string ShortMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::string LongMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                       "July",    "August",   "September", "October", "November", "December"};
+    // "ddd" and "dddd" in a date format; Sunday first.
+    std::string ShortDayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    std::string LongDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
     // A two-digit year of the locale's date pattern becomes "yyyy".
     static TFormatSettings FromSystemLocale();
@@ -53,6 +56,8 @@ bool TryStrToInt(std::string_view text, int32_t& value);
 // --- dates -------------------------------------------------------------------------------
 
 // Dates are day numbers: 0 is 30 December 1899.
+// 1 for Sunday to 7 for Saturday.
+int DayOfWeek(double date);
 double EncodeDate(int year, int month, int day);
 bool TryEncodeDate(int year, int month, int day, double& date);
 void DecodeDate(double date, int& year, int& month, int& day);

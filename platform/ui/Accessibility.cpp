@@ -1,5 +1,7 @@
 // What screen readers are told of the controls Qt cannot describe by itself: windows that
-// are plain widgets, and tab controls whose tabs are painted in several rows.
+// are plain widgets, tab controls whose tabs are painted in several rows, and painted grids.
+
+#include <algorithm>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,6 +11,7 @@
 #include <QTabBar>
 
 #include "norvane/platform/ui/Accessibility.h"
+#include "norvane/platform/ui/AccessibleGrid.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/ExtCtrls.h"
 #include "norvane/platform/ui/QtBridge.h"
@@ -317,6 +320,209 @@ private:
     bool Bounded() const { return Spin()->MinValue() != 0 || Spin()->MaxValue() != 0; }
 };
 
+
+// --- painted grids -----------------------------------------------------------------------
+
+TAccessibleGrid* GridOf(QWidget* widget) {
+    auto* painted = dynamic_cast<PaintedWidget*>(widget);
+    TControl* control = painted ? painted->Control() : nullptr;
+    return control && control->Handle() == widget ? dynamic_cast<TAccessibleGrid*>(control) : nullptr;
+}
+
+// Where a reader looks while the grid's window is the active one: the current cell.
+bool GridHasFocus(QWidget* host) { return host && host->isVisible() && (host->hasFocus() || host->isActiveWindow()); }
+
+class GridTableAccessible;
+
+// One cell of a painted grid.
+class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    GridCellAccessible(QWidget* host, int index) : host_(host), index_(index) {}
+
+    bool isValid() const override {
+        TAccessibleGrid* grid = Grid();
+        return grid && index_ < grid->GridRows() * grid->GridColumns();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return table(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) return {};
+        return QString::fromStdString(Grid()->GridCellName(rowIndex(), columnIndex()));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        TRect r = Grid()->GridCellRect(rowIndex(), columnIndex());
+        return QRect(host_->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width(), r.Height()));
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invisible = true;
+            return s;
+        }
+        const bool blank = Grid()->GridCellName(rowIndex(), columnIndex()).empty();
+        s.selectable = s.focusable = !blank;
+        s.selected = isSelected();
+        s.focused = s.selected && GridHasFocus(host_);
+        s.invisible = !host_->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return isValid() && Grid()->GridCurrent() == index_; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return Grid() ? index_ % std::max(1, Grid()->GridColumns()) : 0; }
+    int rowIndex() const override { return Grid() ? index_ / std::max(1, Grid()->GridColumns()) : 0; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    TAccessibleGrid* Grid() const { return host_ ? GridOf(host_) : nullptr; }
+    QPointer<QWidget> host_;
+    int index_;
+};
+
+// The grid itself: a table of its cells, named by what it shows.
+class GridTableAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
+public:
+    explicit GridTableAccessible(QWidget* host) : host_(host) {}
+    ~GridTableAccessible() override {
+        for (QAccessible::Id id : cells_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    bool isValid() const override { return Grid() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return host_ ? QAccessible::queryAccessibleInterface(host_) : nullptr; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= Count()) return nullptr;
+        if (!cells_.contains(index))
+            cells_.insert(index, QAccessible::registerAccessibleInterface(new GridCellAccessible(host_, index)));
+        return QAccessible::accessibleInterface(cells_.value(index));
+    }
+    int childCount() const override { return Count(); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = cells_.begin(); it != cells_.end(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child) return it.key() < Count() ? it.key() : -1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < Count(); ++i)
+            if (child(i)->rect().contains(x, y)) return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        TAccessibleGrid* grid = Grid();
+        return grid && GridHasFocus(host_) ? child(grid->GridCurrent()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? QString::fromStdString(Grid()->GridName()) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QRect all;
+        for (int i = 0; i < Count(); ++i) all |= child(i)->rect();
+        return all;
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !host_ || !host_->isVisible();
+        s.focusable = true;
+        s.focused = false;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (!isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
+        return child(row * columnCount() + column);
+    }
+    int selectedCellCount() const override { return Current() >= 0 ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        if (Current() < 0) return {};
+        return {child(Current())};
+    }
+    QString columnDescription(int column) const override {
+        return isValid() ? QString::fromStdString(Grid()->GridColumnName(column)) : QString();
+    }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return isValid() ? Grid()->GridColumns() : 0; }
+    int rowCount() const override { return isValid() ? Grid()->GridRows() : 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    // The name last announced, so that a reader hears a new month once, not at every day.
+    QString told;
+
+private:
+    TAccessibleGrid* Grid() const { return host_ ? GridOf(host_) : nullptr; }
+    int Count() const { return isValid() ? Grid()->GridRows() * Grid()->GridColumns() : 0; }
+    int Current() const {
+        const int current = isValid() ? Grid()->GridCurrent() : -1;
+        return current < Count() ? current : -1;
+    }
+    QPointer<QWidget> host_;
+    mutable QHash<int, QAccessible::Id> cells_;
+};
+
+// The widget a grid is painted on: the table first, then its own children.
+class GridHostAccessible : public QAccessibleWidget {
+public:
+    explicit GridHostAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Client),
+          table_(QAccessible::registerAccessibleInterface(new GridTableAccessible(widget))) {}
+    ~GridHostAccessible() override { QAccessible::deleteAccessibleInterface(table_); }
+
+    GridTableAccessible* Table() const { return static_cast<GridTableAccessible*>(QAccessible::accessibleInterface(table_)); }
+    int childCount() const override { return 1 + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? Table() : QAccessibleWidget::child(index - 1);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == Table()) return 0;
+        const int own = QAccessibleWidget::indexOfChild(child);
+        return own < 0 ? -1 : own + 1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (QAccessibleInterface* cell = Table()->focusChild()) return cell;
+        return QAccessibleWidget::focusChild();
+    }
+
+private:
+    QAccessible::Id table_;
+};
+
+QAccessibleInterface* GridCellAccessible::table() const {
+    auto* host = host_ ? dynamic_cast<GridHostAccessible*>(QAccessible::queryAccessibleInterface(host_)) : nullptr;
+    return host ? host->Table() : nullptr;
+}
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
@@ -338,6 +544,7 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
     if (TabsOf(widget)) return new TabListAccessible(widget);
     if (dynamic_cast<TSpinButton*>(painted->Control()) && painted->Control()->Handle() == widget)
         return new SpinButtonAccessible(widget);
+    if (GridOf(widget)) return new GridHostAccessible(widget);
     // A form is a plain widget of ours: a window, not a filler.
     if (widget->isWindow()) return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
@@ -362,6 +569,24 @@ void TellTabChosen(QWidget* list, int index) {
         focus.setChild(index);
         QAccessible::updateAccessibility(&focus);
     }
+}
+
+void TellGridCurrent(TControl* grid) {
+    if (!grid || !grid->Handle() || !QAccessible::isActive()) return;
+    auto* host = dynamic_cast<GridHostAccessible*>(QAccessible::queryAccessibleInterface(grid->Handle()));
+    GridTableAccessible* table = host ? host->Table() : nullptr;
+    if (!table || !table->isValid()) return;
+    const QString name = table->text(QAccessible::Name);
+    if (name != table->told) {
+        table->told = name;
+        QAccessibleEvent renamed(table, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+    const int current = GridOf(grid->Handle())->GridCurrent();
+    QAccessibleInterface* cell = current >= 0 ? table->child(current) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace norvane

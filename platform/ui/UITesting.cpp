@@ -340,6 +340,27 @@ bool AccessibleReadOnly(TControl* control) {
     return a && a->state().readOnly;
 }
 
+TAccessibleTableText AccessibleTable(TControl* control) {
+    TAccessibleTableText out;
+    QAccessibleInterface* a = control->Handle() ? QAccessible::queryAccessibleInterface(control->Handle()) : nullptr;
+    QAccessibleInterface* table = nullptr;
+    for (int i = 0; a && !table && i < a->childCount(); ++i)
+        if (QAccessibleInterface* c = a->child(i); c && c->role() == QAccessible::Table) table = c;
+    QAccessibleTableInterface* t = table ? table->tableInterface() : nullptr;
+    if (!t) return out;
+    out.name = table->text(QAccessible::Name).toStdString();
+    for (int column = 0; column < t->columnCount(); ++column) out.columns.push_back(t->columnDescription(column).toStdString());
+    for (int row = 0; row < t->rowCount(); ++row)
+        for (int column = 0; column < t->columnCount(); ++column) {
+            QAccessibleInterface* cell = t->cellAt(row, column);
+            out.cells.push_back(cell ? cell->text(QAccessible::Name).toStdString() +
+                                           (cell->state().selected ? " (selected)" : "") +
+                                           (cell->state().focused ? " (focused)" : "")
+                                     : std::string("?"));
+        }
+    return out;
+}
+
 std::string AccessibleValue(TControl* control) {
     QAccessibleInterface* a = control->Handle() ? QAccessible::queryAccessibleInterface(control->Handle()) : nullptr;
     if (!a) return {};

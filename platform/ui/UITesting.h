@@ -79,6 +79,14 @@ std::string AccessibleValue(TControl* control);
 // The page tabs among the control's accessible children: "name", with " (selected)",
 // " (focused)" or " (invisible)" after it where that holds.
 std::vector<std::string> AccessibleChildren(TControl* control);
+// The table a screen reader finds among a control's accessible children (a painted grid):
+// its name, its columns' names, and its cells' names row by row ("" for a blank place),
+// followed by " (selected)" and " (focused)" where those hold.
+struct TAccessibleTableText {
+    std::string name;
+    std::vector<std::string> columns, cells;
+};
+TAccessibleTableText AccessibleTable(TControl* control);
 // A screen reader's "press" on the control's accessible child (a tab).
 void PressAccessibleTab(TControl* control, int32_t index);
 // Whether a screen reader finds the control showing.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RealLocales.h"
 #include "TestSupport.h"
 
 #include "norvane/controls/Calpop.h"
@@ -10,6 +11,7 @@
 using namespace norvane;
 using norvane::test::FreeComponent;
 using norvane::test::Owned;
+using norvane::test::RealLocales;
 using namespace norvane::uitest;
 
 namespace {
@@ -145,4 +147,46 @@ TEST_F(CalendarPopup, TheButtonShowsThePopupModally) {
     EXPECT_TRUE(seen);
     EXPECT_EQ(edit->Date(), EncodeDate(2024, 3, 2));
     EXPECT_EQ(edit->Popup(), nullptr) << "the popup is gone";
+}
+
+// A screen reader reads the open calendar as a table of the month's days in the locale's
+// words, the chosen day selected, named by the month it shows (that the chosen day is
+// focused and announced as it moves, the keyboard walk on a real display checks). The
+// painted weekday row keeps the classic two letters unless the edit asks for the locale's.
+TEST_F(CalendarPopup, ReadsAsATableOfNamedDaysInTheLocalesWords) {
+    ASSERT_EQ(RealLocales::Missing(), "");
+    RealLocales::Scope german("de_DE.UTF-8");
+    edit->SetDate(EncodeDate(2026, 12, 18));
+    TAccessibleTableText shown, moved;
+    std::string captionClassic, captionLocale;
+    Later([&] {
+        TfrmCalPop* pop = edit->Popup();
+        ASSERT_NE(pop, nullptr);
+        shown = AccessibleTable(pop);
+        PressKey(pop, VK_RIGHT);
+        PressKey(pop, VK_NEXT);
+        moved = AccessibleTable(pop);
+        captionClassic = pop->WeekdayCaption(1);
+        edit->SetLocaleDayNames(true);
+        captionLocale = pop->WeekdayCaption(1);
+        SavePictureIfAsked(pop, "calendar-locale-names");
+        PressKey(pop, VK_ESCAPE);
+    });
+    edit->Button()->Click();
+
+    EXPECT_EQ(shown.name, "Dezember 2026");
+    EXPECT_EQ(shown.columns, (std::vector<std::string>{"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag",
+                                                       "Freitag", "Samstag"}));
+    ASSERT_EQ(shown.cells.size(), 42u);
+    // 1 December 2026 is a Tuesday: the first row starts with two blanks.
+    EXPECT_EQ(shown.cells[0], "");
+    EXPECT_EQ(shown.cells[2], "Dienstag 1 Dezember 2026");
+    EXPECT_EQ(shown.cells[19], "Freitag 18 Dezember 2026 (selected)");
+    EXPECT_EQ(std::count_if(shown.cells.begin(), shown.cells.end(),
+                            [](const std::string& c) { return c.find("(selected)") != std::string::npos; }),
+              1);
+    EXPECT_EQ(moved.name, "Januar 2027");
+    EXPECT_EQ(moved.cells[3 * 7 + 2], "Dienstag 19 Januar 2027 (selected)");
+    EXPECT_EQ(captionClassic, "Po");
+    EXPECT_EQ(captionLocale, "Mo");
 }

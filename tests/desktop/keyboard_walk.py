@@ -696,8 +696,21 @@ def type_values(reader, walk, names, store):
     # keyboard back to the field (no window manager here to do it).
     date = find(r, page, "text", "Date")
     focus_on(r, date)
-    r.press("alt+Down", moves_focus=False)
-    r.pump(0.5)
+    # Open, it reads as a table of the month's days, the chosen day focused and announced
+    # as it moves, as Qt's own date edit's calendar does.
+    day = r.press("alt+Down")
+    table = day.parent if day is not None else None
+    check(day is not None and r.role(day) == "table cell" and table is not None and r.role(table) == "table",
+          "the open calendar announces %s, not a day of a table" % describe(r, day))
+    if table is not None and r.role(table) == "table":
+        weekdays = [table.queryTable().getColumnDescription(i) for i in range(7)]
+        check(weekdays[0] == "Sunday" and weekdays[6] == "Saturday", "the calendar's columns are %s" % weekdays)
+        check(day.name.split(" ")[0] in weekdays and day.name.endswith(table.name) and r.state(day, r.at.STATE_FOCUSED),
+              "the calendar's chosen day reads '%s' in the table '%s'" % (day.name, table.name))
+        before = day.name
+        day = r.press("Right")
+        check(day is not None and r.role(day) == "table cell" and day.name != before and day.name.split(" ")[0] in weekdays,
+              "a day further, the calendar announces %s (was '%s')" % (describe(r, day), before))
     r.press("Escape")
     check(key_of(control_of(r, r.focused)) == key_of(date),
           "after Escape from the calendar the focus is on %s, not the date field" % describe(r, r.focused))
