@@ -403,7 +403,6 @@ private:
 
 TSpinEdit::TSpinEdit(TComponent* owner) : TEdit(owner) {
     buttons_ = new SpinButtonsWidget(this, Handle());
-    LineEdit()->setTextMargins(0, 0, 16, 0);
     SetBounds(0, 0, 121, 22);
     PlaceButtons();
     SetText("0");
@@ -421,8 +420,16 @@ TRect TSpinEdit::ButtonsRect() const {
 void TSpinEdit::PlaceButtons() {
     if (!buttons_) return;
     const int frame = 2;
-    buttons_->setGeometry(std::max(0, Width() - 15 - frame), frame, 15, std::max(0, Height() - 2 * frame));
+    const bool mirrored = Handle()->layoutDirection() == Qt::RightToLeft;
+    buttons_->setGeometry(mirrored ? frame : std::max(0, Width() - 15 - frame), frame, 15, std::max(0, Height() - 2 * frame));
+    if (mirrored) LineEdit()->setTextMargins(16, 0, 0, 0);
+    else LineEdit()->setTextMargins(0, 0, 16, 0);
     buttons_->show();
+}
+
+bool TSpinEdit::HandleEvent(void* qtEvent) {
+    if (static_cast<QEvent*>(qtEvent)->type() == QEvent::LayoutDirectionChange) PlaceButtons();
+    return TEdit::HandleEvent(qtEvent);
 }
 
 void TSpinEdit::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {

@@ -141,6 +141,8 @@ public:
     virtual void DownClick();
     void KeyDown(uint16_t& key, TShiftState shift) override;
     void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+    // Right to left the arrows go to the left end, as a spin box's do.
+    bool HandleEvent(void* qtEvent) override;
     // Where the up and down buttons lie inside the edit (the upper and lower half of one
     // strip at its right edge).
     TRect ButtonsRect() const;

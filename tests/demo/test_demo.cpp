@@ -500,4 +500,9 @@ TEST_F(DemoRuns, PagesMirrorRightToLeft) {
     EXPECT_GT(x(text->Control()), x(date->Control())) << "the first column on the right";
     const std::vector<TRect> rects = tabs->TabRects();
     EXPECT_GT(rects[0].Left, rects[1].Left) << "the first tab at the right";
+    // A number's arrows at the left end of its field, as a spin box's.
+    auto* number = dynamic_cast<TINIEntry*>(form->FindComponent("secAllEntriesInteger"));
+    auto* spin = number ? dynamic_cast<TSpinEdit*>(number->Control()) : nullptr;
+    ASSERT_NE(spin, nullptr);
+    EXPECT_LT(spin->ButtonsRect().Right, spin->Width() / 2) << "the arrows at the left";
 }

@@ -2,6 +2,10 @@
 // where it is at ratio 1) and the picture has twice the pixels each way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
 #include "TestSupport.h"
 
 namespace {
@@ -36,4 +40,44 @@ TEST(Scaling, LayoutInLogicalPixelsAtTwiceTheDensity) {
     EXPECT_EQ(w1, 640u);
     EXPECT_EQ(w2, 2 * w1);
     EXPECT_EQ(h2, 2 * h1);
+}
+
+// Right to left (Qt's "-reverse", as an Arabic or Hebrew desktop starts a program), every
+// control stands where the mirror image of its place left to right would: same row, same
+// size, as far from the window's right edge as it was from its left.
+TEST(Scaling, PagesMirrorRightToLeft) {
+    norvane::test::TempDir dir;
+    auto run = [&](const char* options, const std::string& picture) {
+        auto result = norvane::test::RunCommand(std::string("QT_QPA_PLATFORM=offscreen ") + PAGE_GEOMETRY_EXE + " " +
+                                                options + " " + SAMPLE_FORM + " " + picture + " 2>/dev/null");
+        EXPECT_EQ(result.status, 0) << result.out;
+        return result.out;
+    };
+    struct Place {
+        std::string control;
+        int x, y, w, h;
+    };
+    auto places = [](const std::string& text) {
+        static const std::regex line(R"(^(\S+) (\S*) (-?\d+),(-?\d+) (\d+)x(\d+)$)");
+        std::vector<Place> out;
+        std::istringstream lines(text);
+        std::smatch m;
+        for (std::string l; std::getline(lines, l);)
+            if (std::regex_match(l, m, line))
+                out.push_back({m[1].str() + " " + m[2].str(), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])});
+        return out;
+    };
+    const std::string leftText = run("", dir.File("ltr.png")), rightText = run("-reverse", dir.File("rtl.png"));
+    const std::vector<Place> left = places(leftText), right = places(rightText);
+    ASSERT_GT(left.size(), 20u) << leftText;
+    ASSERT_EQ(right.size(), left.size()) << rightText;
+    const int width = 640;
+    for (size_t i = 0; i < left.size(); ++i) {
+        SCOPED_TRACE(left[i].control);
+        EXPECT_EQ(right[i].control, left[i].control);
+        EXPECT_EQ(right[i].y, left[i].y);
+        EXPECT_EQ(right[i].w, left[i].w);
+        EXPECT_EQ(right[i].h, left[i].h);
+        EXPECT_EQ(right[i].x, width - left[i].x - left[i].w) << "left to right at " << left[i].x;
+    }
 }

@@ -1,10 +1,11 @@
 // Builds the pages of a form's settings tree offscreen and prints where every control
 // stands in the window, in logical pixels, then saves a picture of the window:
 //
-//   page_geometry FORMFILE PICTURE
+//   page_geometry [-reverse] FORMFILE PICTURE
 //
 // Run at two scale factors (QT_SCALE_FACTOR), the positions must agree and the picture
-// must have twice the pixels.
+// must have twice the pixels; run right to left, every control must stand where its
+// mirror image would.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -31,8 +32,9 @@ void Print(TComponent* owner, TForm* window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    // Qt takes its own options out first ("-reverse" lays the window out right to left).
     uitest::InitApplication(argc, argv);
+    if (argc != 3) return 2;
     RegisterNorvaneClasses();
     std::ifstream in(argv[1], std::ios::binary);
     std::ostringstream text;
