@@ -2,6 +2,7 @@
 
 #include "norvane/platform/core/Conversions.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
 
 namespace norvane {
 
@@ -26,6 +27,26 @@ TColor TComboGetColor::ItemColor(int32_t index) const {
     return color;
 }
 
+std::string TComboGetColor::ItemText(int32_t index) const {
+    if (index < 0 || index >= Items()->Count()) return {};
+    // The sixteen colours' names, for the translation tools: the items keep the English
+    // name (it is what a value is read from), the person reads it in their language.
+    static const char* const names[] = {
+        NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Black"),  NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Maroon"),
+        NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Green"),  NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Olive"),
+        NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Navy"),   NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Purple"),
+        NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Teal"),   NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Gray"),
+        NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Silver"), NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Red"),
+        NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Lime"),   NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Yellow"),
+        NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Blue"),   NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Fuchsia"),
+        NORVANE_TRANSLATE_NOOP("Norvane::Colours", "Aqua"),   NORVANE_TRANSLATE_NOOP("Norvane::Colours", "White"),
+    };
+    const std::string& item = Items()->Get(index);
+    for (const char* name : names)
+        if (item == name) return Tr("Norvane::Colours", name);
+    return item;
+}
+
 void TComboGetColor::PaintItem(int32_t index, const TRect& rect, bool selected) {
     TCanvas& c = Canvas();
     // The list's own colours, the chosen item's the selection's: readable in a dark or a
@@ -44,7 +65,7 @@ void TComboGetColor::PaintItem(int32_t index, const TRect& rect, bool selected) 
     // The name sits beside the swatch, centred on the same middle line (the item is
     // usually higher than the text).
     if (index >= 0 && index < Items()->Count()) {
-        const std::string& name = Items()->Get(index);
+        const std::string name = ItemText(index);
         c.TextOut(rect.Left + 26, rect.Top + (rect.Height() - c.TextHeight(name)) / 2, name);
     }
 }

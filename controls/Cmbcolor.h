@@ -15,6 +15,8 @@ public:
     explicit TComboGetColor(TComponent* owner = nullptr);
     static const TClassInfo& ClassInfo();
     const TClassInfo* GetClassInfo() const override { return &ClassInfo(); }
+    // An item as a person reads it: a standard colour's name in the user's language.
+    std::string ItemText(int32_t index) const;
     // A swatch of ComboColors[index] inset 2 pixels, framed black, the name 26 pixels in.
     void PaintItem(int32_t index, const TRect& rect, bool selected) override;
     // The colour an item stands for (items past the sixteen name other colours).

@@ -1,12 +1,12 @@
 #include "norvane/controls/Dateedit.h"
 
-#include "norvane/controls/Calpop.h"
-
 #include <algorithm>
 #include <memory>
 
+#include "norvane/controls/Calpop.h"
 #include "norvane/platform/core/Conversions.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/Forms.h"
 
 namespace norvane {
@@ -47,7 +47,7 @@ TDateButton::TDateButton(TDateEdit* edit) : TBitBtn(edit), edit_(edit) {
     // edit. The keyboard opens the calendar from the edit (Alt+Down, F4).
     SetTabStop(false);
     SetTakesFocus(false);
-    SetAccessibleName("Open calendar");
+    SetAccessibleName(Tr("Norvane::DateEdit", "Open calendar"));
 }
 
 void TDateButton::Click() {
@@ -155,7 +155,8 @@ bool TDateEdit::MarkInvalidPart() {
         SelectPart();
         std::string selected = SelText();
         if (!TryStrToInt(selected, values[part - 1])) {
-            MessageBox(Format("'%s' is not a valid integer value", {selected}), "Error");
+            MessageBox(FillArgs(Tr("Norvane::DateEdit", "'%1' is not a valid integer value"), {selected}),
+                       Tr("Norvane::DateEdit", "Error"));
             return false;
         }
     }

@@ -12,6 +12,9 @@
 //   norvane-demo --store DIR ...          keeps the values in DIR (its INI files, and its
 //                                         registry in DIR/registry) instead of beside
 //                                         the program
+//   norvane-demo --lang de ...            the library's texts in German, whatever the
+//                                         locale (by default in the locale's language, where
+//                                         there is a catalogue for it)
 
 #include <cstdlib>
 #include <cstring>
@@ -21,9 +24,10 @@
 
 #include "demo/Unit1.h"
 #include "norvane/model/SettingsSearch.h"
-#include "norvane/platform/ui/ComCtrls.h"
-#include "norvane/platform/ui/UITesting.h"
 #include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/ui/ComCtrls.h"
+#include "norvane/platform/ui/Translations.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     std::string page;
     std::vector<std::string> tabs;
     std::string search;
+    std::string language;
     TDemoOptions options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[++i];
@@ -69,8 +74,11 @@ int main(int argc, char** argv) {
             options.storeFolder = argv[++i];
         else if (std::strcmp(argv[i], "--search") == 0 && i + 1 < argc)
             search = argv[++i];
+        else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc)
+            language = argv[++i];
         else {
-            std::cerr << "usage: norvane-demo [--store DIR] [--screenshot FILE [--create-all-pages | --page NAME] [--tab CAPTION]... [--search TEXT]]\n";
+            std::cerr << "usage: norvane-demo [--store DIR] [--lang LANGUAGE] [--screenshot FILE [--create-all-pages | "
+                         "--page NAME] [--tab CAPTION]... [--search TEXT]]\n";
             return 2;
         }
     }
@@ -79,6 +87,7 @@ int main(int argc, char** argv) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     try {
         Application();
+        InstallTranslations(language);
         RegisterDemoClasses();
         const std::string registry = (options.storeFolder.empty() ? ProgramDirectory() : options.storeFolder + "/") + "registry";
         PrepareDemoRegistry(registry, ProgramDirectory() + "Registry.reg");

@@ -3,6 +3,7 @@
 #include "norvane/model/Norvane.h"
 #include "norvane/persistence/FSaver.h"
 #include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/core/Warnings.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/StdCtrls.h"
@@ -43,17 +44,25 @@ const TClassInfo& TSettingsDialog::ClassInfo() {
 }
 
 TSettingsDialog::TSettingsDialog(TComponent* owner) : TForm(owner) {
-    SetCaption("Settings");
+    SetCaption(Tr("Norvane::SettingsDialog", "Settings"));
     SetBounds(120, 100, 600, 460);
     SetMinTrackSize(420, 260);
     bar_ = AddPanel(this, this, alBottom, kButtonHeight + 2 * kGap);
     TPanel* left = AddPanel(this, bar_, alLeft, 2 * (kButtonWidth + kGap) + kGap);
     TPanel* right = AddPanel(this, bar_, alRight, 3 * (kButtonWidth + kGap) + kGap);
-    defaults_ = AddButton(this, left, 0, "&Defaults", "Put the defaults on the page shown", [this] { RestorePageDefaults(); });
-    allDefaults_ = AddButton(this, left, 1, "A&ll defaults", "Put the defaults on every page", [this] { RestoreAllDefaults(); });
-    ok_ = AddButton(this, right, 0, "OK", "Save the settings and close", [this] { Ok(); });
-    apply_ = AddButton(this, right, 1, "&Apply", "Save the settings", [this] { Apply(); });
-    cancel_ = AddButton(this, right, 2, "Cancel", "Put back the settings as saved and close", [this] { Cancel(); });
+    defaults_ = AddButton(this, left, 0, Tr("Norvane::SettingsDialog", "&Defaults"),
+                          Tr("Norvane::SettingsDialog", "Put the defaults on the page shown"),
+                          [this] { RestorePageDefaults(); });
+    allDefaults_ =
+        AddButton(this, left, 1, Tr("Norvane::SettingsDialog", "A&ll defaults"),
+                  Tr("Norvane::SettingsDialog", "Put the defaults on every page"), [this] { RestoreAllDefaults(); });
+    ok_ = AddButton(this, right, 0, Tr("Norvane::SettingsDialog", "OK"),
+                    Tr("Norvane::SettingsDialog", "Save the settings and close"), [this] { Ok(); });
+    apply_ = AddButton(this, right, 1, Tr("Norvane::SettingsDialog", "&Apply"),
+                       Tr("Norvane::SettingsDialog", "Save the settings"), [this] { Apply(); });
+    cancel_ =
+        AddButton(this, right, 2, Tr("Norvane::SettingsDialog", "Cancel"),
+                  Tr("Norvane::SettingsDialog", "Put back the settings as saved and close"), [this] { Cancel(); });
     ok_->SetDefault(true);
     cancel_->SetCancel(true);
     pages_ = AddPanel(this, this, alClient, 0);
@@ -222,7 +231,8 @@ void TSettingsDialog::RestoreAllDefaults() {
     if (!root_) return;
     // Pages the person cannot see lose their values too: asked first (No is the default).
     if (root_->SectionCount() > 1 &&
-        !AskYesNo("Put the defaults on every page? The values on the other pages are reset too.",
+        !AskYesNo(Tr("Norvane::SettingsDialog",
+                     "Put the defaults on every page? The values on the other pages are reset too."),
                   WithoutAccelerator(Caption())))
         return;
     TNorvane::TChangeBatch batch(root_);

@@ -8,6 +8,7 @@
 #include "norvane/platform/core/DataModule.h"
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/core/IniFiles.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/StdCtrls.h"
 #include "norvane/storage/INIUtils.h"
 
@@ -153,9 +154,11 @@ TControl* TINIEntryInteger::GetWinControl(TComponent* owner, TWinControl* parent
 bool TINIEntryInteger::AcceptsText(const std::string& text, std::string& why) const {
     int32_t n;
     if (text.empty() || TryWholeNumber(text, n)) return true;
-    why = "\"" + text + "\" is not a whole number. " + WithoutAccelerator(DisplayLabel()) + " takes whole numbers";
-    if (iMin_ != iMax_) why += Format(" from %d to %d", {std::min(iMin_, iMax_), std::max(iMin_, iMax_)});
-    why += ".";
+    const std::string label = WithoutAccelerator(DisplayLabel());
+    why = iMin_ == iMax_
+              ? FillArgs(Tr("Norvane::Entries", "\"%1\" is not a whole number. %2 takes whole numbers."), {text, label})
+              : FillArgs(Tr("Norvane::Entries", "\"%1\" is not a whole number. %2 takes whole numbers from %3 to %4."),
+                         {text, label, std::to_string(std::min(iMin_, iMax_)), std::to_string(std::max(iMin_, iMax_))});
     return false;
 }
 
@@ -332,9 +335,10 @@ TControl* TINIEntryFloat::GetWinControl(TComponent* owner, TWinControl* parent, 
 bool TINIEntryFloat::AcceptsText(const std::string& text, std::string& why) const {
     double x;
     if (text.empty() || TryStrToFloat(text, x)) return true;
-    why = "\"" + text + "\" is not a number. " + WithoutAccelerator(DisplayLabel()) + " takes numbers such as 2" +
-          std::string(1, FormatSettings().DecimalSeparator) + "5 (with \"" +
-          std::string(1, FormatSettings().DecimalSeparator) + "\" before the decimals).";
+    const std::string mark(1, FormatSettings().DecimalSeparator);
+    why = FillArgs(Tr("Norvane::Entries",
+                      "\"%1\" is not a number. %2 takes numbers such as %3 (with \"%4\" before the decimals)."),
+                   {text, WithoutAccelerator(DisplayLabel()), "2" + mark + "5", mark});
     return false;
 }
 
@@ -493,8 +497,8 @@ bool TINIEntryDate::AcceptsText(const std::string& text, std::string& why) const
     // The date edit may show the separator after the year.
     if (!body.empty() && body.back() == FormatSettings().DateSeparator) body.pop_back();
     if (body.empty() || TryStrToDate(body, date)) return true;
-    why = "\"" + text + "\" is not a date. " + WithoutAccelerator(DisplayLabel()) + " takes dates such as " +
-          DateToStr(EncodeDate(2024, 12, 31)) + ".";
+    why = FillArgs(Tr("Norvane::Entries", "\"%1\" is not a date. %2 takes dates such as %3."),
+                   {text, WithoutAccelerator(DisplayLabel()), DateToStr(EncodeDate(2024, 12, 31))});
     return false;
 }
 

@@ -1,12 +1,12 @@
 #include "norvane/model/INIEntry.h"
 
-#include "norvane/platform/core/Warnings.h"
-
 #include "norvane/controls/INICtrl.h"
 #include "norvane/model/INIPage.h"
 #include "norvane/model/INISection.h"
 #include "norvane/model/Norvane.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
+#include "norvane/platform/core/Warnings.h"
 #include "norvane/platform/ui/Menus.h"
 #include "norvane/storage/INILayers.h"
 
@@ -263,8 +263,8 @@ void TINIEntry::AttachResetMenu() {
     if (!resetMenu_) {
         resetMenu_ = new TPopupMenu(this);
         FreeNotification(resetMenu_);
-        AddMenuCommand(resetMenu_, "Reset to default", [this](TObject*) { RestoreDefault(); });
-        AddMenuCommand(resetMenu_, "Reset page to defaults", [this](TObject*) {
+        AddMenuCommand(resetMenu_, Tr("Norvane::Entries", "Reset to default"), [this](TObject*) { RestoreDefault(); });
+        AddMenuCommand(resetMenu_, Tr("Norvane::Entries", "Reset page to defaults"), [this](TObject*) {
             if (TINICustomSection* section = Section()) section->RestoreDefaults();
         });
         TMenuItem* one = resetMenu_->Items()->Items(0);
@@ -288,9 +288,10 @@ void TINIEntry::Change() {
 namespace {
 const char* const kModifiedMark = " \u2022";  // a small dot after the caption
 const char* const kConflictMark = " \u2260";  // not equal: the store holds another value
-// In words: the lock glyphs are missing from the fonts many desktops have.
-const char* const kLockedMark = " (locked)";
 }  // namespace
+
+// In words: the lock glyphs are missing from the fonts many desktops have.
+static std::string LockedMark() { return Tr("Norvane::Entries", " (locked)"); }
 
 void TINIEntry::SetLocked(bool locked, const std::string& origin) {
     lockOrigin_ = locked ? origin : std::string();
@@ -310,7 +311,7 @@ void TINIEntry::UpdateModifiedMark() {
     const bool modified = stored && root->Features().Contains(nfModifiedMarks) && NeedsStoring();
     const bool conflict = stored && conflicting_;
     const std::string suffix = std::string(modified ? kModifiedMark : "") + (conflict ? kConflictMark : "") +
-                               (locked_ ? kLockedMark : "");
+                               (locked_ ? LockedMark() : std::string());
     marked_ = modified;
     if (suffix == markSuffix_) return;
     // The caption a person sees: a check box's own, or the label's.
@@ -320,15 +321,20 @@ void TINIEntry::UpdateModifiedMark() {
     captioned->SetCaption(unmarkedCaption_ + suffix);
     // A screen reader hears the caption without the painted marks (the description says
     // what they mean) and without the accelerator's "&"; " (locked)" is words, and stays.
-    const std::string name = WithoutAccelerator(unmarkedCaption_) + (locked_ ? kLockedMark : "");
+    const std::string name = WithoutAccelerator(unmarkedCaption_) + (locked_ ? LockedMark() : std::string());
     captioned->SetAccessibleName(name);
     if (captioned != control_) control_->SetAccessibleName(name);
     std::string description = hint_.empty() ? WithoutAccelerator(DisplayLabel()) : hint_;
-    control_->SetHint(locked_ ? description + "\nSet by the administrator (" + lockOrigin_ + "); it cannot be changed here."
-                              : description);
-    if (locked_) description += " (set by the administrator; it cannot be changed here)";
-    if (modified) description += " (changed from the default)";
-    if (conflict) description += " (another program stored a different value; this one is kept until it is written or reset)";
+    control_->SetHint(
+        locked_ ? description + "\n" +
+                      FillArgs(Tr("Norvane::Entries", "Set by the administrator (%1); it cannot be changed here."),
+                               {lockOrigin_})
+                : description);
+    if (locked_) description += Tr("Norvane::Entries", " (set by the administrator; it cannot be changed here)");
+    if (modified) description += Tr("Norvane::Entries", " (changed from the default)");
+    if (conflict)
+        description += Tr("Norvane::Entries",
+                          " (another program stored a different value; this one is kept until it is written or reset)");
     control_->SetAccessibleDescription(description);
     markSuffix_ = suffix;
 }

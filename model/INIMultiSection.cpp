@@ -6,6 +6,7 @@
 #include "norvane/model/Norvane.h"
 #include "norvane/panels/MisPanel.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/Forms.h"
 #include "norvane/storage/INIUtils.h"
 
@@ -467,8 +468,8 @@ TWinControl* TINICustomMultiSection::CreatePage(TComponent* owner, TWinControl* 
         bar->SpinOrder()->SetVisible(buttons_.Contains(isExchange) && !sorted_ && !static_);
         TComboBox* combo = bar->KeyCombo();
         // What the combo is for, for a screen reader: "Ports key".
-        combo->SetAccessibleName(SectionName() + " key");
-        combo->SetAccessibleDescription(SectionName() + " key");
+        combo->SetAccessibleName(FillArgs(Tr("Norvane::Pages", "%1 key"), {SectionName()}));
+        combo->SetAccessibleDescription(FillArgs(Tr("Norvane::Pages", "%1 key"), {SectionName()}));
         combo->SetSorted(sorted_);
         combo->SetDropDownCount(dropDownCount_);
         combo->SetStyle(static_ ? csDropDownList : csDropDown);
@@ -605,8 +606,10 @@ void TINICustomMultiSection::SaveCurrentKey() {
     // A name pasted with a line break would end in no store: told before anything is
     // saved, and the name stays for the person to put right.
     if (HasLineBreak(name)) {
-        MessageBox("\"" + name + "\" cannot be the name of a key: a name cannot contain a line break.",
-                   WithoutAccelerator(Caption()));
+        MessageBox(
+            FillArgs(Tr("Norvane::Pages", "\"%1\" cannot be the name of a key: a name cannot contain a line break."),
+                     {name}),
+            WithoutAccelerator(Caption()));
         return;
     }
     TNorvane::TChangeBatch batch(FindDatabase());

@@ -7,6 +7,7 @@
 #include "norvane/model/Norvane.h"
 #include "norvane/panels/MisPanel.h"
 #include "norvane/panels/PnlGroup.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/ExtCtrls.h"
 #include "norvane/platform/ui/Menus.h"
 
@@ -72,7 +73,8 @@ TWinControl* TINICustomSection::CreatePage(TComponent* owner, TWinControl* paren
     if (root && root->Features().Contains(nfModifiedMarks)) {
         if (!pageMenu_) {
             pageMenu_ = new TPopupMenu(this);
-            AddMenuCommand(pageMenu_, "Reset page to defaults", [this](TObject*) { RestoreDefaults(); });
+            AddMenuCommand(pageMenu_, Tr("Norvane::Entries", "Reset page to defaults"),
+                           [this](TObject*) { RestoreDefaults(); });
         }
         page->SetPopupMenu(pageMenu_);
     }

@@ -8,6 +8,7 @@
 #include "norvane/model/SettingsSearch.h"
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/core/Warnings.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/Forms.h"
@@ -176,11 +177,16 @@ void AddLockedNotice(TComponent* owner, const TINICustomSection* section, TWinCo
     notice->SetAlign(alTop);
     notice->SetReadOnly(true);
     notice->SetColor(clBtnFace);
-    notice->SetAccessibleName("Locked values");
-    notice->SetText(count == 1 ? "1 value on this page is locked: set by the administrator (" + where +
-                                     "), it cannot be changed here."
-                               : std::to_string(count) + " values on this page are locked: set by the administrator (" +
-                                     where + "), they cannot be changed here.");
+    notice->SetAccessibleName(Tr("Norvane::Pages", "Locked values"));
+    notice->SetText(
+        count == 1
+            ? FillArgs(Tr("Norvane::Pages",
+                          "1 value on this page is locked: set by the administrator (%1), it cannot be changed here."),
+                       {where})
+            : FillArgs(
+                  Tr("Norvane::Pages",
+                     "%1 values on this page are locked: set by the administrator (%2), they cannot be changed here."),
+                  {std::to_string(count), where}));
     notice->SetHint(notice->Text());
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "norvane/model/INISection.h"
 #include "norvane/model/Norvane.h"
 #include "norvane/platform/core/SysUtils.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/Forms.h"
 
@@ -91,9 +92,9 @@ TSettingsSearch::TSettingsSearch(TComponent* owner) : TPanel(owner) {
     box_ = new TEdit(this);
     box_->SetParent(this);
     box_->SetAlign(alClient);
-    box_->SetHint("Find a setting by its name, key, hint or value");
-    box_->SetAccessibleName("Search settings");
-    box_->SetPlaceholderText("Search settings");
+    box_->SetHint(Tr("Norvane::SettingsSearch", "Find a setting by its name, key, hint or value"));
+    box_->SetAccessibleName(Tr("Norvane::SettingsSearch", "Search settings"));
+    box_->SetPlaceholderText(Tr("Norvane::SettingsSearch", "Search settings"));
     SetBorderWidth(3);
     // As tall as a line edit is in this style, with the border around it.
     const int32_t lineHeight = box_->StyleSizeHint().Y;
@@ -183,9 +184,9 @@ void TSettingsSearch::EnsureResults() {
     FreeNotification(results_);
     results_->SetViewStyle(vsReport);
     results_->SetReadOnly(true);
-    results_->AddColumn("Setting", 200, true);
-    results_->AddColumn("Value", 160);
-    results_->SetAccessibleName("Settings found");
+    results_->AddColumn(Tr("Norvane::SettingsSearch", "Setting"), 200, true);
+    results_->AddColumn(Tr("Norvane::SettingsSearch", "Value"), 160);
+    results_->SetAccessibleName(Tr("Norvane::SettingsSearch", "Settings found"));
     results_->SetOnDblClick([this](TObject*) {
         if (TListItem* item = results_->Selected()) Choose(item->Index());
     });

@@ -2,6 +2,7 @@
 
 #include "norvane/panels/MisPanel.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
 
 namespace norvane {
 
@@ -73,11 +74,16 @@ void FitChildrenToWidth(TWinControl* control, int32_t margin, bool shrink) {
 
 // --- the key bar -------------------------------------------------------------------------
 
-const std::string& PanelHint(int id) {
-    static const std::string hints[] = {"Next/previous key", "Change key order", "Save key values", "Delete key",
-                                        "Reset key values"};
-    static const std::string none;
-    return id >= SNextPrevKey && id <= SResetKeyValues ? hints[id - SNextPrevKey] : none;
+std::string PanelHint(int id) {
+    static const char* const hints[] = {
+        NORVANE_TRANSLATE_NOOP("Norvane::KeyBar", "Next/previous key"),
+        NORVANE_TRANSLATE_NOOP("Norvane::KeyBar", "Change key order"),
+        NORVANE_TRANSLATE_NOOP("Norvane::KeyBar", "Save key values"),
+        NORVANE_TRANSLATE_NOOP("Norvane::KeyBar", "Delete key"),
+        NORVANE_TRANSLATE_NOOP("Norvane::KeyBar", "Reset key values"),
+    };
+    return id >= SNextPrevKey && id <= SResetKeyValues ? Tr("Norvane::KeyBar", hints[id - SNextPrevKey])
+                                                       : std::string();
 }
 
 TPanelList::TPanelList(TComponent* owner, TPanelMode mode, TComboBoxStyle keyStyle) : TPanel(owner), mode_(mode) {

@@ -44,7 +44,7 @@ enum : int {
     SDeleteKey = 20004,
     SResetKeyValues = 20005,
 };
-const std::string& PanelHint(int id);
+std::string PanelHint(int id);
 
 // The bar over a multi-section's page: a combo of the keys with spin buttons to step
 // through and reorder them and buttons to save, delete and reset a key (combo-list mode),

@@ -2,6 +2,7 @@
 
 #include "norvane/persistence/INISaver.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/Dialogs.h"
 #include "norvane/platform/ui/ExtCtrls.h"
 #include "norvane/platform/ui/Forms.h"
@@ -26,16 +27,20 @@ E* OwnEntry(TINICustomSection* section, const std::string& key, const std::strin
 
 TINIMultiSectionFormSaver::TINIMultiSectionFormSaver(TComponent* owner) : TINICustomMultiSection(owner) {
     RenameGroup(0, "Form");
+    // The keys stay English; the captions are read in the user's language.
+    static const char* const captions[] = {"X", "Y", NORVANE_TRANSLATE_NOOP("Norvane::Placement", "Width"),
+                                           NORVANE_TRANSLATE_NOOP("Norvane::Placement", "Height")};
+    int index = 0;
     for (auto [key, def] : {std::pair{"X", 0}, {"Y", 0}, {"Width", 360}, {"Height", 360}}) {
-        auto* e = OwnEntry<TINIEntryInteger>(this, key, key, 6);
+        auto* e = OwnEntry<TINIEntryInteger>(this, key, Tr("Norvane::Placement", captions[index++]), 6);
         e->SetIMaxValue(2048);
         e->SetDefaultAsInteger(def);
         e->SetToDefault();
     }
-    auto* state = OwnEntry<TINIEntryOneOfStrings>(this, "State", "State", 12);
-    state->AddItem("0", "Normal");
-    state->AddItem("1", "Minimized");
-    state->AddItem("2", "Maximized");
+    auto* state = OwnEntry<TINIEntryOneOfStrings>(this, "State", Tr("Norvane::Placement", "State"), 12);
+    state->AddItem("0", Tr("Norvane::Placement", "Normal"));
+    state->AddItem("1", Tr("Norvane::Placement", "Minimized"));
+    state->AddItem("2", Tr("Norvane::Placement", "Maximized"));
     state->SetToDefault();
 }
 
@@ -62,39 +67,39 @@ TINISectionFont::TINISectionFont(TComponent* owner)
     SetGroupType(gtCascade);
     auto changed = [this](TINIField* sender) { ValueChanged(sender); };
 
-    auto* name = OwnEntry<TINIEntryFontName>(this, "FontName", "Name", 16);
+    auto* name = OwnEntry<TINIEntryFontName>(this, "FontName", Tr("Norvane::FontSection", "Name"), 16);
     name->SetOnChange(changed);
-    auto* color = OwnEntry<TINIEntryColor>(this, "Color", "Color", 16);
+    auto* color = OwnEntry<TINIEntryColor>(this, "Color", Tr("Norvane::FontSection", "Color"), 16);
     color->SetDefaultAsInteger(clBlack);
     color->SetToDefault();
     color->SetOnChange(changed);
-    auto* size = OwnEntry<TINIEntryInteger>(this, "Size", "Size", 4);
+    auto* size = OwnEntry<TINIEntryInteger>(this, "Size", Tr("Norvane::FontSection", "Size"), 4);
     size->SetIMinValue(4);
     size->SetIMaxValue(78);
     size->SetDefaultAsInteger(8);
     size->SetToDefault();
     size->SetOnChange(changed);
-    auto* style = OwnEntry<TINIEntryManyOfStrings>(this, "Style", "Style", 0);
+    auto* style = OwnEntry<TINIEntryManyOfStrings>(this, "Style", Tr("Norvane::FontSection", "Style"), 0);
     style->SetCaptionStyle(csUp);
     style->SetBorderStyle(bsSingle);
-    style->AddItem("0", "Bold");
-    style->AddItem("1", "Italic");
-    style->AddItem("2", "Underline");
-    style->AddItem("3", "StrikeOut");
+    style->AddItem("0", Tr("Norvane::FontSection", "Bold"));
+    style->AddItem("1", Tr("Norvane::FontSection", "Italic"));
+    style->AddItem("2", Tr("Norvane::FontSection", "Underline"));
+    style->AddItem("3", Tr("Norvane::FontSection", "StrikeOut"));
     style->SetDefaultAsString("0000");
     style->SetToDefault();
     style->SetOnChange(changed);
-    auto* preview = OwnEntry<TINIEntryPaintBox>(this, "Preview", "Preview", 8);
+    auto* preview = OwnEntry<TINIEntryPaintBox>(this, "Preview", Tr("Norvane::FontSection", "Preview"), 8);
     preview->SetWidth(0);
     preview->SetHeight(previewHeight_);
     preview->SetCaptionStyle(csUp);
     preview->SetOnPaint([this](TObject* sender) { PaintPreview(sender); });
-    auto* sample = OwnEntry<TINIEntryString>(this, "SampleText", "Sample text", 0);
+    auto* sample = OwnEntry<TINIEntryString>(this, "SampleText", Tr("Norvane::FontSection", "Sample text"), 0);
     sample->SetCaptionStyle(csUp);
     sample->SetDefaultAsString("Quendra d.o.o.");
     sample->SetToDefault();
     sample->SetOnChange(changed);
-    auto* button = OwnEntry<TINIEntryButton>(this, "FontButton", "Font dialog", 8);
+    auto* button = OwnEntry<TINIEntryButton>(this, "FontButton", Tr("Norvane::FontSection", "Font dialog"), 8);
     button->SetWidth(72);
     button->SetHeight(24);
     button->SetVisible(false);

@@ -9,6 +9,7 @@
 #include "norvane/persistence/FSaver.h"
 #include "norvane/persistence/INISecEx.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/Menus.h"
 #include "norvane/platform/ui/StdCtrls.h"
@@ -128,6 +129,13 @@ TfrmGetSection::TfrmGetSection(TComponent* owner) : TFormSearchMultiSection(owne
     DefineMethod("MISyncronizeClick", TNotifyEvent([this](TObject* s) { MISyncronizeClick(s); }));
     DefineMethod("MIStayOnTopClick", TNotifyEvent([this](TObject* s) { MIStayOnTopClick(s); }));
     ReadComponentText(kForm, this, "FFindSec.dfm");
+    // The form keeps the English texts; a person reads them in their language.
+    SetCaption(Tr("Norvane::Search", "Search Section"));
+    BBOk()->SetCaption(Tr("Norvane::Search", "&OK"));
+    BBCancel()->SetCaption(Tr("Norvane::Search", "&Cancel"));
+    BBHelp()->SetCaption(Tr("Norvane::Search", "&Help"));
+    MIStayOnTop()->SetCaption(Tr("Norvane::Search", "Stay on &top"));
+    MISyncronize()->SetCaption(Tr("Norvane::Search", "&Syncronize"));
     DoCreate();
 }
 
@@ -224,14 +232,14 @@ void TfrmGetSection::ShowFilter(bool shown) {
         filterPanel_->SetParent(list->Parent());
         filterPanel_->SetAlign(alTop);
         auto* label = new TLabel(this);
-        label->SetCaption("&Find:");
+        label->SetCaption(Tr("Norvane::Search", "&Find:"));
         label->SetParent(filterPanel_);
         label->SetWidth(36);
         label->SetAlign(alLeft);
         filterEdit_ = new TEdit(this);
         filterEdit_->SetParent(filterPanel_);
         filterEdit_->SetAlign(alClient);
-        filterEdit_->SetHint("Only the rows holding this text (in any column) are shown");
+        filterEdit_->SetHint(Tr("Norvane::Search", "Only the rows holding this text (in any column) are shown"));
         label->SetFocusControl(filterEdit_);
         filterEdit_->SetOnChange([this](TObject*) { LV()->SetFilter(filterEdit_->Text()); });
         list->SetOnFilterChange([this](TObject*) {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-
 #include "SectionedText.h"
 #include "SysInfo.h"
+#include "Translate.h"
 
 namespace norvane {
 
@@ -153,7 +153,7 @@ void TIniFile::WriteError(const std::string& reason) const {
     // The reason is added where the file itself forbids the write (it is no regular file
     // or its text did not decode), so that nobody looks for a permission problem, and where
     // the system refused it (no permission, a read-only file system, no space).
-    std::string message = Format("Unable to write to %s", {fileName_});
+    std::string message = FillArgs(Tr("Norvane::Store", "Unable to write to %1"), {fileName_});
     if (!doc_->Refusal().empty()) message += ": " + doc_->Refusal();
     else if (!reason.empty()) message += ": " + reason;
     throw EIniFileUnwritable(message);

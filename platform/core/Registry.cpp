@@ -6,6 +6,7 @@
 
 #include "SectionedText.h"
 #include "SysInfo.h"
+#include "Translate.h"
 
 namespace norvane {
 
@@ -328,7 +329,8 @@ void TRegistry::CopyKey(const std::string& source, const std::string& dest) {
         for (const auto& [name, raw] : list)
             if (HasLineBreak(name)) throw ERegistryException(Format("Failed to set data for '%s'", {name}));
     if (!sections.empty() && !Hive().Writable())
-        throw ERegistryUnwritable(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
+        throw ERegistryUnwritable(FillArgs(Tr("Norvane::Store", "Unable to write to %1"), {Hive().Path()}) + ": " +
+                                  Hive().Refusal());
     std::string saved = current_;
     for (size_t i = 0; i < sections.size(); ++i) {
         const std::string& section = sections[i];
@@ -369,7 +371,8 @@ void TRegistry::CheckWrite(const std::string& name, const std::string& value) {
     if (HasLineBreak(name) || HasLineBreak(value))
         throw ERegistryException(Format("Failed to set data for '%s'", {name}));
     if (!Hive().Writable())
-        throw ERegistryUnwritable(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
+        throw ERegistryUnwritable(FillArgs(Tr("Norvane::Store", "Unable to write to %1"), {Hive().Path()}) + ": " +
+                                  Hive().Refusal());
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
@@ -426,7 +429,7 @@ void TRegistry::Commit() {
     try {
         hive_->Commit();
     } catch (const Exception& e) {
-        std::string message = Format("Unable to write to %s", {hive_->Path()});
+        std::string message = FillArgs(Tr("Norvane::Store", "Unable to write to %1"), {hive_->Path()});
         if (!hive_->Refusal().empty()) message += ": " + hive_->Refusal();
         else if (auto* failure = dynamic_cast<const EStoreFailure*>(&e)) message += ": " + failure->Reason();
         throw ERegistryException(message);
@@ -437,7 +440,8 @@ void TRegistry::Exclusive(const std::function<void()>& change) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (!Hive().Writable())
-        throw ERegistryUnwritable(Format("Unable to write to %s", {Hive().Path()}) + ": " + Hive().Refusal());
+        throw ERegistryUnwritable(FillArgs(Tr("Norvane::Store", "Unable to write to %1"), {Hive().Path()}) + ": " +
+                                  Hive().Refusal());
     bool changing = false;
     try {
         Hive().Exclusive([&] {
@@ -447,7 +451,7 @@ void TRegistry::Exclusive(const std::function<void()>& change) {
         });
     } catch (const Exception& e) {
         if (changing) throw;
-        std::string message = Format("Unable to write to %s", {Hive().Path()});
+        std::string message = FillArgs(Tr("Norvane::Store", "Unable to write to %1"), {Hive().Path()});
         if (auto* failure = dynamic_cast<const EStoreFailure*>(&e)) message += ": " + failure->Reason();
         throw ERegistryException(message);
     }

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "SysUtils.h"
+#include "Translate.h"
 
 namespace norvane {
 
@@ -415,7 +416,9 @@ void StoreFile::Load() {
         readable_ = true;
         identity_ = IdentityOf(st);
     }
-    if (special) refusal_ = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    if (special)
+        refusal_ = S_ISDIR(st.st_mode) ? Tr("Norvane::Store", "it is a folder")
+                                       : Tr("Norvane::Store", "it is not a regular file");
     Parse(std::move(bytes));
     ReplayJournal();
 }
@@ -480,7 +483,9 @@ void StoreFile::Commit() {
     struct stat st {};
     bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode))
-        throw Exception("Cannot write " + target + ": " + (S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file"));
+        throw Exception(FillArgs(Tr("Norvane::Store", "Cannot write %1"), {target}) + ": " +
+                        (S_ISDIR(st.st_mode) ? Tr("Norvane::Store", "it is a folder")
+                                             : Tr("Norvane::Store", "it is not a regular file")));
     // A file marked read-only is respected even by a privileged user.
     if (exists && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
         errno = EACCES;
@@ -504,7 +509,8 @@ void StoreFile::Commit() {
         refusal_.clear();
         Parse(std::move(bytes));
         ReplayJournal();
-        if (!refusal_.empty()) throw Exception("Cannot write " + target + ": " + refusal_);
+        if (!refusal_.empty())
+            throw Exception(FillArgs(Tr("Norvane::Store", "Cannot write %1"), {target}) + ": " + refusal_);
     }
 
     std::string base = targetPath.filename().string();

@@ -5,11 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPointer>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QUrl>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -19,17 +17,20 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
-
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 
 #include "norvane/platform/core/FormData.h"
-#include "norvane/platform/ui/Menus.h"
-#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/Accessibility.h"
+#include "norvane/platform/ui/Menus.h"
 #include "norvane/platform/ui/QtBridge.h"
+#include "norvane/platform/ui/StdCtrls.h"
+#include "norvane/platform/ui/Translations.h"
 
 namespace norvane {
 
@@ -139,7 +140,7 @@ public:
         } catch (const std::exception& e) {
             Application().HandleException(e);
         } catch (...) {
-            Application().HandleException(Exception("An unknown error occurred"));
+            Application().HandleException(Exception(Tr("Norvane::Application", "An unknown error occurred")));
         }
         return false;
     }
@@ -149,6 +150,7 @@ public:
 QApplication* NewApplication(int& argc, char** argv) {
     auto* app = new GuardedApplication(argc, argv);
     InstallAccessibility();
+    UseQtTranslations();
     return app;
 }
 
@@ -168,6 +170,9 @@ void EnsureRuntimeFolder() {
 }  // namespace
 
 void EnsureApplication() {
+    // The application may have made its own QApplication: the library's texts go through
+    // Qt's translations all the same.
+    UseQtTranslations();
     if (!QApplication::instance()) {
         EnsureRuntimeFolder();
         static QApplication* app = NewApplication(g_argc, g_argv);
@@ -212,7 +217,7 @@ void TApplication::HandleException(const std::exception& error) {
         onException_(error);
         return;
     }
-    MessageBox(error.what(), title_.empty() ? std::string("Error") : title_);
+    MessageBox(error.what(), title_.empty() ? Tr("Norvane::Application", "Error") : title_);
 }
 
 bool TApplication::HelpJump(const std::string& jumpId) {

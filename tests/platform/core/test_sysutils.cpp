@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "norvane/platform/core/SysUtils.h"
+#include "norvane/platform/core/Translate.h"
 
 using namespace norvane;
 
@@ -66,4 +67,21 @@ TEST(HasAnyByte, FindsTheBytesSoughtAtEveryPlaceOfEveryLength) {
     EXPECT_FALSE(HasAnyByte(std::string_view("ab\0cd", 5), '\n', '\r', ']'));
     EXPECT_TRUE(HasLineBreak("value\r"));
     EXPECT_FALSE(HasLineBreak("Ünïcode värde"));
+}
+
+// Placeholders go where the (translated) text puts them, whatever their order; one without
+// an argument stays; an argument's own "%1" is never read again.
+TEST(FillArgs, PutsEachArgumentWhereItsNumberStands) {
+    const struct {
+        const char* pattern;
+        std::vector<std::string> args;
+        const char* filled;
+    } cases[] = {
+        {"Unable to write to %1", {"a.ini"}, "Unable to write to a.ini"},
+        {"%2 nimmt Zahlen wie %1", {"2,5", "Breite"}, "Breite nimmt Zahlen wie 2,5"},
+        {"%1 and %3", {"a"}, "a and %3"},
+        {"100% of %1", {"%1%2"}, "100% of %1%2"},
+        {"%", {}, "%"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FillArgs(c.pattern, c.args), c.filled) << c.pattern;
 }
