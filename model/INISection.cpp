@@ -5,6 +5,7 @@
 #include "norvane/model/INILink.h"
 #include "norvane/model/Norvane.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/core/Warnings.h"
 #include "norvane/storage/INIDirs.h"
 #include "norvane/storage/INILayers.h"
@@ -144,9 +145,11 @@ void TINICustomSection::AddGroup(const std::string& name, int32_t columns, bool 
 std::string TINICustomSection::GroupTitle(int32_t index) const {
     if (index >= 0 && index < groups_->Count())
         if (auto* info = static_cast<TGroupInfo*>(groups_->GetObject(index)); info && !info->Title().empty())
-            return info->Title();
-    return GetGroupName(index);
+            return TrDeclared(this, info->Title());
+    return TrDeclared(this, GetGroupName(index));
 }
+
+std::string TINICustomSection::Caption() const { return caption_.empty() ? TrDeclared(this, sectionName_) : caption_; }
 
 bool TINICustomSection::SetGroupTitle(const std::string& groupName, const std::string& title) {
     const int32_t index = groups_->Count() > 0 ? IndexOfGroup(groupName) : -1;

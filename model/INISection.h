@@ -41,7 +41,8 @@ public:
     // What people read for the section (its tab, the settings search): the caption given,
     // else the SectionName. Unlike SectionName it can be made readable or translated
     // without moving stored values.
-    std::string Caption() const { return caption_.empty() ? sectionName_ : caption_; }
+    // The caption given, else the section's name, as a person reads it.
+    std::string Caption() const;
     const std::string& CaptionSet() const { return caption_; }
     void SetCaption(const std::string& caption) { caption_ = caption; }
     int32_t PrivilegLevel() const { return privilegLevel_; }

@@ -3,6 +3,7 @@
 #include "norvane/model/INIEntry.h"
 #include "norvane/model/Norvane.h"
 #include "norvane/platform/core/FormData.h"
+#include "norvane/platform/core/Translate.h"
 
 namespace norvane {
 
@@ -230,7 +231,9 @@ const TClassInfo& TINIField::ClassInfo() {
 
 std::string TINIField::DisplayLabel() const {
     if (!displayLabel_.empty()) return displayLabel_;
-    if (!fieldName_.empty()) return fieldName_;
+    // The key stays as it is in the store; shown as the caption, it reads in the user's
+    // language where the form's catalogue has it.
+    if (!fieldName_.empty()) return TrDeclared(this, fieldName_);
     return UntitledName;
 }
 

@@ -7,7 +7,12 @@
 //   norvane-tree show FORMFILE [--section NAME] [--width W] [--height H]
 //                    [--group-type tile|cascade] [--screenshot FILE]
 //                                    reads the form and its values and shows the root's pages
+//   norvane-tree translations FORMFILE...
+//                                    writes the texts a person reads in the forms as a Qt
+//                                    Linguist file (.ts) to translate
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -18,14 +23,14 @@
 #include "norvane/entries/INIEnt.h"
 #include "norvane/panels/MisPanel.h"
 #include "norvane/persistence/INISecEx.h"
+#include "norvane/platform/core/FormData.h"
 #include "norvane/platform/core/Registry.h"
 #include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/ui/ComCtrls.h"
 #include "norvane/platform/ui/ExtCtrls.h"
+#include "norvane/platform/ui/Forms.h"
 #include "norvane/platform/ui/Menus.h"
 #include "norvane/platform/ui/StdCtrls.h"
-#include "norvane/platform/core/FormData.h"
-#include "norvane/platform/ui/ComCtrls.h"
-#include "norvane/platform/ui/Forms.h"
 
 using namespace norvane;
 
@@ -43,6 +48,11 @@ const char* kUsage =
     "  check      read the form and write it back as form text\n"
     "  write      read every TNorvane's values, then write them, as an application's save\n"
     "             does (a store is brought in line with its declaration)\n"
+    "       norvane-tree translations FORMFILE...\n"
+    "  translations  write the texts a person reads in the forms (captions, hints, labels,\n"
+    "             items' descriptions, group titles, and the keys and section names shown\n"
+    "             where no caption is given) as a Qt Linguist file (.ts) on standard output,\n"
+    "             one context per form class; keys and values are never among them\n"
     "  show       read the form and its values and open a window with the pages of its first\n"
     "             TNorvane (the named section's page in front; NAME is a section's name in\n"
     "             the store or its component name); with --screenshot, build the window\n"
@@ -138,6 +148,81 @@ std::unique_ptr<TComponent, FreeComponent> LoadForm(const char* file, const Stor
     return tree;
 }
 
+// The texts of one form a person reads, in the order met, each once.
+class DeclaredTexts {
+public:
+    void Add(const std::string& text) {
+        // A text without a letter (a menu's separator "-") has nothing to translate.
+        const bool words = std::any_of(text.begin(), text.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) >= 0x80 || std::isalpha(static_cast<unsigned char>(ch));
+        });
+        if (!words || std::find(texts_.begin(), texts_.end(), text) != texts_.end()) return;
+        texts_.push_back(text);
+    }
+    void Collect(TComponent* c) {
+        for (const char* property : {"Caption", "Hint", "DisplayLabel"})
+            if (const TPropInfo* p = c->GetClassInfo()->FindProperty(property); p && p->kind == pkString && p->get)
+                Add(p->get(c).text);
+        if (const TPropInfo* p = c->GetClassInfo()->FindProperty("Descriptions"); p && p->kind == pkStrings)
+            if (auto* list = dynamic_cast<TStrings*>(p->object(c)))
+                for (int i = 0; i < list->Count(); ++i) Add(list->Get(i));
+        // Where no caption is given, the key or the section's name is shown.
+        if (auto* field = dynamic_cast<TINIField*>(c); field && field->OwnDisplayLabel().empty())
+            Add(field->FieldName());
+        if (auto* section = dynamic_cast<TINICustomSection*>(c)) {
+            if (section->CaptionSet().empty()) Add(section->SectionName());
+            for (int32_t g = 0; g < section->GroupCount(); ++g) Add(section->GroupTitle(g));
+        }
+        for (int i = 0; i < c->ComponentCount(); ++i) Collect(c->Components(i));
+    }
+    const std::vector<std::string>& Texts() const { return texts_; }
+
+private:
+    std::vector<std::string> texts_;
+};
+
+std::string XmlText(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += ch;
+        }
+    }
+    return out;
+}
+
+int WriteTranslations(int argc, char** argv) {
+    std::cout << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n";
+    for (int i = 2; i < argc; ++i) {
+        std::unique_ptr<TComponent, FreeComponent> tree = LoadForm(argv[i], StoreOptions{});
+        DeclaredTexts texts;
+        texts.Collect(tree.get());
+        std::cout << "<context>\n    <name>" << XmlText(tree->FormClassName()) << "</name>\n";
+        for (const std::string& text : texts.Texts())
+            std::cout << "    <message>\n        <source>" << XmlText(text)
+                      << "</source>\n        <translation type=\"unfinished\"></translation>\n    </message>\n";
+        std::cout << "</context>\n";
+    }
+    std::cout << "</TS>\n";
+    return std::cout ? 0 : 1;
+}
+
 int Show(const char* file, const ShowOptions& options, const StoreOptions& stores) {
     // A picture needs no screen: without one the window is built offscreen.
     if (!options.screenshot.empty()) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -186,6 +271,7 @@ int main(int argc, char** argv) {
         if (argc < 3) throw UsageError{"a command and a form file are required"};
         std::string command = argv[1];
         StoreOptions stores;
+        if (command == "translations") return WriteTranslations(argc, argv);
         if (command == "show") {
             ShowOptions options;
             for (int i = 3; i < argc; ++i) {

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "Conversions.h"
+#include "Translate.h"
 
 namespace norvane {
 
@@ -599,6 +600,16 @@ struct FormReading {
         reader.node_ = savedNode;
     }
 
+    // The texts a person reads (captions, hints, labels, items' descriptions) are shown in
+    // the user's language when a catalogue for the form is installed; every other string
+    // (keys, values, names, file names) is kept as written.
+    static bool IsDeclaredText(const std::string& property) {
+        return SameText(property, "Caption") || SameText(property, "Hint") || SameText(property, "DisplayLabel");
+    }
+    std::string TranslatedText(const std::string& text) const {
+        return text.empty() || !root ? text : Tr(root->FormClassName().c_str(), text.c_str());
+    }
+
     void ApplyProperty(TComponent* component, const TReader::Node::Prop& prop) {
         TObject* object = component;
         const TClassInfo* info = component->GetClassInfo();
@@ -618,9 +629,10 @@ struct FormReading {
                 if (prop.value.kind != TFormValue::vaList) Fail(prop.line, component, prop.path, "A list of strings is expected");
                 TUpdateScope update(strings);
                 strings->Clear();
+                const bool declaredTexts = SameText(p->name, "Descriptions");
                 for (const TFormValue& item : prop.value.list) {
                     if (item.kind != TFormValue::vaString) Fail(prop.line, component, prop.path, "A list of strings is expected");
-                    strings->Add(item.text);
+                    strings->Add(declaredTexts ? TranslatedText(item.text) : item.text);
                 }
                 update.End();
                 return;
@@ -641,7 +653,13 @@ struct FormReading {
                 Fail(prop.line, component, prop.path, "Invalid property value: " + p->name + " cannot be assigned");
             default:
                 try {
-                    p->set(object, prop.value);
+                    if (p->kind == pkString && prop.value.kind == TFormValue::vaString && IsDeclaredText(p->name)) {
+                        TFormValue translated = prop.value;
+                        translated.text = TranslatedText(prop.value.text);
+                        p->set(object, translated);
+                    } else {
+                        p->set(object, prop.value);
+                    }
                 } catch (const EConvertError& e) {
                     Fail(prop.line, component, prop.path, e.Message());
                 }

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "Classes.h"
+
 namespace norvane {
 
 namespace {
@@ -29,6 +31,19 @@ std::string FillArgs(const std::string& pattern, const std::vector<std::string>&
     return out;
 }
 
+std::string DeclarationContext(const TComponent* component) {
+    if (!component) return {};
+    const TComponent* form = component->Owner() ? component->Owner() : component;
+    return form->FormClassName();
+}
+
+std::string TrDeclared(const TComponent* component, const std::string& text) {
+    if (text.empty() || !translate.load(std::memory_order_acquire)) return text;
+    return Tr(DeclarationContext(component).c_str(), text.c_str());
+}
+
 void SetTranslateFunction(TTranslateFunction function) { translate.store(function, std::memory_order_release); }
+
+TTranslateFunction TranslateFunction() { return translate.load(std::memory_order_acquire); }
 
 }  // namespace norvane

@@ -17,6 +17,17 @@ std::string Tr(const char* context, const char* source);
 // stays as it is; an argument's own "%" is never read as one.
 std::string FillArgs(const std::string& pattern, const std::vector<std::string>& args);
 
+class TComponent;
+
+// Where an application's declared texts are looked up: the class of the form that declared
+// the component (its owner's form class, else its own), as Qt's tools name the context of a
+// form's texts.
+std::string DeclarationContext(const TComponent* component);
+// A text declared with a component (a caption, a hint, an item's description, or a key name
+// shown where no caption was given) in the user's language, looked up in the component's
+// declaration context. Stored keys and values are never passed through it.
+std::string TrDeclared(const TComponent* component, const std::string& text);
+
 // Marks a text of a table for the translation tools and leaves it as it is: the table keeps
 // the English text, and whoever shows it passes it through Tr with the same context.
 #define NORVANE_TRANSLATE_NOOP(context, source) source
@@ -25,5 +36,6 @@ std::string FillArgs(const std::string& pattern, const std::vector<std::string>&
 // application starts. Without one, Tr gives the source text.
 using TTranslateFunction = std::string (*)(const char* context, const char* source);
 void SetTranslateFunction(TTranslateFunction function);
+TTranslateFunction TranslateFunction();
 
 }  // namespace norvane

@@ -150,7 +150,7 @@ public:
 QApplication* NewApplication(int& argc, char** argv) {
     auto* app = new GuardedApplication(argc, argv);
     InstallAccessibility();
-    UseQtTranslations();
+    if (!TranslateFunction()) UseQtTranslations();
     return app;
 }
 
@@ -171,8 +171,8 @@ void EnsureRuntimeFolder() {
 
 void EnsureApplication() {
     // The application may have made its own QApplication: the library's texts go through
-    // Qt's translations all the same.
-    UseQtTranslations();
+    // Qt's translations all the same (unless the program chose another translation).
+    if (!TranslateFunction()) UseQtTranslations();
     if (!QApplication::instance()) {
         EnsureRuntimeFolder();
         static QApplication* app = NewApplication(g_argc, g_argv);

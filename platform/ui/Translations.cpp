@@ -19,14 +19,9 @@ std::string QtTranslate(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
 
-std::unique_ptr<QTranslator>& Own() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
-
-std::unique_ptr<QTranslator>& Qt() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
 }
 
 QStringList CatalogueFolders() {
@@ -38,43 +33,41 @@ QStringList CatalogueFolders() {
 #ifdef NORVANE_INSTALLED_TRANSLATIONS
     folders << QStringLiteral(NORVANE_INSTALLED_TRANSLATIONS);
 #endif
+    folders << program << program + QStringLiteral("/translations");
     return folders;
 }
 
-void Drop(std::unique_ptr<QTranslator>& translator) {
-    if (!translator) return;
-    QCoreApplication::removeTranslator(translator.get());
-    translator.reset();
+// Loads and installs the catalogue base_<language>.qm from the first folder that has it.
+bool Install(const QLocale& locale, const QString& base, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(locale, base, QStringLiteral("_"), QDir::cleanPath(folder))) continue;
+        QCoreApplication::installTranslator(translator.get());
+        Installed().push_back(std::move(translator));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 void UseQtTranslations() { SetTranslateFunction(&QtTranslate); }
 
-bool InstallTranslations(const std::string& language) {
+bool InstallTranslations(const std::string& language, const std::vector<std::string>& catalogues) {
     UseQtTranslations();
     RemoveTranslations();
     if (!QCoreApplication::instance()) return false;
     const QLocale locale = language.empty() ? QLocale::system() : QLocale(QString::fromStdString(language));
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt.get());
-        Qt() = std::move(qt);
-    }
-    for (const QString& folder : CatalogueFolders()) {
-        auto own = std::make_unique<QTranslator>();
-        if (!own->load(locale, QStringLiteral("norvane"), QStringLiteral("_"), QDir::cleanPath(folder))) continue;
-        QCoreApplication::installTranslator(own.get());
-        Own() = std::move(own);
-        return true;
-    }
-    return false;
+    Install(locale, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    const QStringList folders = CatalogueFolders();
+    const bool found = Install(locale, QStringLiteral("norvane"), folders);
+    for (const std::string& catalogue : catalogues) Install(locale, QString::fromStdString(catalogue), folders);
+    return found;
 }
 
 void RemoveTranslations() {
-    Drop(Own());
-    Drop(Qt());
+    for (auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
+    Installed().clear();
 }
 
 }  // namespace norvane

@@ -2,6 +2,7 @@
 // The library's texts and Qt's in the user's language.
 
 #include <string>
+#include <vector>
 
 namespace norvane {
 
@@ -11,9 +12,12 @@ namespace norvane {
 // user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The library's catalogue is looked
 // for in the folder NORVANE_TRANSLATIONS names, then in share/norvane/translations beside
 // the program's folder (the build tree and a relocated install), then where the library
-// was installed. Whether the library's catalogue was found; a text a catalogue lacks shows
-// in English.
-bool InstallTranslations(const std::string& language = "");
+// was installed. An application's own catalogues (the .qm files of its forms' texts, made
+// with `norvane-tree translations` and Qt Linguist) come along by their base names:
+// catalogues {"myapp"} loads myapp_<language>.qm from the same folders, the program's own
+// folder and its translations folder. Whether the library's catalogue was found; a text a
+// catalogue lacks shows in English.
+bool InstallTranslations(const std::string& language = "", const std::vector<std::string>& catalogues = {});
 // Takes the catalogues InstallTranslations installed away again: English everywhere.
 void RemoveTranslations();
 // Routes the library's texts (Tr) through Qt's translation system, so that catalogues an

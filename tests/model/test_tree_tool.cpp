@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "ModemForm.h"
 #include "TestSupport.h"
 
 using norvane::test::WriteFile;
@@ -144,4 +145,20 @@ TEST(TreeTool, DescribeAndTheStoreToolNameWhereEachValueComesFrom) {
         EXPECT_EQ(effective.out, c.out) << c.args;
     }
     EXPECT_EQ(norvane::test::ReadFile(dir.File("demo.ini")), "[Modem]\nPort=COM2\nName=mine\n");
+}
+
+// The texts a form shows a person, ready for Qt Linguist: captions, hints, labels, items'
+// descriptions, group titles, and the key shown where no label is given; never the items'
+// stored values, file names or a separator.
+TEST(TreeTool, TranslationsListTheTextsAPersonReads) {
+    norvane::test::TempDir dir;
+    WriteFile(dir.File("modem.txt"), norvane::test::kModemForm);
+    Output ts = RunTree("translations " + dir.File("modem.txt"));
+    ASSERT_EQ(ts.status, 0) << ts.out;
+    EXPECT_NE(ts.out.find("<context>\n    <name>TForm</name>"), std::string::npos) << ts.out;
+    for (const char* text : {"Modem settings", "Modem", "Connection", "Speed", "Bits a second &amp; more", "Parity bit",
+                             "None", "Even", "Apply now"})
+        EXPECT_NE(ts.out.find(std::string("<source>") + text + "</source>"), std::string::npos) << text;
+    for (const char* text : {"N", "E", "modem.ini", "-", "Parity", "Line"})
+        EXPECT_EQ(ts.out.find(std::string("<source>") + text + "</source>"), std::string::npos) << text;
 }
