@@ -9,6 +9,7 @@
 #include "norvane/platform/core/Registry.h"
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/ExtCtrls.h"
 #include "norvane/platform/ui/Menus.h"
 #include "norvane/search/FFindSec.h"
@@ -148,7 +149,7 @@ void TFDemo::secAllEntriesPaintBoxPaint(TObject* /*sender*/) {
     canvas.SetBrushColor(clWindow);
     canvas.FillRect(box->ClientRect());
     canvas.Font().SetColor(clWindowText);
-    canvas.TextOut(2, 2, "This is TINIEntryPaintBox");
+    canvas.TextOut(2, 2, Tr("TFDemo", "This is TINIEntryPaintBox"));
     // The button entry's picture, when the button is on the page too.
     auto* button = dynamic_cast<TINIEntry*>(FindComponent("secAllEntriesButton"));
     if (auto* control = button ? dynamic_cast<TBitBtn*>(button->Control()) : nullptr)

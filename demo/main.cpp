@@ -12,9 +12,9 @@
 //   norvane-demo --store DIR ...          keeps the values in DIR (its INI files, and its
 //                                         registry in DIR/registry) instead of beside
 //                                         the program
-//   norvane-demo --lang de ...            the library's texts in German, whatever the
-//                                         locale (by default in the locale's language, where
-//                                         there is a catalogue for it)
+//   norvane-demo --lang de ...            the library's and the form's texts in German,
+//                                         whatever the locale (by default in the locale's
+//                                         language, where there is a catalogue for it)
 
 #include <cstdlib>
 #include <cstring>
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     try {
         Application();
-        InstallTranslations(language);
+        InstallTranslations(language, {"norvane-demo"});
         RegisterDemoClasses();
         const std::string registry = (options.storeFolder.empty() ? ProgramDirectory() : options.storeFolder + "/") + "registry";
         PrepareDemoRegistry(registry, ProgramDirectory() + "Registry.reg");

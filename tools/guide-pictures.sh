@@ -15,7 +15,8 @@ demo="$root/build/demo/norvane-demo"
 shot() {
   local name="$1"
   shift
-  "$demo" --store "$store" --screenshot "$out/$name.png" "$@"
+  # English whatever the locale, unless a picture asks for a language.
+  "$demo" --store "$store" --lang en --screenshot "$out/$name.png" "$@"
   echo "docs/pictures/$name.png"
 }
 shot start
@@ -36,3 +37,4 @@ shot registry --page sec30
 shot registry-editor --page sec30 --tab Editor
 shot all-entries --page secAllEntries
 shot menu --page secMenu
+shot all-entries-german --page secAllEntries --lang de

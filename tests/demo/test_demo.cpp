@@ -8,9 +8,11 @@
 #include "norvane/entries/INIEntEx.h"
 #include "norvane/platform/ui/Dialogs.h"
 #include "norvane/model/INIMultiSection.h"
+#include "norvane/model/SettingsSearch.h"
 #include "norvane/panels/PnlGroup.h"
 #include "norvane/platform/core/Registry.h"
 #include "norvane/platform/core/SysInfo.h"
+#include "norvane/platform/ui/Translations.h"
 #include "norvane/platform/ui/UITesting.h"
 #include "norvane/search/FFindSec.h"
 
@@ -505,4 +507,32 @@ TEST_F(DemoRuns, PagesMirrorRightToLeft) {
     auto* spin = number ? dynamic_cast<TSpinEdit*>(number->Control()) : nullptr;
     ASSERT_NE(spin, nullptr);
     EXPECT_LT(spin->ButtonsRect().Right, spin->Width() / 2) << "the arrows at the left";
+}
+
+// In German (the demo's --lang de): the form's texts from the demo's catalogue, the
+// library's from its own, the stored values and keys as they were.
+TEST_F(DemoRuns, ShowsItsPagesInGerman) {
+    struct Restore {
+        ~Restore() { RemoveTranslations(); }
+    } restore;
+    ASSERT_TRUE(InstallTranslations("de_DE", {"norvane-demo"}));
+    auto form = Start();
+    form->BitBtn2Click(form.get());  // Create all pages
+    Application().ProcessMessages();
+    EXPECT_EQ(form->CheckBox1()->Caption(), "Feld vor dem Erstellen ausblenden");
+    TTabControl* tabs = form->Norvane()->TabControl();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_GE(tabs->Tabs()->IndexOf("Anzeigen"), 0) << "the section Displays by its German caption";
+    EXPECT_EQ(Entry(form.get(), "secAllEntriesFloat")->DisplayLabel(), "Gleitkommazahl (CaptionStyle=csUp)");
+    EXPECT_EQ(Entry(form.get(), "secAllEntriesDate")->DisplayLabel(), "Datum");
+    EXPECT_EQ(Entry(form.get(), "secAllEntriesDate")->FieldName(), "Date");
+    auto* items = dynamic_cast<TINIEntryOneOfStrings*>(Entry(form.get(), "secAllEntriesOneOfStrings"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->Descriptions()->Get(0), "Eintrag 1");
+    EXPECT_EQ(items->Items()->Get(0), "Item 1") << "a stored value stays";
+    ASSERT_NE(form->Norvane()->SettingsSearch(), nullptr);
+    EXPECT_EQ(AccessibleName(form->Norvane()->SettingsSearch()->Box()), "Einstellungen durchsuchen");
+    TypeInto(form.get(), "secAllEntriesString", "Hallo");
+    form->Norvane()->Write();
+    EXPECT_NE(Ini().find("[AllEntries]\nString=\"Hallo\"\n"), std::string::npos) << Ini();
 }
