@@ -1,5 +1,7 @@
 #include "norvane/dialogs/SettingsDialog.h"
 
+#include <algorithm>
+
 #include "norvane/model/Norvane.h"
 #include "norvane/persistence/FSaver.h"
 #include "norvane/platform/core/SysInfo.h"
@@ -15,13 +17,21 @@ namespace {
 constexpr int32_t kButtonWidth = 92, kButtonHeight = 26, kGap = 8;
 const char* const kPlacementRecord = "SettingsDialog";
 
-TBitBtn* AddButton(TSettingsDialog* form, TWinControl* parent, int32_t index, const std::string& caption,
-                   const std::string& hint, std::function<void()> action) {
+// A button after the ones the panel holds: as wide as its caption needs (a translation runs
+// longer than the English), at least the standard width; the panel grows to hold it.
+TBitBtn* AddButton(TSettingsDialog* form, TPanel* parent, const std::string& caption, const std::string& hint,
+                   std::function<void()> action) {
     auto* b = new TBitBtn(form);
     b->SetParent(parent);
     b->SetCaption(caption);
     b->SetHint(hint);
-    b->SetBounds(kGap + index * (kButtonWidth + kGap), kGap, kButtonWidth, kButtonHeight);
+    int32_t left = kGap;
+    for (int32_t i = 0; i < parent->ControlCount(); ++i)
+        if (parent->Controls(i) != b)
+            left = std::max(left, parent->Controls(i)->Left() + parent->Controls(i)->Width() + kGap);
+    const int32_t width = std::max(kButtonWidth, b->StyleSizeHint().X);
+    b->SetBounds(left, kGap, width, kButtonHeight);
+    parent->SetWidth(left + width + kGap);
     b->SetOnClick([action = std::move(action)](TObject*) { action(); });
     return b;
 }
@@ -48,20 +58,20 @@ TSettingsDialog::TSettingsDialog(TComponent* owner) : TForm(owner) {
     SetBounds(120, 100, 600, 460);
     SetMinTrackSize(420, 260);
     bar_ = AddPanel(this, this, alBottom, kButtonHeight + 2 * kGap);
-    TPanel* left = AddPanel(this, bar_, alLeft, 2 * (kButtonWidth + kGap) + kGap);
-    TPanel* right = AddPanel(this, bar_, alRight, 3 * (kButtonWidth + kGap) + kGap);
-    defaults_ = AddButton(this, left, 0, Tr("Norvane::SettingsDialog", "&Defaults"),
+    TPanel* left = AddPanel(this, bar_, alLeft, kGap);
+    TPanel* right = AddPanel(this, bar_, alRight, kGap);
+    defaults_ = AddButton(this, left, Tr("Norvane::SettingsDialog", "&Defaults"),
                           Tr("Norvane::SettingsDialog", "Put the defaults on the page shown"),
                           [this] { RestorePageDefaults(); });
     allDefaults_ =
-        AddButton(this, left, 1, Tr("Norvane::SettingsDialog", "A&ll defaults"),
+        AddButton(this, left, Tr("Norvane::SettingsDialog", "A&ll defaults"),
                   Tr("Norvane::SettingsDialog", "Put the defaults on every page"), [this] { RestoreAllDefaults(); });
-    ok_ = AddButton(this, right, 0, Tr("Norvane::SettingsDialog", "OK"),
+    ok_ = AddButton(this, right, Tr("Norvane::SettingsDialog", "OK"),
                     Tr("Norvane::SettingsDialog", "Save the settings and close"), [this] { Ok(); });
-    apply_ = AddButton(this, right, 1, Tr("Norvane::SettingsDialog", "&Apply"),
+    apply_ = AddButton(this, right, Tr("Norvane::SettingsDialog", "&Apply"),
                        Tr("Norvane::SettingsDialog", "Save the settings"), [this] { Apply(); });
     cancel_ =
-        AddButton(this, right, 2, Tr("Norvane::SettingsDialog", "Cancel"),
+        AddButton(this, right, Tr("Norvane::SettingsDialog", "Cancel"),
                   Tr("Norvane::SettingsDialog", "Put back the settings as saved and close"), [this] { Cancel(); });
     ok_->SetDefault(true);
     cancel_->SetCancel(true);

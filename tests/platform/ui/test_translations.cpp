@@ -36,6 +36,13 @@ TEST(Translations, TheLibrarysTextsReadInGermanAndEnglishWithout) {
         EXPECT_EQ(dialog.DefaultsButton()->Caption(), "&Standard");
         EXPECT_EQ(dialog.ApplyButton()->Caption(), "Ü&bernehmen");
         EXPECT_EQ(dialog.CancelButton()->Caption(), "Abbrechen");
+        // German runs longer than English: every button is as wide as its caption needs.
+        for (TBitBtn* b : {dialog.DefaultsButton(), dialog.AllDefaultsButton(), dialog.OkButton(), dialog.ApplyButton(),
+                           dialog.CancelButton()})
+            EXPECT_GE(b->Width(), b->StyleSizeHint().X) << b->Caption();
+        EXPECT_LE(dialog.AllDefaultsButton()->Left() + dialog.AllDefaultsButton()->Width(),
+                  dialog.OkButton()->Parent()->Left())
+            << "the two rows of buttons keep apart";
         // A message with its values where the German sentence puts them.
         TINIEntryInteger width;
         width.SetDisplayLabel("Breite");
