@@ -147,7 +147,8 @@ const TClassInfo& TCfgShortCutEdit::ClassInfo() {
 void TCfgShortCutEdit::SetEntry(TINIEntry* entry) {
     entry_ = entry;
     if (!entry) return;
-    std::string text = TrimBlanks(ShortCutToText(static_cast<TShortCut>(entry->AsInteger())));
+    SetShortCut(static_cast<TShortCut>(entry->AsInteger()));
+    std::string text = TrimBlanks(ShortCutToDisplayText(ShortCut()));
     if (Text() != text) SetText(text);
 }
 
@@ -159,7 +160,10 @@ void TCfgShortCutEdit::Change() {
         if (auto* box = item ? dynamic_cast<TCfgCheckBoxSC*>(item->Control()) : nullptr)
             box->SetShortCutText(Text().empty() ? std::string() : ", " + Text());
     }
-    entry_->SetAsInteger(TextToShortCut(Text()));
+    // The value the keys made when the text shows it (it is in the user's language);
+    // otherwise the text is read, in its English form.
+    const bool shown = !Text().empty() && Text() == TrimBlanks(ShortCutToDisplayText(ShortCut()));
+    entry_->SetAsInteger(shown ? ShortCut() : TextToShortCut(Text()));
 }
 
 // --- colour ------------------------------------------------------------------------------

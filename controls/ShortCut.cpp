@@ -22,7 +22,7 @@ void TEditShortCut::KeyDown(uint16_t& key, TShiftState shift) {
     // passes through.
     if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return;
     shortCut_ = norvane::ShortCut(key, shift);
-    SetText(TrimBlanks(ShortCutToText(shortCut_)));
+    SetText(TrimBlanks(ShortCutToDisplayText(shortCut_)));
     // Space and Enter alone show their names for a moment, then clear the shortcut.
     TShiftState modifiers = shift * TShiftState{ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle};
     if (modifiers.Empty() && (key == VK_SPACE || key == VK_RETURN)) {

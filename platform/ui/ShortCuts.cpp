@@ -1,6 +1,7 @@
 #include "norvane/platform/ui/ShortCuts.h"
 
 #include "norvane/platform/core/SysUtils.h"
+#include "norvane/platform/core/Translate.h"
 
 namespace norvane {
 
@@ -83,6 +84,33 @@ std::string ShortCutToText(TShortCut shortCut) {
     if (shortCut & scCtrl) out += "Ctrl+";
     if (shortCut & scAlt) out += "Alt+";
     return out + name;
+}
+
+namespace {
+// A key or modifier name in the user's language, from Qt's own catalogue (the context its
+// key sequences use); where Qt names a key otherwise, its name is looked up, and the name
+// stays ours unless there is a translation.
+std::string DisplayName(const std::string& name) {
+    static const std::pair<const char*, const char*> qtNames[] = {
+        {"BkSp", "Backspace"},   {"PgDn", "PgDown"},      {"Caps Lock", "CapsLock"},     {"Print Screen", "Print"},
+        {"Application", "Menu"}, {"Num Lock", "NumLock"}, {"Scroll Lock", "ScrollLock"},
+    };
+    const char* source = name.c_str();
+    for (const auto& [ours, qt] : qtNames)
+        if (name == ours) source = qt;
+    const std::string translated = Tr("QShortcut", source);
+    return translated == source ? name : translated;
+}
+}  // namespace
+
+std::string ShortCutToDisplayText(TShortCut shortCut) {
+    const std::string name = KeyName(shortCut & 0xFF);
+    if (name.empty()) return {};
+    std::string out;
+    if (shortCut & scShift) out += DisplayName("Shift") + "+";
+    if (shortCut & scCtrl) out += DisplayName("Ctrl") + "+";
+    if (shortCut & scAlt) out += DisplayName("Alt") + "+";
+    return out + DisplayName(name);
 }
 
 TShortCut TextToShortCut(std::string_view text) {

@@ -17,6 +17,10 @@ TShortCut ShortCut(uint16_t key, TShiftState shift);
 void ShortCutToKey(TShortCut shortCut, uint16_t& key, TShiftState& shift);
 // "" for no shortcut and for a key without a name.
 std::string ShortCutToText(TShortCut shortCut);
+// The shortcut as a person reads it in their language: the key and modifier names of Qt's
+// catalogue ("Strg+Entf" in German), else the same as ShortCutToText. For showing only:
+// TextToShortCut reads ShortCutToText's form.
+std::string ShortCutToDisplayText(TShortCut shortCut);
 // 0 when the text names no shortcut.
 TShortCut TextToShortCut(std::string_view text);
 

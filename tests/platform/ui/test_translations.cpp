@@ -7,14 +7,17 @@
 
 #include "ModemForm.h"
 #include "TestSupport.h"
+#include "norvane/controls/INICtrl.h"
 #include "norvane/dialogs/SettingsDialog.h"
 #include "norvane/entries/INIEnt.h"
 #include "norvane/model/INISection.h"
 #include "norvane/platform/core/FormData.h"
 #include "norvane/platform/core/Translate.h"
 #include "norvane/platform/ui/Forms.h"
+#include "norvane/platform/ui/ShortCuts.h"
 #include "norvane/platform/ui/StdCtrls.h"
 #include "norvane/platform/ui/Translations.h"
+#include "norvane/platform/ui/UITesting.h"
 
 using namespace norvane;
 using norvane::test::kModemForm;
@@ -51,13 +54,27 @@ TEST(Translations, TheLibrarysTextsReadInGermanAndEnglishWithout) {
         std::string why;
         EXPECT_FALSE(width.AcceptsText("x", why));
         EXPECT_EQ(why, "„x“ ist keine ganze Zahl. Breite nimmt ganze Zahlen von 1 bis 5.");
-        // Qt's own catalogue came along: its standard buttons' texts.
+        // Qt's own catalogue came along: its standard buttons' texts, and the key names a
+        // shortcut field shows (its value is the keys pressed, whatever the language).
         EXPECT_EQ(Tr("QPlatformTheme", "&Yes"), "&Ja");
+        TForm form;
+        TINIEntryShortCut entry;
+        auto* field = new TCfgShortCutEdit(&form);
+        field->SetParent(&form);
+        field->SetEntry(&entry);
+        uitest::PressKey(field, VK_DELETE, TShiftState{ssCtrl});
+        EXPECT_EQ(field->Text(), "Strg+Entf");
+        EXPECT_EQ(entry.AsInteger(), scCtrl + VK_DELETE);
+        entry.SetAsInteger(scShift + VK_NEXT);
+        field->SetEntry(&entry);
+        EXPECT_EQ(field->Text(), "Umschalt+Bild abwärts");
         // A text no catalogue holds shows in English, never empty.
         EXPECT_EQ(Tr("Norvane::Entries", "A text nobody translated"), "A text nobody translated");
     }
     TSettingsDialog dialog;
     EXPECT_EQ(dialog.Caption(), "Settings") << "English again once the catalogues are removed";
+    EXPECT_EQ(ShortCutToDisplayText(scCtrl + VK_DELETE), "Ctrl+Del");
+    EXPECT_EQ(ShortCutToDisplayText(VK_BACK), "BkSp");
     EXPECT_FALSE(InstallTranslations("xx_XX")) << "no catalogue for a language nobody wrote";
     EXPECT_EQ(Tr("Norvane::SettingsDialog", "Settings"), "Settings");
     RemoveTranslations();
