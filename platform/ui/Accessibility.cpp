@@ -47,37 +47,73 @@ TTabControl* ControlOfList(QWidget* list) {
     return tabs && !tabs->MultiLine() ? tabs : nullptr;
 }
 
-// One tab: a page tab that can be chosen. Qt's own tab buttons say "focused" for the current
-// tab of any tab bar, shown or not, and never which tab is selected.
-class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A part of a widget a screen reader is told of as an object of its own (a tab, a painted
+// cell): no QObject and no children; its window is the widget's.
+class WidgetPartAccessible : public QAccessibleInterface {
 public:
-    TabAccessible(QWidget* list, int index) : list_(list), index_(index) {}
-
-    bool isValid() const override { return Tabs() && index_ < Tabs()->Tabs()->Count(); }
+    WidgetPartAccessible(QWidget* host, int index) : host_(host), index_(index) {}
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return list_ ? QAccessible::queryAccessibleInterface(list_) : nullptr; }
+    QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<QWidget> host_;
+    int index_;
+};
+
+// The parts of a widget, made once each and dropped with their owner.
+template <class Part>
+class WidgetParts {
+public:
+    WidgetParts() = default;
+    WidgetParts(const WidgetParts&) = delete;
+    WidgetParts& operator=(const WidgetParts&) = delete;
+    ~WidgetParts() {
+        for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+    }
+    QAccessibleInterface* At(QWidget* host, int index) const {
+        if (!ids_.contains(index)) ids_.insert(index, QAccessible::registerAccessibleInterface(new Part(host, index)));
+        return QAccessible::accessibleInterface(ids_.value(index));
+    }
+    // The part's index, or -1 when it is none of these or no longer counts.
+    int IndexOf(const QAccessibleInterface* part, int count) const {
+        for (auto it = ids_.begin(); it != ids_.end(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == part) return it.key() < count ? it.key() : -1;
+        return -1;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> ids_;
+};
+
+// One tab: a page tab that can be chosen. Qt's own tab buttons say "focused" for the current
+// tab of any tab bar, shown or not, and never which tab is selected.
+class TabAccessible : public WidgetPartAccessible, public QAccessibleActionInterface {
+public:
+    using WidgetPartAccessible::WidgetPartAccessible;
+
+    bool isValid() const override { return Tabs() && index_ < Tabs()->Tabs()->Count(); }
+    QAccessibleInterface* parent() const override { return host_ ? QAccessible::queryAccessibleInterface(host_) : nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) return {};
         return QString::fromStdString(WithoutAccelerator(Tabs()->Tabs()->Get(index_)));
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
         TTabControl* tabs = Tabs();
         if (!tabs->MultiLine()) {
             QRect r = tabs->TabBar()->tabRect(index_);
-            return QRect(list_->mapToGlobal(r.topLeft()), r.size());
+            return QRect(host_->mapToGlobal(r.topLeft()), r.size());
         }
         std::vector<TRect> rects = tabs->TabRects();
         if (index_ >= static_cast<int>(rects.size())) return {};
         const TRect& r = rects[index_];
-        return QRect(list_->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width(), r.Height()));
+        return QRect(host_->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width(), r.Height()));
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override {
@@ -90,9 +126,9 @@ public:
         }
         const bool chosen = Tabs()->TabIndex() == index_;
         s.selected = chosen;
-        s.focused = chosen && list_->hasFocus();
-        s.invisible = !list_->isVisible();
-        s.disabled = !list_->isEnabled() || !Tabs()->TabBar()->isTabEnabled(index_);
+        s.focused = chosen && host_->hasFocus();
+        s.invisible = !host_->isVisible();
+        s.disabled = !host_->isEnabled() || !Tabs()->TabBar()->isTabEnabled(index_);
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -105,30 +141,10 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    TTabControl* Tabs() const { return list_ ? ControlOfList(list_) : nullptr; }
-    QPointer<QWidget> list_;
-    int index_;
+    TTabControl* Tabs() const { return host_ ? ControlOfList(host_) : nullptr; }
 };
 
-// The tabs of a list, made once each and dropped with the list.
-class TabChildren {
-public:
-    ~TabChildren() {
-        for (QAccessible::Id id : tabs_) QAccessible::deleteAccessibleInterface(id);
-    }
-    QAccessibleInterface* Tab(QWidget* list, int index) const {
-        if (!tabs_.contains(index)) tabs_.insert(index, QAccessible::registerAccessibleInterface(new TabAccessible(list, index)));
-        return QAccessible::accessibleInterface(tabs_.value(index));
-    }
-    int IndexOf(const QAccessibleInterface* child, int count) const {
-        for (auto it = tabs_.begin(); it != tabs_.end(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child) return it.key() < count ? it.key() : -1;
-        return -1;
-    }
-
-private:
-    mutable QHash<int, QAccessible::Id> tabs_;
-};
+using TabChildren = WidgetParts<TabAccessible>;
 
 QString ChosenTabName(TTabControl* tabs) {
     if (!tabs || tabs->TabIndex() < 0) return {};
@@ -149,7 +165,7 @@ public:
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= TabCount()) return nullptr;
         if (QAccessibleInterface* painted = Painted()) return painted->child(index);
-        return tabs_.Tab(widget(), index);
+        return tabs_.At(widget(), index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (QAccessibleInterface* painted = Painted()) return painted->indexOfChild(child);
@@ -199,7 +215,7 @@ public:
     QAccessibleInterface* child(int index) const override {
         if (!PaintedTabs(widget())) return QAccessibleWidget::child(index);
         if (index < 0) return nullptr;
-        if (index < TabCount()) return tabs_.Tab(widget(), index);
+        if (index < TabCount()) return tabs_.At(widget(), index);
         std::vector<QWidget*> pages = Pages();
         const size_t page = static_cast<size_t>(index - TabCount());
         return page < pages.size() ? QAccessible::queryAccessibleInterface(pages[page]) : nullptr;
@@ -335,27 +351,19 @@ bool GridHasFocus(QWidget* host) { return host && host->isVisible() && (host->ha
 class GridTableAccessible;
 
 // One cell of a painted grid.
-class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class GridCellAccessible : public WidgetPartAccessible, public QAccessibleTableCellInterface {
 public:
-    GridCellAccessible(QWidget* host, int index) : host_(host), index_(index) {}
+    using WidgetPartAccessible::WidgetPartAccessible;
 
     bool isValid() const override {
         TAccessibleGrid* grid = Grid();
         return grid && index_ < grid->GridRows() * grid->GridColumns();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return table(); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) return {};
         return QString::fromStdString(Grid()->GridCellName(rowIndex(), columnIndex()));
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
         TRect r = Grid()->GridCellRect(rowIndex(), columnIndex());
@@ -390,34 +398,22 @@ public:
 
 private:
     TAccessibleGrid* Grid() const { return host_ ? GridOf(host_) : nullptr; }
-    QPointer<QWidget> host_;
-    int index_;
 };
 
 // The grid itself: a table of its cells, named by what it shows.
 class GridTableAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     explicit GridTableAccessible(QWidget* host) : host_(host) {}
-    ~GridTableAccessible() override {
-        for (QAccessible::Id id : cells_) QAccessible::deleteAccessibleInterface(id);
-    }
 
     bool isValid() const override { return Grid() != nullptr; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return host_ ? QAccessible::queryAccessibleInterface(host_) : nullptr; }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= Count()) return nullptr;
-        if (!cells_.contains(index))
-            cells_.insert(index, QAccessible::registerAccessibleInterface(new GridCellAccessible(host_, index)));
-        return QAccessible::accessibleInterface(cells_.value(index));
+        return index < 0 || index >= Count() ? nullptr : cells_.At(host_, index);
     }
     int childCount() const override { return Count(); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (auto it = cells_.begin(); it != cells_.end(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child) return it.key() < Count() ? it.key() : -1;
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return cells_.IndexOf(child, Count()); }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = 0; i < Count(); ++i)
             if (child(i)->rect().contains(x, y)) return child(i);
@@ -488,7 +484,7 @@ private:
         return current < Count() ? current : -1;
     }
     QPointer<QWidget> host_;
-    mutable QHash<int, QAccessible::Id> cells_;
+    WidgetParts<GridCellAccessible> cells_;
 };
 
 // The widget a grid is painted on: the table first, then its own children.

@@ -21,18 +21,21 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& bytes) {
     return bytes.size() >= 24 ? std::pair{at(16), at(20)} : std::pair{0u, 0u};
 }
 
+// Where every control of the sample form's pages stands, as the page-geometry program prints
+// it (environment before the program, Qt's options after it), its picture saved.
+std::string PageGeometry(const std::string& environment, const std::string& options, const std::string& picture) {
+    auto result = norvane::test::RunCommand("QT_QPA_PLATFORM=offscreen " + environment + " " + PAGE_GEOMETRY_EXE + " " +
+                                            options + " " + SAMPLE_FORM + " " + picture + " 2>/dev/null");
+    EXPECT_EQ(result.status, 0) << result.out;
+    return result.out;
+}
+
 }  // namespace
 
 TEST(Scaling, LayoutInLogicalPixelsAtTwiceTheDensity) {
     norvane::test::TempDir dir;
-    auto run = [&](const char* scale, const std::string& picture) {
-        auto result = norvane::test::RunCommand(std::string("QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=") + scale + " " +
-                                                PAGE_GEOMETRY_EXE + " " + SAMPLE_FORM + " " + picture + " 2>/dev/null");
-        EXPECT_EQ(result.status, 0) << result.out;
-        return result.out;
-    };
-    const std::string once = run("1", dir.File("one.png"));
-    const std::string twice = run("2", dir.File("two.png"));
+    const std::string once = PageGeometry("QT_SCALE_FACTOR=1", "", dir.File("one.png"));
+    const std::string twice = PageGeometry("QT_SCALE_FACTOR=2", "", dir.File("two.png"));
     EXPECT_GT(std::count(once.begin(), once.end(), '\n'), 20) << once;
     EXPECT_EQ(twice, once) << "every control where it stands at scale 1";
     const auto [w1, h1] = PngSize(norvane::test::ReadFile(dir.File("one.png")));
@@ -47,12 +50,6 @@ TEST(Scaling, LayoutInLogicalPixelsAtTwiceTheDensity) {
 // size, as far from the window's right edge as it was from its left.
 TEST(Scaling, PagesMirrorRightToLeft) {
     norvane::test::TempDir dir;
-    auto run = [&](const char* options, const std::string& picture) {
-        auto result = norvane::test::RunCommand(std::string("QT_QPA_PLATFORM=offscreen ") + PAGE_GEOMETRY_EXE + " " +
-                                                options + " " + SAMPLE_FORM + " " + picture + " 2>/dev/null");
-        EXPECT_EQ(result.status, 0) << result.out;
-        return result.out;
-    };
     struct Place {
         std::string control;
         int x, y, w, h;
@@ -67,7 +64,8 @@ TEST(Scaling, PagesMirrorRightToLeft) {
                 out.push_back({m[1].str() + " " + m[2].str(), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])});
         return out;
     };
-    const std::string leftText = run("", dir.File("ltr.png")), rightText = run("-reverse", dir.File("rtl.png"));
+    const std::string leftText = PageGeometry("", "", dir.File("ltr.png")),
+                      rightText = PageGeometry("", "-reverse", dir.File("rtl.png"));
     const std::vector<Place> left = places(leftText), right = places(rightText);
     ASSERT_GT(left.size(), 20u) << leftText;
     ASSERT_EQ(right.size(), left.size()) << rightText;

@@ -46,6 +46,8 @@ TEST(Translations, TheLibrarysTextsReadInGermanAndEnglishWithout) {
         EXPECT_LE(dialog.AllDefaultsButton()->Left() + dialog.AllDefaultsButton()->Width(),
                   dialog.OkButton()->Parent()->Left())
             << "the two rows of buttons keep apart";
+        dialog.SetBounds(0, 0, 600, 460);
+        uitest::SavePictureIfAsked(&dialog, "settings-dialog-german");
         // A message with its values where the German sentence puts them.
         TINIEntryInteger width;
         width.SetDisplayLabel("Breite");
